@@ -1,0 +1,85 @@
+// The physics world: one Box2D world with a 32-layer collision matrix, the step that applies move
+// requests, freezes and effectors around the solver, and the buffered contact and trigger events
+// that are delivered after it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/handle.h"
+#include "engine/math.h"
+
+class b2World;
+class b2Body;
+class b2Fixture;
+
+namespace qv {
+
+class Engine;
+class Rigidbody2D;
+class Collider2D;
+class HingeJoint2D;
+class DistanceJoint2D;
+class GameObject;
+
+class PhysicsWorld {
+ public:
+  explicit PhysicsWorld(Engine& engine);
+  ~PhysicsWorld();
+
+  Vec2 gravity() const;
+  void setGravity(Vec2 g);
+  int velocityIterations = 8;
+  int positionIterations = 3;
+
+  // Layers collide with each other unless switched off here. The matrix is symmetric.
+  void setLayersCollide(int a, int b, bool collide);
+  bool layersCollide(int a, int b) const;
+  void setAllLayersCollide(bool collide);
+
+  // The collider at a world point, of those whose layer bit is in the mask: the one drawn on top
+  // (by drawRank, larger first), then the most recently created. Triggers count; disabled colliders don't.
+  Collider2D* overlapPoint(Vec2 point, uint32_t layerMask = 0xffffffffu) const;
+  // Larger draws on top. The renderer installs its own; by default nearer z (smaller) is on top.
+  std::function<int64_t(const GameObject&)> drawRank;
+
+  void step(float dt);
+  int bodyCount() const;
+  b2World& box2d() { return *world_; }
+  float lastStepDt() const { return lastDt_; }
+
+  // Engine-internal.
+  Engine& engine() { return engine_; }
+  b2Body* createStaticBody(Vec2 position, float degrees);
+  void destroyBody(b2Body* body);
+  void addCollider(Collider2D& c);
+  void removeCollider(Collider2D& c);
+  void addBody(Rigidbody2D& b);
+  void removeBody(Rigidbody2D& b);
+  void queueJoint(HingeJoint2D& j);
+  void queueJoint(DistanceJoint2D& j);
+  void refilter(Collider2D& c);
+  void forgetFixture(b2Fixture* fixture);  // a fixture about to be destroyed: its events die with it
+  struct Impl;
+
+ private:
+  void applyEffectors(float dt);
+  void beforeSolve(float dt);
+  void afterSolve();
+  void dispatchEvents();
+
+  Engine& engine_;
+  std::unique_ptr<b2World> world_;
+  std::unique_ptr<Impl> impl_;
+  std::array<uint32_t, 32> matrix_;
+  std::vector<Rigidbody2D*> bodies_;
+  std::vector<Collider2D*> colliders_;
+  std::vector<Ref<HingeJoint2D>> pendingHinges_;
+  std::vector<Ref<DistanceJoint2D>> pendingDistances_;
+  float lastDt_ = 0.02f;
+};
+
+}  // namespace qv
