@@ -152,20 +152,20 @@ Vec3 GameObject::position() const {
   if (!parent_) return localPosition_;
   Vec3 p = parent_->position();
   Vec3 s = parent_->lossyScale();
-  Vec2 offset = rotate({localPosition_.x * s.x, localPosition_.y * s.y}, parent_->rotation());
+  Vec2 offset = qv::rotate({localPosition_.x * s.x, localPosition_.y * s.y}, parent_->rotation());
   return {p.x + offset.x, p.y + offset.y, p.z + localPosition_.z * s.z};
 }
 
 Vec2 GameObject::inverseTransformPoint(Vec2 world) const {
   Vec3 p = position();
   Vec3 s = lossyScale();
-  Vec2 local = rotate(world - p.xy(), -rotation());
+  Vec2 local = qv::rotate(world - p.xy(), -rotation());
   return {s.x != 0 ? local.x / s.x : local.x, s.y != 0 ? local.y / s.y : local.y};
 }
 
 Vec2 GameObject::transformPoint(Vec2 local) const {
   Vec3 s = lossyScale();
-  return position().xy() + rotate({local.x * s.x, local.y * s.y}, rotation());
+  return position().xy() + qv::rotate({local.x * s.x, local.y * s.y}, rotation());
 }
 
 void GameObject::setPosition(Vec3 p) {

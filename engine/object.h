@@ -17,6 +17,7 @@ class Engine;
 class Component;
 class Behaviour;
 class Rigidbody2D;
+class PhysicsWorld;
 
 enum class Space { Self, World };
 
@@ -83,7 +84,7 @@ class GameObject final : public Handled {
 
   Vec2 transformPoint(Vec2 local) const;
   Vec2 inverseTransformPoint(Vec2 world) const;
-  Vec2 transformDirection(Vec2 local) const { return rotate(local, rotation()); }
+  Vec2 transformDirection(Vec2 local) const { return qv::rotate(local, rotation()); }
   Vec2 right() const { return transformDirection({1, 0}); }
   Vec2 up() const { return transformDirection({0, 1}); }
 
@@ -115,6 +116,7 @@ class GameObject final : public Handled {
  private:
   friend class Engine;
   friend class Rigidbody2D;
+  friend class PhysicsWorld;
   GameObject(Engine& engine, std::string name, uint64_t serial, int sceneOrder);
 
   void attach(std::unique_ptr<Component> component);

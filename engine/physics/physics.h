@@ -12,6 +12,7 @@
 class b2Body;
 class b2Fixture;
 class b2Joint;
+class b2Shape;
 
 namespace qv {
 
@@ -152,7 +153,9 @@ class Collider2D : public Component {
     Vec2 scale;      // collider object's lossy scale
   };
   virtual void buildShapes(const Placement& placement, b2Body* body) = 0;
-  void addFixture(b2Body* body, const void* shape);
+  void addShape(b2Body* body, const b2Shape& shape);
+  // Adds a convex polygon (body-space points) if Box2D can take it: 3 to 8 points with a real area.
+  bool addPolygon(b2Body* body, const std::vector<Vec2>& points);
 
  private:
   friend class PhysicsWorld;

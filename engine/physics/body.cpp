@@ -1,0 +1,287 @@
+// Rigidbody2D: a scene object's Box2D body.
+#include <box2d/box2d.h>
+
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
+
+namespace qv {
+
+namespace {
+b2BodyType toBox2d(BodyType t) {
+  switch (t) {
+    case BodyType::Kinematic: return b2_kinematicBody;
+    case BodyType::Static: return b2_staticBody;
+    default: return b2_dynamicBody;
+  }
+}
+constexpr float kRad = 1.0f / kDegPerRad;
+}  // namespace
+
+Rigidbody2D::~Rigidbody2D() = default;
+
+PhysicsWorld& Rigidbody2D::world() const { return object().engine().physics(); }
+
+bool Rigidbody2D::accept(Vec2 v, const char* what) const {
+  if (isFinite(v)) return true;
+  logError(std::string("refused a non-finite ") + what + " for " + object().path());
+  return false;
+}
+
+bool Rigidbody2D::accept(float v, const char* what) const {
+  if (std::isfinite(v)) return true;
+  logError(std::string("refused a non-finite ") + what + " for " + object().path());
+  return false;
+}
+
+void Rigidbody2D::attached() {
+  if (object().body_ && object().body_ != this) logWarning(object().path() + " has two bodies; the first one counts");
+  if (!object().body_) object().body_ = this;
+}
+
+void Rigidbody2D::ensureCreated() {
+  if (body_) return;
+  b2BodyDef def;
+  def.type = toBox2d(settings_.type);
+  Vec3 p = object().position();
+  def.position.Set(p.x, p.y);
+  def.angle = object().rotation() * kRad;
+  def.linearDamping = settings_.linearDrag;
+  def.angularDamping = settings_.angularDrag;
+  def.gravityScale = settings_.gravityScale;
+  def.bullet = settings_.continuous;
+  def.fixedRotation = (settings_.constraints & freeze::kRotation) != 0;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+  body_ = world().box2d().CreateBody(&def);
+  pinnedPosition_ = {p.x, p.y};
+  pinnedAngle_ = def.angle;
+  world().addBody(*this);
+}
+
+void Rigidbody2D::activated() {
+  if (!body_) {
+    ensureCreated();
+    return;
+  }
+  // A pooled body comes back at its object's pose and at rest.
+  Vec3 p = object().position();
+  body_->SetTransform({p.x, p.y}, object().rotation() * kRad);
+  body_->SetLinearVelocity({0, 0});
+  body_->SetAngularVelocity(0);
+  body_->SetEnabled(true);
+  body_->SetAwake(true);
+  pinnedPosition_ = {p.x, p.y};
+  pinnedAngle_ = body_->GetAngle();
+  hasMoveTarget_ = hasRotationTarget_ = false;
+}
+
+void Rigidbody2D::deactivated() {
+  if (body_) body_->SetEnabled(false);
+  hasMoveTarget_ = hasRotationTarget_ = false;
+}
+
+void Rigidbody2D::destroying() {
+  if (!body_) return;
+  world().removeBody(*this);
+  // Colliders on descendants lose their fixtures with the body.
+  object().visit([this](GameObject& o) {
+    for (auto& c : o.components())
+      if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->body_ == this) col->destroyFixtures();
+  });
+  world().destroyBody(body_);
+  body_ = nullptr;
+  if (object().body_ == this) object().body_ = nullptr;
+}
+
+void Rigidbody2D::poseWritten() {
+  if (!body_) return;
+  Vec3 p = object().position();
+  body_->SetTransform({p.x, p.y}, object().rotation() * kRad);
+  pinnedPosition_ = {p.x, p.y};
+  pinnedAngle_ = body_->GetAngle();
+  wake();
+}
+
+void Rigidbody2D::wake() {
+  if (body_) body_->SetAwake(true);
+}
+
+void Rigidbody2D::applyMassData() {
+  if (!body_ || settings_.type != BodyType::Dynamic) return;
+  // Mass, centre and inertia are fixed once the authored colliders exist, so that switching a
+  // collider off or rescaling it never changes how the body moves.
+  if (!massKnown_) {
+    if (!body_->GetFixtureList()) return;
+    body_->ResetMassData();
+    b2MassData md;
+    body_->GetMassData(&md);
+    derivedMass_ = md.mass;
+    float target = settings_.mass > 0 ? settings_.mass : md.mass;
+    float ratio = md.mass > 0 ? target / md.mass : 1;
+    float centroidInertia = md.I - md.mass * b2Dot(md.center, md.center);
+    massCenterX_ = md.center.x;
+    massCenterY_ = md.center.y;
+    inertia_ = centroidInertia * ratio;
+    massKnown_ = true;
+  }
+  b2MassData md;
+  md.mass = settings_.mass > 0 ? settings_.mass : derivedMass_;
+  md.center.Set(massCenterX_, massCenterY_);
+  md.I = inertia_ + md.mass * (massCenterX_ * massCenterX_ + massCenterY_ * massCenterY_);
+  body_->SetMassData(&md);
+}
+
+float Rigidbody2D::mass() const {
+  if (settings_.mass > 0) return settings_.mass;
+  return body_ ? body_->GetMass() : 0;
+}
+
+void Rigidbody2D::setType(BodyType type) {
+  settings_.type = type;
+  if (!body_) return;
+  body_->SetType(toBox2d(type));
+  applyMassData();
+  wake();
+}
+
+void Rigidbody2D::setLinearDrag(float drag) {
+  if (!accept(drag, "drag")) return;
+  settings_.linearDrag = drag;
+  if (body_ && !overridden_) body_->SetLinearDamping(drag);
+  savedLinearDamping_ = drag;
+}
+
+void Rigidbody2D::setAngularDrag(float drag) {
+  if (!accept(drag, "angular drag")) return;
+  settings_.angularDrag = drag;
+  if (body_ && !overridden_) body_->SetAngularDamping(drag);
+  savedAngularDamping_ = drag;
+}
+
+void Rigidbody2D::setGravityScale(float scale) {
+  if (!accept(scale, "gravity scale")) return;
+  settings_.gravityScale = scale;
+  if (body_ && !overridden_) body_->SetGravityScale(scale);
+  savedGravityScale_ = scale;
+}
+
+void Rigidbody2D::setConstraints(int bits) {
+  bits &= freeze::kAll;
+  int old = settings_.constraints;
+  settings_.constraints = bits;
+  if (!body_) return;
+  if ((old ^ bits) & freeze::kRotation) body_->SetFixedRotation((bits & freeze::kRotation) != 0);
+  if ((bits & freeze::kPosition) && !(old & freeze::kPosition & bits)) pinnedPosition_ = position();
+  if (bits & freeze::kRotation) pinnedAngle_ = body_->GetAngle();
+  applyMassData();
+  wake();
+}
+
+Vec2 Rigidbody2D::position() const {
+  if (!body_) return object().position().xy();
+  b2Vec2 p = body_->GetPosition();
+  return {p.x, p.y};
+}
+
+float Rigidbody2D::rotation() const {
+  if (!body_) return object().rotation();
+  return wrapAngle(body_->GetAngle() * kDegPerRad);
+}
+
+void Rigidbody2D::setRotation(float degrees) {
+  if (!accept(degrees, "rotation") || !body_) return;
+  body_->SetTransform(body_->GetPosition(), degrees * kRad);
+  pinnedAngle_ = body_->GetAngle();
+  object().applyWorldPose(object().position(), wrapAngle(degrees));
+  wake();
+}
+
+Vec2 Rigidbody2D::worldCenterOfMass() const {
+  if (!body_) return position();
+  b2Vec2 c = body_->GetWorldCenter();
+  return {c.x, c.y};
+}
+
+Vec2 Rigidbody2D::velocity() const {
+  if (!body_) return {};
+  b2Vec2 v = body_->GetLinearVelocity();
+  return {v.x, v.y};
+}
+
+void Rigidbody2D::setVelocity(Vec2 v) {
+  if (!accept(v, "velocity") || !body_) return;
+  body_->SetLinearVelocity({v.x, v.y});
+  wake();
+}
+
+float Rigidbody2D::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * kDegPerRad : 0; }
+
+void Rigidbody2D::setAngularVelocity(float dps) {
+  if (!accept(dps, "angular velocity") || !body_) return;
+  body_->SetAngularVelocity(dps * kRad);
+  wake();
+}
+
+Vec2 Rigidbody2D::pointVelocity(Vec2 p) const {
+  if (!body_) return {};
+  b2Vec2 v = body_->GetLinearVelocityFromWorldPoint({p.x, p.y});
+  return {v.x, v.y};
+}
+
+void Rigidbody2D::addForce(Vec2 f) {
+  if (!accept(f, "force") || !body_) return;
+  body_->ApplyForceToCenter({f.x, f.y}, true);
+}
+
+void Rigidbody2D::addRelativeForce(Vec2 f) {
+  if (!accept(f, "force") || !body_) return;
+  b2Vec2 w = body_->GetWorldVector({f.x, f.y});
+  body_->ApplyForceToCenter(w, true);
+}
+
+void Rigidbody2D::addForceAtPosition(Vec2 f, Vec2 p) {
+  if (!accept(f, "force") || !accept(p, "force point") || !body_) return;
+  body_->ApplyForce({f.x, f.y}, {p.x, p.y}, true);
+}
+
+void Rigidbody2D::addTorque(float t) {
+  if (!accept(t, "torque") || !body_) return;
+  body_->ApplyTorque(t, true);
+}
+
+void Rigidbody2D::addImpulse(Vec2 i) {
+  if (!accept(i, "impulse") || !body_) return;
+  body_->ApplyLinearImpulseToCenter({i.x, i.y}, true);
+}
+
+void Rigidbody2D::addRelativeImpulse(Vec2 i) {
+  if (!accept(i, "impulse") || !body_) return;
+  body_->ApplyLinearImpulseToCenter(body_->GetWorldVector({i.x, i.y}), true);
+}
+
+void Rigidbody2D::addImpulseAtPosition(Vec2 i, Vec2 p) {
+  if (!accept(i, "impulse") || !accept(p, "impulse point") || !body_) return;
+  body_->ApplyLinearImpulse({i.x, i.y}, {p.x, p.y}, true);
+}
+
+void Rigidbody2D::addAngularImpulse(float i) {
+  if (!accept(i, "angular impulse") || !body_) return;
+  body_->ApplyAngularImpulse(i, true);
+}
+
+void Rigidbody2D::movePosition(Vec2 target) {
+  if (!accept(target, "move target")) return;
+  moveTarget_ = target;
+  hasMoveTarget_ = true;
+}
+
+void Rigidbody2D::moveRotation(float degrees) {
+  if (!accept(degrees, "rotation target")) return;
+  rotationTarget_ = degrees;
+  hasRotationTarget_ = true;
+}
+
+}  // namespace qv

@@ -1,0 +1,394 @@
+#include "engine/physics/physics_world.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/physics/physics.h"
+
+namespace qv {
+
+namespace {
+constexpr float kRad = 1.0f / kDegPerRad;
+// Stay a little under Box2D's per-step caps (2 units, 90 degrees) so the solver never clamps a move.
+constexpr float kMaxMovePerStep = 1.9f;
+constexpr float kMaxTurnPerStep = 85.0f * kRad;
+
+Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+}  // namespace
+
+struct ContactEvent {
+  Ref<Collider2D> a, b;
+  bool begin;
+  bool trigger;
+  std::vector<Vec2> points;
+  Vec2 velocityA, velocityB;  // at the first point, before the solver
+};
+
+struct TriggerPair {
+  Ref<Collider2D> a, b;
+  b2Fixture* fa;
+  b2Fixture* fb;
+  bool fresh;  // began this step: stay starts with the next one
+};
+
+struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionListener {
+  PhysicsWorld* owner = nullptr;
+  std::vector<ContactEvent> events;
+  std::vector<TriggerPair> triggers;
+
+  bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+    Collider2D* a = colliderOf(fa);
+    Collider2D* b = colliderOf(fb);
+    if (!a || !b) return true;
+    return owner->layersCollide(a->object().layer(), b->object().layer());
+  }
+
+  void record(b2Contact* contact, bool begin) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    Collider2D* a = colliderOf(fa);
+    Collider2D* b = colliderOf(fb);
+    if (!a || !b || owner->engine().unloading()) return;
+    bool trigger = fa->IsSensor() || fb->IsSensor();
+    ContactEvent e{Ref<Collider2D>(a), Ref<Collider2D>(b), begin, trigger, {}, {}, {}};
+    if (trigger) {
+      if (begin) {
+        triggers.push_back({e.a, e.b, fa, fb, true});
+      } else {
+        std::erase_if(triggers, [&](const TriggerPair& t) { return t.fa == fa && t.fb == fb; });
+      }
+    } else if (begin) {
+      b2WorldManifold wm;
+      contact->GetWorldManifold(&wm);
+      int n = contact->GetManifold()->pointCount;
+      for (int i = 0; i < n; ++i) e.points.push_back({wm.points[i].x, wm.points[i].y});
+      b2Vec2 p = n > 0 ? wm.points[0] : fa->GetBody()->GetWorldCenter();
+      b2Vec2 va = fa->GetBody()->GetLinearVelocityFromWorldPoint(p);
+      b2Vec2 vb = fb->GetBody()->GetLinearVelocityFromWorldPoint(p);
+      e.velocityA = {va.x, va.y};
+      e.velocityB = {vb.x, vb.y};
+    }
+    events.push_back(std::move(e));
+  }
+
+  void BeginContact(b2Contact* c) override { record(c, true); }
+  void EndContact(b2Contact* c) override { record(c, false); }
+
+  void SayGoodbye(b2Joint* joint) override {
+    uintptr_t p = joint->GetUserData().pointer;
+    if (!p) return;
+    if (joint->GetType() == e_revoluteJoint)
+      reinterpret_cast<HingeJoint2D*>(p)->joint_ = nullptr;
+    else if (joint->GetType() == e_distanceJoint)
+      reinterpret_cast<DistanceJoint2D*>(p)->joint_ = nullptr;
+  }
+  void SayGoodbye(b2Fixture*) override {}
+};
+
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))), impl_(std::make_unique<Impl>()) {
+  impl_->owner = this;
+  matrix_.fill(0xffffffffu);
+  world_->SetContactListener(impl_.get());
+  world_->SetContactFilter(impl_.get());
+  world_->SetDestructionListener(impl_.get());
+  // Fighters are held still by move requests; a sleeping body would drop them.
+  world_->SetAllowSleeping(false);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  world_->SetContactListener(nullptr);
+  world_->SetDestructionListener(nullptr);
+}
+
+Vec2 PhysicsWorld::gravity() const {
+  b2Vec2 g = world_->GetGravity();
+  return {g.x, g.y};
+}
+
+void PhysicsWorld::setGravity(Vec2 g) {
+  if (!isFinite(g)) return;
+  world_->SetGravity({g.x, g.y});
+}
+
+void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
+  if (a < 0 || a > 31 || b < 0 || b > 31) {
+    logError("layer out of range 0..31 in the collision matrix");
+    return;
+  }
+  uint32_t ba = 1u << b, bb = 1u << a;
+  matrix_[a] = collide ? matrix_[a] | ba : matrix_[a] & ~ba;
+  matrix_[b] = collide ? matrix_[b] | bb : matrix_[b] & ~bb;
+  for (Collider2D* c : colliders_) refilter(*c);
+}
+
+bool PhysicsWorld::layersCollide(int a, int b) const { return (matrix_[a & 31] >> (b & 31)) & 1u; }
+
+void PhysicsWorld::setAllLayersCollide(bool collide) {
+  matrix_.fill(collide ? 0xffffffffu : 0u);
+  for (Collider2D* c : colliders_) refilter(*c);
+}
+
+void PhysicsWorld::refilter(Collider2D& c) {
+  for (b2Fixture* f : c.fixtures_) f->Refilter();
+}
+
+int PhysicsWorld::bodyCount() const { return world_->GetBodyCount(); }
+
+b2Body* PhysicsWorld::createStaticBody(Vec2 p, float degrees) {
+  b2BodyDef def;
+  def.type = b2_staticBody;
+  def.position.Set(p.x, p.y);
+  def.angle = degrees * kRad;
+  return world_->CreateBody(&def);
+}
+
+void PhysicsWorld::destroyBody(b2Body* body) {
+  for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) forgetFixture(f);
+  world_->DestroyBody(body);
+}
+
+void PhysicsWorld::forgetFixture(b2Fixture* f) {
+  // A fixture leaving ends its triggers now, for the parties still alive.
+  for (auto it = impl_->triggers.begin(); it != impl_->triggers.end();) {
+    if (it->fa == f || it->fb == f) {
+      if (!engine_.unloading()) impl_->events.push_back({it->a, it->b, false, true, {}, {}, {}});
+      it = impl_->triggers.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void PhysicsWorld::addCollider(Collider2D& c) { colliders_.push_back(&c); }
+void PhysicsWorld::removeCollider(Collider2D& c) { std::erase(colliders_, &c); }
+void PhysicsWorld::addBody(Rigidbody2D& b) { bodies_.push_back(&b); }
+void PhysicsWorld::removeBody(Rigidbody2D& b) { std::erase(bodies_, &b); }
+void PhysicsWorld::queueJoint(HingeJoint2D& j) {
+  if (!j.pending_) pendingHinges_.push_back(Ref<HingeJoint2D>(&j));
+  j.pending_ = true;
+}
+void PhysicsWorld::queueJoint(DistanceJoint2D& j) {
+  if (!j.pending_) pendingDistances_.push_back(Ref<DistanceJoint2D>(&j));
+  j.pending_ = true;
+}
+
+Collider2D* PhysicsWorld::overlapPoint(Vec2 point, uint32_t layerMask) const {
+  struct Query : b2QueryCallback {
+    b2Vec2 p;
+    uint32_t mask;
+    std::vector<Collider2D*> hits;
+    bool ReportFixture(b2Fixture* f) override {
+      Collider2D* c = colliderOf(f);
+      if (c && ((mask >> c->object().layer()) & 1u) && f->TestPoint(p)) hits.push_back(c);
+      return true;
+    }
+  } q;
+  q.p = {point.x, point.y};
+  q.mask = layerMask;
+  b2AABB box;
+  box.lowerBound = q.p - b2Vec2(0.001f, 0.001f);
+  box.upperBound = q.p + b2Vec2(0.001f, 0.001f);
+  world_->QueryAABB(&q, box);
+  Collider2D* best = nullptr;
+  int64_t bestRank = 0;
+  for (Collider2D* c : q.hits) {
+    if (!c->enabled() || !c->object().activeInHierarchy()) continue;
+    int64_t rank = drawRank ? drawRank(c->object()) : static_cast<int64_t>(-c->object().position().z * 1000.0f);
+    if (!best || rank > bestRank || (rank == bestRank && c->serial() > best->serial())) {
+      best = c;
+      bestRank = rank;
+    }
+  }
+  return best;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The step
+
+void PhysicsWorld::step(float dt) {
+  lastDt_ = dt;
+  for (auto& j : pendingHinges_)
+    if (HingeJoint2D* h = j.get(); h && h->pending_) h->create();
+  pendingHinges_.clear();
+  for (auto& j : pendingDistances_)
+    if (DistanceJoint2D* d = j.get(); d && d->pending_) d->create();
+  pendingDistances_.clear();
+  for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->rebuild();
+  applyEffectors(dt);
+  beforeSolve(dt);
+  world_->Step(dt, velocityIterations, positionIterations);
+  afterSolve();
+  dispatchEvents();
+}
+
+void PhysicsWorld::applyEffectors(float dt) {
+  (void)dt;
+  if (impl_->triggers.empty()) return;
+  std::vector<std::pair<Component*, Rigidbody2D*>> pushed;  // one push per effector and body
+  for (const TriggerPair& t : impl_->triggers) {
+    for (int side = 0; side < 2; ++side) {
+      Collider2D* area = side == 0 ? t.a.get() : t.b.get();
+      Collider2D* other = side == 0 ? t.b.get() : t.a.get();
+      if (!area || !other || !area->isTrigger() || !area->object().activeInHierarchy()) continue;
+      Rigidbody2D* body = other->attachedBody();
+      if (!body || !body->box2d() || body->type() != BodyType::Dynamic) continue;
+      uint32_t bit = 1u << body->object().layer();
+      if (auto* pe = area->object().get<PointEffector2D>(); pe && pe->enabled && (pe->colliderMask & bit)) {
+        if (std::find(pushed.begin(), pushed.end(), std::make_pair<Component*, Rigidbody2D*>(pe, std::move(body))) ==
+            pushed.end()) {
+          pushed.push_back({pe, body});
+          Vec2 centre = area->object().transformPoint(area->offset());
+          Vec2 away = body->worldCenterOfMass() - centre;
+          float d = away.length();
+          float magnitude = pe->forceMagnitude;
+          if (pe->falloff && d > 0.01f) magnitude /= d;
+          body->addForce(away.normalized() * magnitude);
+          if (pe->drag > 0) body->addForce(body->velocity() * (-pe->drag * body->mass()));
+        }
+      }
+      if (auto* ae = area->object().get<AreaEffector2D>(); ae && ae->enabled && (ae->colliderMask & bit)) {
+        if (std::find(pushed.begin(), pushed.end(), std::make_pair<Component*, Rigidbody2D*>(ae, std::move(body))) ==
+            pushed.end()) {
+          pushed.push_back({ae, body});
+          Vec2 dir = rotate({1, 0}, area->object().rotation() + ae->forceAngle);
+          body->addForce(dir * ae->forceMagnitude);
+          if (ae->drag > 0) body->addForce(body->velocity() * (-ae->drag * body->mass()));
+        }
+      }
+    }
+  }
+}
+
+void PhysicsWorld::beforeSolve(float dt) {
+  for (Rigidbody2D* rb : bodies_) {
+    b2Body* b = rb->body_;
+    if (!b || !b->IsEnabled()) continue;
+    int bits = rb->settings_.constraints;
+    if (rb->hasMoveTarget_ || rb->hasRotationTarget_) {
+      rb->savedGravityScale_ = rb->settings_.gravityScale;
+      rb->savedLinearDamping_ = rb->settings_.linearDrag;
+      rb->savedAngularDamping_ = rb->settings_.angularDrag;
+    }
+    if (rb->hasMoveTarget_) {
+      rb->hasMoveTarget_ = false;
+      b2Vec2 target(rb->moveTarget_.x, rb->moveTarget_.y);
+      b2Vec2 delta = target - b->GetPosition();
+      if (delta.Length() > kMaxMovePerStep) {
+        // Too far for one step of the solver: jump there and keep the velocity.
+        b->SetTransform(target, b->GetAngle());
+        rb->object().applyWorldPose({target.x, target.y, rb->object().position().z}, rb->rotation());
+      } else {
+        b->SetLinearVelocity((1.0f / dt) * delta);
+        b->SetGravityScale(0);
+        b->SetLinearDamping(0);
+        rb->overridden_ = true;
+      }
+    }
+    if (rb->hasRotationTarget_) {
+      rb->hasRotationTarget_ = false;
+      float current = b->GetAngle();
+      float delta = wrapAngle(rb->rotationTarget_ - current * kDegPerRad) * kRad;
+      if (std::fabs(delta) > kMaxTurnPerStep) {
+        b->SetTransform(b->GetPosition(), current + delta);
+      } else if (!(bits & freeze::kRotation)) {
+        b->SetAngularVelocity(delta / dt);
+        b->SetAngularDamping(0);
+        rb->overridden_ = true;
+      }
+    }
+    if (bits & freeze::kPosition) {
+      b2Vec2 v = b->GetLinearVelocity();
+      if (bits & freeze::kPositionX) v.x = 0;
+      if (bits & freeze::kPositionY) v.y = 0;
+      b->SetLinearVelocity(v);
+    }
+    if (bits & freeze::kRotation) b->SetAngularVelocity(0);
+    b->SetAwake(true);
+  }
+}
+
+void PhysicsWorld::afterSolve() {
+  for (Rigidbody2D* rb : bodies_) {
+    b2Body* b = rb->body_;
+    if (!b || !b->IsEnabled()) continue;
+    if (rb->overridden_) {
+      rb->overridden_ = false;
+      b->SetGravityScale(rb->settings_.gravityScale);
+      b->SetLinearDamping(rb->settings_.linearDrag);
+      b->SetAngularDamping(rb->settings_.angularDrag);
+    }
+    int bits = rb->settings_.constraints;
+    if (bits & freeze::kPosition) {
+      // Pinned: put the frozen coordinates back, keep the contacts.
+      b2Vec2 p = b->GetPosition();
+      b2Vec2 v = b->GetLinearVelocity();
+      if (bits & freeze::kPositionX) p.x = rb->pinnedPosition_.x, v.x = 0;
+      if (bits & freeze::kPositionY) p.y = rb->pinnedPosition_.y, v.y = 0;
+      float angle = (bits & freeze::kRotation) ? rb->pinnedAngle_ : b->GetAngle();
+      b->SetTransform(p, angle);
+      b->SetLinearVelocity(v);
+    } else {
+      rb->pinnedPosition_ = rb->position();
+    }
+    if (!(bits & freeze::kRotation)) rb->pinnedAngle_ = b->GetAngle();
+    if (b->GetType() == b2_staticBody) continue;
+    b2Vec2 p = b->GetPosition();
+    GameObject& o = rb->object();
+    o.applyWorldPose({p.x, p.y, o.position().z}, wrapAngle(b->GetAngle() * kDegPerRad));
+  }
+}
+
+void PhysicsWorld::dispatchEvents() {
+  // Callbacks may disable colliders or destroy fixtures, which adds events: take the list first.
+  std::vector<ContactEvent> events;
+  events.swap(impl_->events);
+  for (ContactEvent& e : events) {
+    Collider2D* a = e.a.get();
+    Collider2D* b = e.b.get();
+    for (int side = 0; side < 2; ++side) {
+      Collider2D* own = side == 0 ? a : b;
+      Collider2D* other = side == 0 ? b : a;
+      if (!own || !other) continue;
+      GameObject& receiver = own->object();
+      GameObject* bodyObject = own->attachedBody() ? &own->attachedBody()->object() : nullptr;
+      if (e.trigger) {
+        int kind = e.begin ? 0 : 2;
+        engine_.deliverTrigger(receiver, kind, *other);
+        if (bodyObject && bodyObject != &receiver && (other = side == 0 ? e.b.get() : e.a.get()))
+          engine_.deliverTrigger(*bodyObject, kind, *other);
+      } else {
+        Collision c;
+        c.collider = other;
+        c.ownCollider = own;
+        c.body = other->attachedBody();
+        c.object = &other->object();
+        c.bodyObject = c.body ? &c.body->object() : c.object;
+        c.points = e.points;
+        c.relativeVelocity = side == 0 ? e.velocityB - e.velocityA : e.velocityA - e.velocityB;
+        engine_.deliverCollision(receiver, e.begin, c);
+        if (bodyObject && bodyObject != &receiver && e.a && e.b) engine_.deliverCollision(*bodyObject, e.begin, c);
+      }
+      a = e.a.get();
+      b = e.b.get();
+    }
+  }
+  // Stay, for the pairs that were already overlapping before this step.
+  std::vector<TriggerPair> pairs = impl_->triggers;
+  for (TriggerPair& t : impl_->triggers) t.fresh = false;
+  for (const TriggerPair& t : pairs) {
+    if (t.fresh) continue;
+    Collider2D* a = t.a.get();
+    Collider2D* b = t.b.get();
+    if (a && b) engine_.deliverTrigger(a->object(), 1, *b);
+    a = t.a.get();
+    b = t.b.get();
+    if (a && b) engine_.deliverTrigger(b->object(), 1, *a);
+  }
+}
+
+}  // namespace qv
