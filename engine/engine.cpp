@@ -419,7 +419,8 @@ void Engine::resumeRoutine(RunningRoutine& r) {
   after.waiting = w.kind;
   after.wakeTime = time_ + w.amount;
   after.wakeStep = stepCount_ + static_cast<uint64_t>(std::max(1.0, w.amount));
-  if (w.kind == WaitKind::Frame) after.wakeStep = frameCount_;
+  // The next frame update: this one's successor if we are inside a frame update already.
+  if (w.kind == WaitKind::Frame) after.wakeStep = frameCount_ + (inFrame_ ? 1 : 0);
 }
 
 void Engine::resumeRoutines(WaitKind phase) {
@@ -433,7 +434,7 @@ void Engine::resumeRoutines(WaitKind phase) {
     }
     bool due = false;
     if (phase == WaitKind::Frame)
-      due = r.waiting == WaitKind::Frame && r.wakeStep < frameCount_;
+      due = r.waiting == WaitKind::Frame && r.wakeStep <= frameCount_;
     else if (r.waiting == WaitKind::Seconds)
       due = time_ + kTimeEpsilon >= r.wakeTime;
     else if (r.waiting == WaitKind::Steps)
@@ -598,11 +599,13 @@ void Engine::step() {
 }
 
 void Engine::frameUpdate() {
+  inFrame_ = true;
   flushStarts();
   QV_FOR_EACH_RUNNING(update, "update");
   resumeRoutines(WaitKind::Frame);
   QV_FOR_EACH_RUNNING(lateUpdate, "lateUpdate");
   endOfStep();
+  inFrame_ = false;
   ++frameCount_;
 }
 

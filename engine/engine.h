@@ -180,6 +180,7 @@ class Engine {
   bool behavioursDirty_ = false;
   int buildDepth_ = 0;
   bool unloading_ = false;
+  bool inFrame_ = false;
   bool stopRequested_ = false;
   int pendingScene_ = -1;
   int activeScene_ = -1;
