@@ -1,0 +1,183 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <climits>
+#include <initializer_list>
+
+namespace qv {
+
+namespace {
+
+constexpr int kMaxScreenSide = 16384;
+
+template <typename T>
+std::optional<T> parseNumber(std::string_view text) {
+  T value{};
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+// CLI11 puts the flag's name in front of what a check returns, so messages read "--steps: ...".
+CLI::Validator wholeNumberIn(long long lo, long long hi) {
+  return CLI::Validator(
+      [lo, hi](std::string& text) -> std::string {
+        std::optional<long long> value = parseNumber<long long>(text);
+        if (!value) return "expected a whole number, got '" + text + "'";
+        if (hi == INT_MAX) {
+          if (*value < lo) return "must be at least " + std::to_string(lo) + ", got " + text;
+          if (*value > hi) return "must be at most " + std::to_string(hi) + ", got " + text;
+        } else if (*value < lo || *value > hi) {
+          return "must be " + std::to_string(lo) + ".." + std::to_string(hi) + ", got " + text;
+        }
+        return {};
+      },
+      "");
+}
+
+CLI::Validator unsignedNumber() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        if (parseNumber<uint64_t>(text)) return {};
+        return "expected a whole number from 0 to " + std::to_string(UINT64_MAX) + ", got '" + text + "'";
+      },
+      "");
+}
+
+CLI::Validator oneOf(std::initializer_list<const char*> words) {
+  std::vector<std::string> allowed(words.begin(), words.end());
+  return CLI::Validator(
+      [allowed](std::string& text) -> std::string {
+        for (const std::string& word : allowed) {
+          if (text == word) return {};
+        }
+        std::string list;
+        for (const std::string& word : allowed) list += (list.empty() ? "" : "|") + word;
+        return "expected " + list + ", got '" + text + "'";
+      },
+      "");
+}
+
+bool parseSize(std::string_view text, int& width, int& height) {
+  size_t x = text.find('x');
+  if (x == std::string_view::npos) return false;
+  std::optional<int> w = parseNumber<int>(text.substr(0, x));
+  std::optional<int> h = parseNumber<int>(text.substr(x + 1));
+  if (!w || !h || *w < 1 || *h < 1 || *w > kMaxScreenSide || *h > kMaxScreenSide) return false;
+  width = *w;
+  height = *h;
+  return true;
+}
+
+CLI::Validator screenSize() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        int w = 0, h = 0;
+        if (!parseSize(text, w, h)) {
+          return "expected WIDTHxHEIGHT with each side 1.." + std::to_string(kMaxScreenSide) + ", got '" + text + "'";
+        }
+        return {};
+      },
+      "");
+}
+
+std::string oneLine(std::string text) {
+  for (char& c : text) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+ParseResult failure(const std::string& what) { return ParseResult{std::nullopt, 2, "quorvane: error: " + oneLine(what)}; }
+
+}  // namespace
+
+ParseResult parseOptions(int argc, const char* const* argv) {
+  Options o;
+  std::string screen, geometry, lifeBars, leftHanded;
+
+  CLI::App app("Stick-figure ragdoll fights on a touch screen.", "quorvane");
+  app.set_help_flag("-h,--help", "Show this help and exit");
+
+  app.add_flag("--headless", o.headless, "Run without a window: fixed time steps, no display or sound");
+  app.add_option("--steps", o.steps, "Stop after N physics steps (0.02 s each)")
+      ->type_name("N")->check(wholeNumberIn(0, INT_MAX));
+  app.add_option("--seed", o.seed, "Seed for everything random in the game")
+      ->type_name("N")->check(unsignedNumber());
+  app.add_option("--settings", o.settingsPath, "Settings file to use instead of the default one")->type_name("FILE");
+  app.add_option("--screen", screen, "Headless screen size (default 1920x1080)")
+      ->type_name("WxH")->check(screenSize());
+  app.add_option("--geometry", geometry, "Window size (default 1280x720)")->type_name("WxH")->check(screenSize());
+  app.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
+  app.add_option("--input", o.inputPath, "Play the touches of an input script")->type_name("FILE");
+  app.add_option("--trace", o.tracePath, "Write a JSON line per traced step to FILE (- for stdout)")->type_name("FILE");
+  app.add_option("--trace-every", o.traceEvery, "Trace every Nth step (default 1)")
+      ->type_name("N")->check(wholeNumberIn(1, INT_MAX));
+  app.add_option("--dump-objects", o.dumpObjectsPath, "Write the scene's objects as JSON to FILE at the end")
+      ->type_name("FILE");
+  app.add_option("--screenshot", o.screenshotPaths, "Save a PNG screenshot; with several steps FILE-<step>.png")
+      ->type_name("FILE.png");
+  app.add_option("--screenshot-step", o.screenshotSteps, "Step to take a screenshot at (repeatable)")
+      ->type_name("N")->check(wholeNumberIn(0, INT_MAX));
+  app.add_flag("--offline", o.offline, "Never use the network");
+  app.add_option("--scene", o.scene, "Start in the named scene")->type_name("NAME");
+  app.add_option("--log-level", o.logLevel, "Log level: debug, info, warning, error or off (default info)")
+      ->type_name("LEVEL")->check(oneOf({"debug", "info", "warning", "error", "off"}));
+
+  const std::string quick = "Quick start of a fight";
+  app.add_option("--start", o.start, "Go straight to a fight: duel or two-players")
+      ->type_name("MODE")->check(oneOf({"duel", "two-players"}))->group(quick);
+  app.add_option("--ai-level", o.aiLevel, "Computer opponent level, 1..9")
+      ->type_name("N")->check(wholeNumberIn(1, 9))->group(quick);
+  app.add_option("--weapon-blue", o.weaponBlue, "Blue fighter's weapon, 0..31")
+      ->type_name("N")->check(wholeNumberIn(0, 31))->group(quick);
+  app.add_option("--weapon-red", o.weaponRed, "Red fighter's weapon, 0..31")
+      ->type_name("N")->check(wholeNumberIn(0, 31))->group(quick);
+  app.add_option("--map", o.map, "Map, 0..31")->type_name("N")->check(wholeNumberIn(0, 31))->group(quick);
+  app.add_option("--life-bars", lifeBars, "Show life bars: on or off")
+      ->type_name("on|off")->check(oneOf({"on", "off"}))->group(quick);
+  app.add_option("--left-handed", leftHanded, "Mirror the controls: on or off")
+      ->type_name("on|off")->check(oneOf({"on", "off"}))->group(quick);
+  app.add_option("--blue-ai", o.blueAi, "Let the computer play blue too, at level 1..9")
+      ->type_name("LEVEL")->check(wholeNumberIn(1, 9))->group(quick);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    return ParseResult{std::nullopt, 0, app.help()};
+  } catch (const CLI::ParseError& e) {
+    return failure(e.what());
+  }
+
+  if (!screen.empty()) parseSize(screen, o.screenW, o.screenH);
+  if (!geometry.empty()) parseSize(geometry, o.windowW, o.windowH);
+  if (!lifeBars.empty()) o.lifeBars = lifeBars == "on" ? 1 : 0;
+  if (!leftHanded.empty()) o.leftHanded = leftHanded == "on" ? 1 : 0;
+
+  if (!o.screenshotSteps.empty() && o.screenshotPaths.empty()) {
+    return failure("--screenshot-step: needs --screenshot FILE.png");
+  }
+  if (o.screenshotPaths.size() > 1 && o.screenshotPaths.size() != o.screenshotSteps.size()) {
+    return failure("--screenshot: give one path, or one per --screenshot-step (" +
+                   std::to_string(o.screenshotPaths.size()) + " paths, " +
+                   std::to_string(o.screenshotSteps.size()) + " steps)");
+  }
+  return ParseResult{std::move(o), 0, {}};
+}
+
+std::string screenshotPathFor(const Options& options, size_t index) {
+  if (options.screenshotPaths.empty()) return {};
+  if (options.screenshotPaths.size() > 1) return options.screenshotPaths.at(index);
+  const std::string& path = options.screenshotPaths.front();
+  if (options.screenshotSteps.size() <= 1) return path;
+  std::string step = std::to_string(options.screenshotSteps.at(index));
+  size_t slash = path.find_last_of('/');
+  size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + "-" + step;
+  return path.substr(0, dot) + "-" + step + path.substr(dot);
+}
+
+}  // namespace qv

@@ -1,0 +1,49 @@
+// The game's command line.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+struct Options {
+  bool headless = false;
+  int steps = -1;                   // physics steps to run, -1 = until quit
+  uint64_t seed = 1;
+  std::string settingsPath;         // empty = default location
+  int screenW = 1920, screenH = 1080;  // --screen WxH, the headless screen
+  int windowW = 1280, windowH = 720;   // --geometry WxH
+  bool fullscreen = false;
+  std::string inputPath, tracePath;
+  int traceEvery = 1;
+  std::string dumpObjectsPath;
+  // One path per step, or one path for every step: with several steps it becomes FILE-<step>.png.
+  std::vector<std::string> screenshotPaths;
+  std::vector<int> screenshotSteps;
+  bool offline = false;
+  std::string scene;                // empty = the default scene
+  // Quick start of a fight; -1 (or empty) = not given.
+  std::string start;                // "duel" or "two-players"
+  int aiLevel = -1, weaponBlue = -1, weaponRed = -1, map = -1, blueAi = -1;
+  int lifeBars = -1, leftHanded = -1;  // 1 = on, 0 = off
+  std::string logLevel = "info";    // debug, info, warning, error or off
+};
+
+// Exactly one of: options set (run the game); exitCode 0 without options (help asked for, the text is
+// in message); exitCode 2 with a one-line "quorvane: error: ..." in message. Nothing is printed here:
+// the caller prints message, to stdout for help and to stderr for errors.
+struct ParseResult {
+  std::optional<Options> options;
+  int exitCode = 0;
+  std::string message;
+};
+
+ParseResult parseOptions(int argc, const char* const* argv);
+
+// The file the screenshot at options.screenshotSteps[index] goes to.
+std::string screenshotPathFor(const Options& options, size_t index);
+
+}  // namespace qv
