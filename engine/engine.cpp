@@ -5,6 +5,7 @@
 
 #include "engine/log.h"
 #include "engine/physics/physics_world.h"
+#include "engine/settings.h"
 
 namespace qv {
 
@@ -26,6 +27,11 @@ Engine::Engine(EngineConfig config) : config_(config) {
   if (g_current) logWarning("a second engine was created; the newest one is current");
   g_current = this;
   physics_ = std::make_unique<PhysicsWorld>(*this);
+  settings_ = Settings::inMemory();
+}
+
+void Engine::setSettings(std::unique_ptr<Settings> settings) {
+  if (settings) settings_ = std::move(settings);
 }
 
 Engine::~Engine() {
@@ -615,7 +621,11 @@ void Engine::runFrame(double frameSeconds) {
   double dt = config_.fixedDeltaTime;
   accumulator_ += frameSeconds * timeScale_;
   int steps = 0;
-  while (accumulator_ + kTimeEpsilon >= dt && !stopRequested_) {
+  while (accumulator_ + kTimeEpsilon >= dt) {
+    if (stopRequested_) {
+      accumulator_ = 0;
+      break;
+    }
     if (steps == config_.maxStepsPerFrame) {
       accumulator_ = 0;  // too far behind: drop the backlog rather than spiral
       break;
@@ -624,7 +634,7 @@ void Engine::runFrame(double frameSeconds) {
     step();
     ++steps;
   }
-  if (stopRequested_) return;
+  // A stop still finishes the frame, so the host can draw the state after the last step.
   frameUpdate();
 }
 

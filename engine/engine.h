@@ -17,7 +17,7 @@ namespace qv {
 
 class PhysicsWorld;
 class Engine;
-class TouchInput;
+class Settings;
 
 using SceneBuilder = std::function<void(Engine&)>;
 // A template builds a fresh subtree under `parent` and returns its root. Internal references are
@@ -96,11 +96,14 @@ class Engine {
   // Host hooks around each step: apply scripted input before, trace after.
   std::function<void(uint64_t step)> beforeStep;
   std::function<void(uint64_t step)> afterStep;
-  // Stops runFrame between steps (the host's --steps).
+  // Ends the current frame after the running step (the host's --steps); the frame's updates still run.
   void requestStop() { stopRequested_ = true; }
   bool stopRequested() const { return stopRequested_; }
 
   PhysicsWorld& physics() { return *physics_; }
+  // Stored settings. In memory until the host opens the player's file.
+  Settings& settings() { return *settings_; }
+  void setSettings(std::unique_ptr<Settings> settings);
 
   // Game statics register a reset here so that tests and hosts can start a clean run.
   static void registerStaticReset(std::function<void()> reset);
@@ -175,6 +178,7 @@ class Engine {
   std::vector<RunningRoutine> routines_;
   std::vector<SceneInfo> scenes_;
   std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<Settings> settings_;
 
   int iterating_ = 0;
   bool behavioursDirty_ = false;
