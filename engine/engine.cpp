@@ -96,7 +96,7 @@ void Engine::objectRenamed(GameObject& object, const std::string& oldName) {
 }
 
 GameObject* Engine::find(std::string_view name) const {
-  auto it = byName_.find(std::string(name));
+  auto it = byName_.find(name);
   if (it == byName_.end()) return nullptr;
   for (GameObject* o : it->second)
     if (o->activeInHierarchy_ && !o->destroyPending_) return o;
@@ -105,7 +105,7 @@ GameObject* Engine::find(std::string_view name) const {
 
 std::vector<GameObject*> Engine::findAll(std::string_view name) const {
   std::vector<GameObject*> found;
-  auto it = byName_.find(std::string(name));
+  auto it = byName_.find(name);
   if (it == byName_.end()) return found;
   for (GameObject* o : it->second)
     if (!o->destroyPending_) found.push_back(o);

@@ -167,7 +167,11 @@ class Engine {
 
   EngineConfig config_;
   std::vector<std::unique_ptr<GameObject>> objects_;  // owner of every live object
-  std::unordered_map<std::string, std::vector<GameObject*>> byName_;
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
   std::vector<Behaviour*> behaviours_;  // awoken, sorted by run order; null = removed
   std::vector<Behaviour*> pendingBehaviours_;
   std::vector<Behaviour*> startQueue_;

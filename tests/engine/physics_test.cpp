@@ -54,6 +54,20 @@ TEST(Bodies, MoveRequestReachesTheTargetWithGravityOffForThatStep) {
   EXPECT_NEAR(b.position().y, 5, 1e-3);
 }
 
+TEST(Bodies, AHeldBodyPushedIntoAWallStopsAtIt) {
+  World w;
+  w.engine.physics().setGravity({0, 0});
+  GameObject& wall = w.engine.create("Wall");
+  wall.setPosition({3, 5, 0});
+  wall.add<BoxCollider2D>(Vec2{1, 10});
+  Rigidbody2D& hand = *w.box("Hand", {0, 5}, {0.5f, 0.5f}).body();
+  for (int i = 0; i < 100; ++i) {
+    hand.movePosition(hand.position() + Vec2{0.2f, 0});  // 10 units/s into the wall
+    w.steps(1);
+  }
+  EXPECT_NEAR(hand.position().x, 2.25f, 0.05f);  // the contact wins over the request
+}
+
 TEST(Bodies, LongMovesJumpThereInsteadOfBeingClamped) {
   World w;
   Rigidbody2D& b = *w.box("B", {0, 5}).body();

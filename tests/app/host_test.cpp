@@ -1,0 +1,87 @@
+// Runs the game binary headless, the way tests, benchmarks and players' scripts do.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Result {
+  int exitCode;
+  std::string out;
+};
+
+Result run(const std::string& args) {
+  std::string command = std::string(QV_BINARY) + " " + args + " 2>&1";
+  Result r{-1, {}};
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return r;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
+  int status = pclose(pipe);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+struct TempDir {
+  std::filesystem::path path;
+  TempDir() {
+    path = std::filesystem::temp_directory_path() / ("quorvane-host-" + std::to_string(::getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(path);
+  }
+  ~TempDir() { std::filesystem::remove_all(path); }
+  std::string file(const std::string& name, const std::string& text = {}) {
+    auto p = path / name;
+    if (!text.empty()) std::ofstream(p) << text;
+    return p.string();
+  }
+};
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(Host, SameSeedAndScriptGiveTheSameTraceTwice) {
+  TempDir dir;
+  std::string script = dir.file("drag.txt",
+                                "# drag the chain's end to the left and let go\n"
+                                "10 down 0 1100 300\n"
+                                "20 move 0 700 400\n"
+                                "60 up 0 700 400\n");
+  std::string common = "--headless --steps 120 --seed 7 --log-level error --settings " + dir.file("s.db") +
+                       " --input " + script + " --trace ";
+  Result first = run(common + dir.file("a.jsonl"));
+  Result second = run(common + dir.file("b.jsonl"));
+  ASSERT_EQ(first.exitCode, 0) << first.out;
+  ASSERT_EQ(second.exitCode, 0) << second.out;
+  std::string a = slurp(dir.file("a.jsonl"));
+  EXPECT_EQ(std::count(a.begin(), a.end(), '\n'), 120);
+  EXPECT_NE(a.find("\"step\":120"), std::string::npos);
+  EXPECT_EQ(a, slurp(dir.file("b.jsonl")));
+}
+
+TEST(Host, AMalformedScriptStopsTheRunBeforeItStartsWithItsLine) {
+  TempDir dir;
+  std::string script = dir.file("bad.txt", "0 down 0 10 10\n5 wiggle 0 10 10\n");
+  Result r = run("--headless --steps 10 --settings " + dir.file("s.db") + " --input " + script);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.out.find("bad.txt:2:"), std::string::npos) << r.out;
+}
+
+TEST(Host, ObjectDumpListsEveryObjectWithItsPose) {
+  TempDir dir;
+  std::string dump = dir.file("objects.jsonl");
+  Result r = run("--headless --steps 5 --log-level error --settings " + dir.file("s.db") + " --dump-objects " + dump);
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  std::string text = slurp(dump);
+  EXPECT_NE(text.find("\"name\":\"Ground\""), std::string::npos);
+  EXPECT_NE(text.find("\"tag\":\"sol\""), std::string::npos);
+  EXPECT_NE(text.find("\"position\":["), std::string::npos);
+}
+
+}  // namespace
