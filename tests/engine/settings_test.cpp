@@ -1,0 +1,373 @@
+#include "engine/settings.h"
+
+#include "engine/log.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Touches a store file from outside, as a hand edit or another program would.
+void runSql(const fs::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+void writeStore(const fs::path& file) {
+  auto settings = Settings::open(file.string());
+  settings->setInt("volume", 7);
+  settings->setString("name", "Ash");
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class SettingsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string folder = (fs::temp_directory_path() / "qv-settings-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    dir_ = folder;
+    setLogSink([this](LogLevel level, std::string_view line) {
+      if (level >= LogLevel::Warning) warnings_.emplace_back(line);
+    });
+  }
+
+  void TearDown() override {
+    setLogSink(nullptr);
+    std::error_code error;
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, error);
+    fs::remove_all(dir_, error);
+  }
+
+  fs::path file(const char* name = "settings.db") const { return dir_ / name; }
+
+  // Files moved aside as corrupt, by name.
+  std::vector<fs::path> corruptCopies() const {
+    std::vector<fs::path> copies;
+    const std::regex name(R"(settings\.db\.corrupt-\d{8}T\d{6}(-\d+)?)");
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      if (std::regex_match(entry.path().filename().string(), name)) copies.push_back(entry.path());
+    }
+    std::sort(copies.begin(), copies.end());
+    return copies;
+  }
+
+  fs::path dir_;
+  std::vector<std::string> warnings_;
+};
+
+TEST_F(SettingsTest, ValuesSurviveReopening) {
+  const fs::path store = file("new/folder/settings.db");
+  {
+    auto settings = Settings::open(store.string());
+    EXPECT_TRUE(settings->persistent());
+    EXPECT_EQ(settings->path(), store.string());
+    settings->setInt("volume", INT_MIN);
+    settings->setFloat("sensitivity", 0.1f);
+    settings->setFloat("far", -3.4e38f);
+    settings->setString("name", "Zoë's \"fighter\"");
+    settings->setString("blank", std::string_view());
+    settings->setInt("x'); DROP TABLE settings; --", 1);  // keys built by the game must not reach the SQL text
+    settings->setInt("retyped", 3);
+    settings->setString("retyped", "three");
+    settings->setInt("gone", 1);
+    settings->deleteKey("gone");
+  }
+  auto settings = Settings::open(store.string());
+  EXPECT_TRUE(settings->persistent());
+  EXPECT_EQ(settings->getInt("volume"), INT_MIN);
+  EXPECT_EQ(settings->getFloat("sensitivity"), 0.1f);
+  EXPECT_EQ(settings->getFloat("far"), -3.4e38f);
+  EXPECT_EQ(settings->getString("name"), "Zoë's \"fighter\"");
+  EXPECT_TRUE(settings->hasKey("blank"));
+  EXPECT_EQ(settings->getString("blank", "unset"), "");
+  EXPECT_EQ(settings->getInt("x'); DROP TABLE settings; --"), 1);
+  EXPECT_EQ(settings->getString("retyped"), "three");
+  EXPECT_EQ(settings->getInt("retyped", -1), -1);
+  EXPECT_FALSE(settings->hasKey("gone"));
+  EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(SettingsTest, ATypeMismatchGivesTheDefault) {
+  auto settings = Settings::inMemory();
+  EXPECT_FALSE(settings->persistent());
+  EXPECT_EQ(settings->path(), "");
+  settings->setInt("int", 5);
+  settings->setFloat("float", 2.5f);
+  settings->setString("string", "text");
+
+  EXPECT_EQ(settings->getFloat("int", -1.0f), -1.0f);
+  EXPECT_EQ(settings->getString("int", "default"), "default");
+  EXPECT_EQ(settings->getInt("float", -1), -1);
+  EXPECT_EQ(settings->getString("float", "default"), "default");
+  EXPECT_EQ(settings->getInt("string", -1), -1);
+  EXPECT_EQ(settings->getFloat("string", -1.0f), -1.0f);
+  EXPECT_EQ(settings->getInt("missing", 4), 4);
+
+  settings->setFloat("float", std::nanf(""));
+  EXPECT_EQ(settings->getFloat("float"), 2.5f);
+  EXPECT_EQ(warnings_.size(), 1u);
+}
+
+// --- Files that cannot be trusted are moved aside --------------------------------------------
+
+struct CorruptCase {
+  const char* name;
+  std::function<void(const fs::path&)> make;
+};
+
+class CorruptFileTest : public SettingsTest, public testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(CorruptFileTest, IsMovedAsideAndTheGameStartsOnDefaults) {
+  const fs::path store = file();
+  GetParam().make(store);
+  const std::string bytes = readBytes(store);
+
+  auto settings = Settings::open(store.string());
+  EXPECT_TRUE(settings->persistent());
+  EXPECT_FALSE(settings->hasKey("volume"));
+
+  const std::vector<fs::path> copies = corruptCopies();
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(readBytes(copies[0]), bytes);
+  ASSERT_EQ(warnings_.size(), 1u);
+  EXPECT_TRUE(contains(warnings_[0], store.string())) << warnings_[0];
+  EXPECT_TRUE(contains(warnings_[0], copies[0].string())) << warnings_[0];
+
+  settings->setInt("volume", 3);
+  settings.reset();
+  EXPECT_EQ(Settings::open(store.string())->getInt("volume"), 3);
+  EXPECT_EQ(warnings_.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, CorruptFileTest,
+    testing::Values(
+        CorruptCase{"NotADatabase", [](const fs::path& f) { writeBytes(f, std::string(5000, 'q')); }},
+        CorruptCase{"GarbageHeader",
+                    [](const fs::path& f) {
+                      writeStore(f);
+                      std::string bytes = readBytes(f);
+                      bytes.replace(0, 16, "not sqlite at all");
+                      writeBytes(f, bytes);
+                    }},
+        CorruptCase{"DamagedPages",
+                    [](const fs::path& f) {
+                      writeStore(f);
+                      std::string bytes = readBytes(f);
+                      ASSERT_GT(bytes.size(), 4096u);
+                      bytes.replace(4096, bytes.size() - 4096, bytes.size() - 4096, '\x5a');
+                      writeBytes(f, bytes);
+                    }},
+        CorruptCase{"WrongColumns",
+                    [](const fs::path& f) { runSql(f, "CREATE TABLE settings(name TEXT, data BLOB)"); }},
+        CorruptCase{"SomeoneElsesDatabase",
+                    [](const fs::path& f) { runSql(f, "CREATE TABLE scores(player TEXT, points INTEGER)"); }}),
+    [](const testing::TestParamInfo<CorruptCase>& tested) { return std::string(tested.param.name); });
+
+TEST_F(SettingsTest, ASecondCorruptFileGetsItsOwnName) {
+  writeBytes(file(), "first");
+  Settings::open(file().string());
+  writeBytes(file(), "second");
+  Settings::open(file().string());
+
+  const std::vector<fs::path> copies = corruptCopies();
+  ASSERT_EQ(copies.size(), 2u);
+  std::vector<std::string> contents = {readBytes(copies[0]), readBytes(copies[1])};
+  std::sort(contents.begin(), contents.end());
+  EXPECT_EQ(contents, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(SettingsTest, StoredValuesThatDoNotFitTheirTypeAreSkipped) {
+  {
+    auto settings = Settings::open(file().string());
+    settings->setInt("good", 1);
+    settings->setInt("text in an int", 2);
+    settings->setInt("unknown type", 3);
+  }
+  runSql(file(), "UPDATE settings SET value = 'abc' WHERE key = 'text in an int';"
+                 "UPDATE settings SET type = 9 WHERE key = 'unknown type'");
+
+  auto settings = Settings::open(file().string());
+  EXPECT_TRUE(settings->persistent());
+  EXPECT_EQ(settings->getInt("good"), 1);
+  EXPECT_FALSE(settings->hasKey("text in an int"));
+  EXPECT_FALSE(settings->hasKey("unknown type"));
+  ASSERT_EQ(warnings_.size(), 2u);
+  EXPECT_TRUE(contains(warnings_[0] + warnings_[1], "text in an int"));
+  EXPECT_TRUE(contains(warnings_[0] + warnings_[1], "unknown type"));
+  EXPECT_TRUE(corruptCopies().empty());
+
+  settings->setInt("text in an int", 5);
+  settings.reset();
+  EXPECT_EQ(Settings::open(file().string())->getInt("text in an int"), 5);
+}
+
+// --- Places that cannot be written keep the values in memory ---------------------------------
+
+TEST_F(SettingsTest, AnImpossiblePathKeepsValuesInMemory) {
+  writeBytes(file("plain"), "a file, not a folder");
+  for (const fs::path& store : {fs::path("/dev/null/settings.db"), file("plain") / "settings.db"}) {
+    SCOPED_TRACE(store.string());
+    warnings_.clear();
+    auto settings = Settings::open(store.string());
+    EXPECT_FALSE(settings->persistent());
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_TRUE(contains(warnings_[0], store.string())) << warnings_[0];
+
+    settings->setInt("volume", 4);
+    settings->setString("name", "Ash");
+    settings->deleteKey("name");
+    EXPECT_EQ(settings->getInt("volume"), 4);
+    EXPECT_FALSE(settings->hasKey("name"));
+    EXPECT_EQ(warnings_.size(), 1u);
+  }
+  EXPECT_EQ(readBytes(file("plain")), "a file, not a folder");
+}
+
+TEST_F(SettingsTest, AReadOnlyPlaceLoadsTheFileAndKeepsChangesInMemory) {
+  struct Place {
+    const char* name;
+    fs::path lock;
+  };
+  for (const Place& place : {Place{"folder", dir_}, Place{"file", file()}}) {
+    SCOPED_TRACE(place.name);
+    fs::remove(file());
+    writeStore(file());
+    const std::string bytes = readBytes(file());
+    fs::permissions(place.lock, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    if (access(place.lock.c_str(), W_OK) == 0) {
+      fs::permissions(place.lock, fs::perms::owner_write, fs::perm_options::add);
+      GTEST_SKIP() << "this user can write read-only places";
+    }
+    warnings_.clear();
+    {
+      auto settings = Settings::open(file().string());
+      EXPECT_FALSE(settings->persistent());
+      EXPECT_EQ(settings->getInt("volume"), 7);
+      EXPECT_EQ(settings->getString("name"), "Ash");
+      settings->setInt("volume", 9);
+      EXPECT_EQ(settings->getInt("volume"), 9);
+    }
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_TRUE(contains(warnings_[0], file().string())) << warnings_[0];
+    fs::permissions(place.lock, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(readBytes(file()), bytes);
+    EXPECT_TRUE(corruptCopies().empty());
+  }
+}
+
+// --- Writes ----------------------------------------------------------------------------------
+
+TEST_F(SettingsTest, AFailedWriteIsKeptAndSavedWithTheNextOne) {
+  auto settings = Settings::open(file().string());
+  settings->setInt("before", 1);
+
+  // Another connection holding the write lock makes our writes fail, as a full disk would.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  settings->setInt("during", 2);
+  settings->setString("also", "kept");
+  settings->deleteKey("before");
+  EXPECT_FALSE(settings->persistent());
+  EXPECT_EQ(settings->getInt("during"), 2);
+  EXPECT_EQ(warnings_.size(), 1u);
+  ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+
+  settings->setInt("after", 3);
+  EXPECT_TRUE(settings->persistent());
+  settings.reset();
+
+  settings = Settings::open(file().string());
+  EXPECT_FALSE(settings->hasKey("before"));
+  EXPECT_EQ(settings->getInt("during"), 2);
+  EXPECT_EQ(settings->getString("also"), "kept");
+  EXPECT_EQ(settings->getInt("after"), 3);
+  EXPECT_EQ(warnings_.size(), 1u);
+}
+
+TEST_F(SettingsTest, AKilledWriterLosesNoKeyItReportedWritten) {
+  constexpr int kReportsBeforeKill = 40;
+  int reports[2];
+  ASSERT_EQ(pipe(reports), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(reports[0]);
+    auto settings = Settings::open(file().string());
+    for (int i = 0; i < 1000000; ++i) {
+      settings->setInt("key" + std::to_string(i), i);
+      if (!settings->persistent()) _exit(2);
+      if (write(reports[1], &i, sizeof i) != sizeof i) _exit(3);
+    }
+    _exit(0);
+  }
+  close(reports[1]);
+
+  int last = -1;
+  int written;
+  while (last < kReportsBeforeKill && read(reports[0], &written, sizeof written) == sizeof written) last = written;
+  kill(child, SIGKILL);
+  while (read(reports[0], &written, sizeof written) == sizeof written) last = written;  // sent before it died
+  close(reports[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer stopped on its own: " << status;
+  ASSERT_GE(last, kReportsBeforeKill);
+
+  auto settings = Settings::open(file().string());
+  EXPECT_TRUE(settings->persistent());
+  for (int i = 0; i <= last; ++i) EXPECT_EQ(settings->getInt("key" + std::to_string(i), -1), i);
+  EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(SettingsTest, TheDefaultPathIsInThePlayersDataFolder) {
+  const char* previous = std::getenv("XDG_DATA_HOME");
+  const std::optional<std::string> saved = previous ? std::optional<std::string>(previous) : std::nullopt;
+  setenv("XDG_DATA_HOME", dir_.c_str(), 1);
+  const std::string path = Settings::defaultPath();
+  if (saved) setenv("XDG_DATA_HOME", saved->c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
+
+  EXPECT_EQ(fs::path(path), dir_ / "Quorvane" / "Quorvane" / "settings.db");
+  EXPECT_TRUE(fs::is_directory(fs::path(path).parent_path()));
+}
+
+}  // namespace
+}  // namespace qv
