@@ -517,7 +517,9 @@ void Engine::destroyNow(GameObject& root) {
     }
   std::erase_if(routines_, [](const RunningRoutine& r) { return !r.handle; });
   compactBehaviours();
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
+  // Only this subtree: other queued roots still have their callbacks to run.
+  for (GameObject* o : doomed) o->released_ = true;
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->released_; });
 }
 
 void Engine::addScene(std::string name, SceneBuilder builder) { scenes_.push_back({std::move(name), std::move(builder)}); }

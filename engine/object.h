@@ -131,6 +131,7 @@ class GameObject final : public Handled {
   bool activeInHierarchy_ = false;
   bool awoken_ = false;
   bool destroyPending_ = false;
+  bool released_ = false;  // callbacks done, memory goes at the end of destroyNow
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdint>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -59,6 +60,13 @@ int bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
 bool fileExists(const std::string& path) {
   std::error_code error;
   return fs::exists(fs::symlink_status(path, error));
+}
+
+// 0 when the file is missing.
+std::uintmax_t fileSize(const std::string& path) {
+  std::error_code error;
+  std::uintmax_t size = fs::file_size(path, error);
+  return error ? 0 : size;
 }
 
 void createParentFolders(const std::string& path) {
@@ -253,6 +261,12 @@ Settings::Database::Problem Settings::Database::prepareWrites(bool createTable, 
     return Problem::Inaccessible;
   }
   if (int rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) return failure(rc, reason);
+  // Taking the write lock finds what opening cannot, such as a -shm file left read-only.
+  if (int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE; COMMIT", nullptr, nullptr, nullptr)) {
+    Problem problem = failure(rc, reason);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return problem;
+  }
   if (createTable) {
     const char* create = "CREATE TABLE settings(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)";
     if (int rc = sqlite3_exec(db_, create, nullptr, nullptr, nullptr)) return failure(rc, reason);
@@ -365,8 +379,12 @@ std::unique_ptr<Settings> Settings::open(const std::string& path) {
     Database::Opened reader;
     std::string outcome = "starting on defaults";
     if (fileExists(path)) {
-      reader = Database::open(path, Mode::ReadOnly);
-      if (!reader.db && reader.problem == Database::Problem::Inaccessible) reader = Database::open(path, Mode::Immutable);
+      // With no journal to replay, read the file as immutable: that needs no -shm and leaves nothing behind.
+      const bool journalEmpty = fileSize(path + "-wal") == 0;
+      reader = Database::open(path, journalEmpty ? Mode::Immutable : Mode::ReadOnly);
+      if (!reader.db && reader.problem == Database::Problem::Inaccessible && !journalEmpty) {
+        reader = Database::open(path, Mode::Immutable);
+      }
       outcome = reader.db ? "using the values it holds" : "cannot read it either (" + reader.reason + "); " + outcome;
     }
     logWarning("settings: cannot write " + path + " (" + opened.reason + "); " + outcome +

@@ -111,27 +111,39 @@ void Rigidbody2D::wake() {
 
 void Rigidbody2D::applyMassData() {
   if (!body_ || settings_.type != BodyType::Dynamic) return;
-  // Mass, centre and inertia are fixed once the authored colliders exist, so that switching a
-  // collider off or rescaling it never changes how the body moves.
   if (!massKnown_) {
+    // Still being built: follow the colliders, scaled to the authored mass.
     if (!body_->GetFixtureList()) return;
     body_->ResetMassData();
     b2MassData md;
     body_->GetMassData(&md);
-    derivedMass_ = md.mass;
-    float target = settings_.mass > 0 ? settings_.mass : md.mass;
-    float ratio = md.mass > 0 ? target / md.mass : 1;
-    float centroidInertia = md.I - md.mass * b2Dot(md.center, md.center);
-    massCenterX_ = md.center.x;
-    massCenterY_ = md.center.y;
-    inertia_ = centroidInertia * ratio;
-    massKnown_ = true;
+    if (settings_.mass > 0 && md.mass > 0) {
+      float ratio = settings_.mass / md.mass;
+      md.I *= ratio;
+      md.mass = settings_.mass;
+      body_->SetMassData(&md);
+    }
+    return;
   }
   b2MassData md;
   md.mass = settings_.mass > 0 ? settings_.mass : derivedMass_;
   md.center.Set(massCenterX_, massCenterY_);
   md.I = inertia_ + md.mass * (massCenterX_ * massCenterX_ + massCenterY_ * massCenterY_);
   body_->SetMassData(&md);
+}
+
+// Mass, centre and inertia are fixed once the authored colliders exist, so that switching a
+// collider off or rescaling it never changes how the body moves.
+void Rigidbody2D::settleMass() {
+  if (massKnown_ || !body_ || settings_.type != BodyType::Dynamic || !body_->GetFixtureList()) return;
+  applyMassData();
+  b2MassData md;
+  body_->GetMassData(&md);
+  derivedMass_ = md.mass;
+  massCenterX_ = md.center.x;
+  massCenterY_ = md.center.y;
+  inertia_ = md.I - md.mass * b2Dot(md.center, md.center);
+  massKnown_ = true;
 }
 
 float Rigidbody2D::mass() const {

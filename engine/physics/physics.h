@@ -98,6 +98,7 @@ class Rigidbody2D final : public Component {
   void poseWritten() override;
   void ensureCreated();
   void applyMassData();
+  void settleMass();
   void wake();
   bool accept(Vec2 v, const char* what) const;
   bool accept(float v, const char* what) const;
@@ -110,7 +111,7 @@ class Rigidbody2D final : public Component {
   float rotationTarget_ = 0;
   Vec2 pinnedPosition_;
   float pinnedAngle_ = 0;
-  bool massKnown_ = false;
+  bool massKnown_ = false;  // fixed at the first step, once every authored collider exists
   float massCenterX_ = 0, massCenterY_ = 0, inertia_ = 0, derivedMass_ = 0;
   // Saved across a step in which a move request turned gravity and drag off.
   float savedGravityScale_ = 1, savedLinearDamping_ = 0, savedAngularDamping_ = 0;

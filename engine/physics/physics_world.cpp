@@ -58,8 +58,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
     if (trigger) {
       if (begin) {
         triggers.push_back({e.a, e.b, fa, fb, true});
-      } else {
-        std::erase_if(triggers, [&](const TriggerPair& t) { return t.fa == fa && t.fb == fb; });
+      } else if (std::erase_if(triggers, [&](const TriggerPair& t) { return t.fa == fa && t.fb == fb; }) == 0) {
+        return;  // already ended when its fixture was forgotten
       }
     } else if (begin) {
       b2WorldManifold wm;
@@ -219,6 +219,7 @@ void PhysicsWorld::step(float dt) {
     if (DistanceJoint2D* d = j.get(); d && d->pending_) d->create();
   pendingDistances_.clear();
   for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->rebuild();
+  for (Rigidbody2D* b : bodies_) b->settleMass();
   applyEffectors(dt);
   beforeSolve(dt);
   world_->Step(dt, velocityIterations, positionIterations);

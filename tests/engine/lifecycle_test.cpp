@@ -34,6 +34,30 @@ TEST(Lifecycle, FirstActivationThenStepsThenDeactivateAndDestroy) {
   EXPECT_EQ(engine.find("A"), nullptr);
 }
 
+TEST(Lifecycle, SeveralDestroysInOneStepEachRunTheirCallbacks) {
+  Engine engine;
+  Log log;
+  engine.addScene("s", [&](Engine& e) {
+    for (const char* name : {"A", "B"}) e.create(name).add<Recorder>(&log);
+    GameObject& c = e.create("C");
+    c.add<Recorder>(&log);
+    e.create("Child", &c).add<Recorder>(&log);
+  });
+  engine.loadScene(0);
+  engine.runFrame(0);
+  log.clear();
+  GameObject* c = engine.findAll("C").front();
+  engine.destroy(engine.find("A"));
+  engine.destroy(engine.find("B"));
+  engine.destroy(c);
+  engine.destroy(c);  // twice is harmless
+  engine.step();
+  EXPECT_EQ(log, (Log{"A:disable", "A:destroy", "B:disable", "B:destroy", "C:disable", "Child:disable", "C:destroy",
+                       "Child:destroy"}));
+  EXPECT_TRUE(engine.findAll("A").empty());
+  EXPECT_TRUE(engine.findAll("Child").empty());
+}
+
 TEST(Lifecycle, StepOrderIsDeclaredOrderThenCreationOrder) {
   Engine engine;
   Log log;

@@ -116,6 +116,16 @@ TEST(Bodies, MassStaysWhenCollidersAreSwitchedOffOrScaled) {
   o.get<BoxCollider2D>()->setEnabled(false);
   w.steps(1);
   EXPECT_NEAR(o.body()->mass(), 3, 1e-5);
+
+  // A body built from two colliders balances on the centre of both, whatever is switched off later.
+  GameObject& shin = w.box("Shin", {5, 5}, {0.2f, 1}, s);
+  shin.add<CircleCollider2D>(0.3f, Vec2{0, -0.5f});
+  w.steps(1);
+  Vec2 centre = shin.body()->worldCenterOfMass() - shin.body()->position();
+  EXPECT_LT(centre.y, -0.05f);
+  shin.get<CircleCollider2D>()->setEnabled(false);
+  w.steps(1);
+  EXPECT_NEAR((shin.body()->worldCenterOfMass() - shin.body()->position()).y, centre.y, 1e-4);
 }
 
 TEST(Colliders, FollowTheObjectScaleIncludingZeroAndNegative) {
