@@ -2,7 +2,7 @@
 // A graphic is laid out by the RectTransform on its object; without one it is neither drawn nor hit.
 #pragma once
 
-#include "engine/component.h"
+#include "engine/object.h"
 #include "engine/math.h"
 #include "engine/scene/tinted.h"
 #include "engine/ui/rect_transform.h"

@@ -1,0 +1,26 @@
+// A line of UI text placed inside its rect by its alignment. The font size is in canvas units, so it
+// scales with the canvas. Labels do not stop touches unless asked to.
+#pragma once
+
+#include <string>
+
+#include "engine/render/text.h"
+#include "engine/ui/graphic.h"
+
+namespace qv {
+
+class Text final : public Graphic {
+ public:
+  explicit Text(std::string content = {}, float size = 36, Color color = {}) : Graphic(color), text(std::move(content)), fontSize(size) {
+    raycastTarget = false;
+  }
+
+  std::string text;
+  float fontSize;
+  TextAlign align{HAlign::Center, VAlign::Middle};
+  TextStyle style = TextStyle::Regular;
+
+  void draw(const UiDrawContext& context) const override;
+};
+
+}  // namespace qv
