@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "core/loadout.h"
+#include "core/loadout_markers.h"
+#include "core/weapon_manager.h"
+#include "core/weapons_change_script.h"
+#include "engine/random.h"
+#include "match_fixture.h"
+
+namespace qv {
+namespace {
+
+using test::Match;
+
+// Both fighters carry every weapon object and one loose part per loose-part array.
+void buildLoadout(Engine& e, WeaponManager& wm) {
+  GameObject& blue = e.create("Perso");
+  GameObject& red = e.create("Perso 2");
+  for (const WeaponEntry& entry : kWeapons) {
+    for (int side = 0; side < 2; ++side) {
+      GameObject& fighter = side ? red : blue;
+      for (const char* field : side ? entry.red : entry.blue) {
+        if (!*field) continue;
+        GameObject& weapon = e.create(field, &fighter);
+        weapon.setActive(false);
+        wm.weaponObjects[field] = &weapon;
+      }
+      const char* loose = side ? entry.looseRed : entry.looseBlue;
+      if (*loose) wm.looseParts[loose].push_back(&e.create(std::string(loose) + " part"));
+    }
+  }
+}
+
+std::set<std::string> activeWeapons(Engine& e, const char* fighter) {
+  std::set<std::string> names;
+  for (GameObject* w : e.find(fighter)->children())
+    if (w->activeSelf()) names.insert(w->name());
+  return names;
+}
+
+bool looseKept(Match& m, const char* array) { return !m.engine.findAll(std::string(array) + " part").empty(); }
+
+TEST(Loadout, ChosenBowKeepsItsArrowsAndDestroysEveryOtherLoosePart) {
+  Match m([](Engine& e, GameManager& gm) {
+    gm.weaponB = 7;
+    gm.weaponR = 2;
+    buildLoadout(e, e.create("GameSetup").add<WeaponManager>());
+  });
+  m.steps(1);
+  EXPECT_EQ(activeWeapons(m.engine, "Perso"), (std::set<std::string>{"Arc1"}));
+  EXPECT_EQ(activeWeapons(m.engine, "Perso 2"), (std::set<std::string>{"Marteau22", "Marteau2"}));
+  EXPECT_TRUE(looseKept(m, "FlecheBLeu"));
+  for (const char* gone : {"BombBleu", "PiocheBleu", "PortalBleu", "LightSaberBleu", "EncreBleu", "ThorBleu",
+                           "FlecheRouge", "BombRouge", "ThorRouge"})
+    EXPECT_FALSE(looseKept(m, gone)) << gone;
+  auto* wm = m.engine.findBehaviour<WeaponManager>();
+  EXPECT_EQ(wm->Choose1, kNoRandomWeapon);
+  EXPECT_EQ(wm->Choose2, kNoRandomWeapon);
+}
+
+TEST(Loadout, BothRandomWithSameWeaponGiveBothSidesOneDraw) {
+  for (uint64_t seed = 1; seed <= 8; ++seed) {
+    gameRandom().reseed(seed);
+    Match m([](Engine& e, GameManager& gm) {
+      gm.RandomSameWeapon = true;
+      buildLoadout(e, e.create("GameSetup").add<WeaponManager>());
+    });
+    m.steps(1);
+    auto* wm = m.engine.findBehaviour<WeaponManager>();
+    ASSERT_GE(wm->Choose1, 0);
+    ASSERT_LE(wm->Choose1, 30);
+    EXPECT_EQ(wm->Choose2, wm->Choose1);
+    const WeaponEntry& drawn = *weaponEntry(wm->Choose1 + 1);
+    EXPECT_TRUE(activeWeapons(m.engine, "Perso").count(drawn.blue[0]));
+    EXPECT_TRUE(activeWeapons(m.engine, "Perso 2").count(drawn.red[0]));
+  }
+}
+
+TEST(Loadout, SameWeaponOptionNeedsBothSidesRandom) {
+  // With Blue's weapon chosen, Red draws for itself: over a few seeds it must differ from the hook.
+  std::set<int> redDraws;
+  for (uint64_t seed = 1; seed <= 6; ++seed) {
+    gameRandom().reseed(seed);
+    Match m([](Engine& e, GameManager& gm) {
+      gm.weaponB = 3;
+      gm.RandomSameWeapon = true;
+      buildLoadout(e, e.create("GameSetup").add<WeaponManager>());
+    });
+    m.steps(1);
+    auto* wm = m.engine.findBehaviour<WeaponManager>();
+    EXPECT_EQ(wm->Choose1, kNoRandomWeapon);
+    EXPECT_LE(wm->Choose2, 30);  // its own draw, not the unset Blue index
+    redDraws.insert(wm->Choose2);
+    EXPECT_EQ(activeWeapons(m.engine, "Perso"), (std::set<std::string>{"Grappin1", "Grappin11"}));
+  }
+  EXPECT_GT(redDraws.size(), 1u);
+}
+
+TEST(Loadout, NumberOutsideTheTableArmsNothingAndDestroysEveryLoosePart) {
+  Match m([](Engine& e, GameManager& gm) {
+    gm.weaponB = 40;
+    gm.weaponR = 1;
+    buildLoadout(e, e.create("GameSetup").add<WeaponManager>());
+  });
+  m.steps(1);
+  EXPECT_TRUE(activeWeapons(m.engine, "Perso").empty());
+  EXPECT_EQ(activeWeapons(m.engine, "Perso 2"), (std::set<std::string>{"Sword2"}));
+  for (int number : kLoosePartOrder) EXPECT_FALSE(looseKept(m, weaponEntry(number)->looseBlue));
+}
+
+TEST(Loadout, AccessoriesOfBothSidesFollowTheirNumbers) {
+  Match m([](Engine& e, GameManager& gm) {
+    gm.weaponB = gm.weaponR = 1;
+    gm.AccesorieB = 2;
+    gm.AccesorieR = 0;  // none: no object carries number 0
+    e.create("GameSetup").add<WeaponManager>();
+    for (int n = 1; n <= 3; ++n) {
+      GameObject& b = e.create("Blue " + std::to_string(n));
+      b.add<SkinBleu>().num = n;
+      b.setActive(false);
+      GameObject& r = e.create("Red " + std::to_string(n));
+      r.add<SkinRouge>().num = n;
+      r.setActive(false);
+    }
+  });
+  m.steps(1);
+  EXPECT_TRUE(m.object("Blue 2").activeSelf());
+  EXPECT_TRUE(m.object("Blue 2").get<SkinBleu>()->Accessible);
+  EXPECT_FALSE(m.object("Blue 1").activeSelf());
+  for (const char* red : {"Red 1", "Red 2", "Red 3"}) EXPECT_FALSE(m.object(red).activeSelf());
+}
+
+TEST(Loadout, EnemyCopyDrawnSixHoldsTheBowAndKeepsItsArrows) {
+  Match m([](Engine& e, GameManager&) {
+    GameObject& enemy = e.create("PersoDoubles");
+    auto& change = enemy.add<WeaponsChangeScript>();
+    for (const WeaponEntry& entry : kWeapons) {
+      for (const char* field : entry.red) {
+        if (!*field) continue;
+        GameObject& weapon = e.create(field, &enemy);
+        weapon.setActive(false);
+        change.weaponObjects[field] = &weapon;
+      }
+      if (*entry.looseRed) change.looseParts[entry.looseRed].push_back(&e.create(std::string(entry.looseRed) + " part"));
+    }
+  });
+  m.engine.findBehaviour<WeaponsChangeScript>()->changeWeapons(6);
+  m.steps(1);
+  EXPECT_EQ(activeWeapons(m.engine, "PersoDoubles"), (std::set<std::string>{"Arc2"}));
+  EXPECT_TRUE(looseKept(m, "FlecheRouge"));
+  EXPECT_FALSE(looseKept(m, "BombRouge"));
+  EXPECT_FALSE(looseKept(m, "ThorRouge"));
+}
+
+}  // namespace
+}  // namespace qv
