@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene/screen.h"
+#include "tests/engine/test_support.h"
 
 namespace qv {
 namespace {
@@ -64,8 +65,10 @@ TEST(Camera, TurnedCameraRoundTripsAndFollowsTheScreen) {
   EXPECT_NEAR(back.x, 100, 1e-2);
   EXPECT_NEAR(back.y, 50, 1e-2);
 
-  cam.setOrthographicSize(-1);  // refused
+  test::LogCapture log;
+  cam.setOrthographicSize(-1);
   EXPECT_FLOAT_EQ(cam.orthographicSize(), 3);
+  EXPECT_TRUE(log.contains("refused camera size"));
   Screen::setSize(saved.width, saved.height);
 }
 
