@@ -1,0 +1,195 @@
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/render/image.h"
+#include "tests/engine/test_support.h"
+
+namespace qv {
+namespace {
+
+constexpr Color kBackground{0.1f, 0.1f, 0.2f, 1};
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+bool near(Color a, Color b, float tolerance = 0.02f) {
+  return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance &&
+         std::fabs(a.b - b.b) <= tolerance && std::fabs(a.a - b.a) <= tolerance;
+}
+
+std::string describe(Color c) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.3f %.3f %.3f %.3f)", c.r, c.g, c.b, c.a);
+  return text;
+}
+
+#define EXPECT_COLOR(actual, expected) \
+  EXPECT_TRUE(near(actual, expected)) << describe(actual) << " vs " << describe(expected)
+
+// Draws one list on a fresh 200x150 offscreen frame.
+class OffscreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    renderer = createOffscreenRenderer({200, 150});
+    ASSERT_NE(renderer, nullptr);
+    list.setTextCache(renderer->textCache());
+  }
+  void drawFrame() {
+    renderer->beginFrame(kBackground);
+    renderer->submit(list);
+    renderer->present();
+  }
+  Color at(int x, int y) { return renderer->readPixel(x, y); }
+
+  std::unique_ptr<Renderer> renderer;
+  DrawList list;
+};
+
+TEST_F(OffscreenTest, RectanglesFillInsideOnlyAndTurnWithTheirTransform) {
+  list.rect(Affine2::identity(), {40, 40}, {40, 20}, kRed);
+  // A 60x60 square at (140, 75) turned 45 degrees: a diamond reaching 42 pixels along the axes.
+  list.rect(Affine2::trs({140, 75}, 45, {1, 1}), {0, 0}, {60, 60}, kGreen);
+  drawFrame();
+
+  EXPECT_COLOR(at(40, 40), kRed);
+  EXPECT_COLOR(at(21, 31), kRed);
+  EXPECT_COLOR(at(18, 40), kBackground);
+  EXPECT_COLOR(at(40, 52), kBackground);
+
+  EXPECT_COLOR(at(140 + 38, 75), kGreen);       // past the unturned square's side, inside the diamond
+  EXPECT_COLOR(at(140 + 26, 75 + 26), kBackground);  // the unturned square's corner
+  EXPECT_COLOR(at(140, 75 + 38), kGreen);
+}
+
+TEST_F(OffscreenTest, CircleCoversItsRadiusAndNoMore) {
+  list.circle(Affine2::translation({100, 75}), {0, 0}, 30, kBlue);
+  drawFrame();
+  EXPECT_COLOR(at(100, 75), kBlue);
+  EXPECT_COLOR(at(100 + 28, 75), kBlue);
+  EXPECT_COLOR(at(100 + 32, 75), kBackground);
+  EXPECT_COLOR(at(100 + 22, 75 + 22), kBackground);  // 31 pixels out along the diagonal
+  EXPECT_COLOR(at(100 + 20, 75 + 20), kBlue);
+}
+
+TEST_F(OffscreenTest, LineStripRunsFromStartColourToEndColour) {
+  Vec2 points[] = {{20, 75}, {100, 75}, {180, 75}};
+  LineStyle style;
+  style.startWidth = style.endWidth = 12;
+  style.startColor = kRed;
+  style.endColor = kBlue;
+  list.lineStrip(Affine2::identity(), points, style);
+  drawFrame();
+  EXPECT_COLOR(at(21, 75), kRed);
+  EXPECT_COLOR(at(178, 75), kBlue);
+  Color middle = at(100, 75);
+  EXPECT_NEAR(middle.r, 0.5f, 0.05f);
+  EXPECT_NEAR(middle.b, 0.5f, 0.05f);
+  EXPECT_COLOR(at(100, 75 + 8), kBackground);
+}
+
+TEST_F(OffscreenTest, FeatherBlendsTheEdgePixelAndCanBeSwitchedOff) {
+  // The left edge runs through the centre of pixel column 50.
+  const Color white{1, 1, 1, 1};
+  for (bool feather : {true, false}) {
+    list.clear();
+    list.setFeather(feather);
+    list.rect(Affine2::identity(), {75.5f, 75}, {50, 50}, white);
+    drawFrame();
+    Color edge = at(50, 75);
+    if (feather) {
+      EXPECT_GT(edge.r, 0.3f) << describe(edge);
+      EXPECT_LT(edge.r, 0.8f) << describe(edge);
+    } else {
+      EXPECT_TRUE(near(edge, white) || near(edge, kBackground)) << describe(edge);
+    }
+    EXPECT_COLOR(at(51, 75), white);
+    EXPECT_COLOR(at(48, 75), kBackground);
+  }
+}
+
+TEST_F(OffscreenTest, ScreenshotIsWrittenWithTheOutputSizeAndYUp) {
+  list.rect(Affine2::identity(), {100, 3}, {200, 6}, kRed);  // along the bottom edge, y = 0..6
+  renderer->beginFrame(kBackground);
+  renderer->submit(list);
+  std::string path = (std::filesystem::temp_directory_path() / "qv_render_test_shot.png").string();
+  ASSERT_TRUE(renderer->saveScreenshot(path));
+  renderer->present();
+
+  std::optional<Image> image = loadImage(path);
+  std::remove(path.c_str());
+  ASSERT_TRUE(image.has_value());
+  EXPECT_EQ(image->width, 200);
+  EXPECT_EQ(image->height, 150);
+  EXPECT_COLOR(image->pixelFromTop(100, 148), kRed);  // the file's last rows are the screen's bottom
+  EXPECT_COLOR(image->pixelFromTop(100, 0), kBackground);
+}
+
+TEST_F(OffscreenTest, SameListGivesTheSamePixels) {
+  Vec2 zigzag[] = {{10, 10}, {60, 120}, {110, 20}, {190, 140}};
+  LineStyle style{3, 14, kRed, kGreen, LineJoin::Round, false};
+  list.lineStrip(Affine2::identity(), zigzag, style);
+  list.star(Affine2::translation({100, 75}), {0, 0}, 5, 40, 16, kBlue.withAlpha(0.5f), 10);
+  std::vector<Color> first, second;
+  for (std::vector<Color>* pass : {&first, &second}) {
+    drawFrame();
+    for (int y = 0; y < 150; y += 7)
+      for (int x = 0; x < 200; x += 7) pass->push_back(at(x, y));
+  }
+  EXPECT_EQ(first, second);
+}
+
+TEST_F(OffscreenTest, TextLightsPixelsInsideItsMeasuredBox) {
+  if (!fontsAvailable()) GTEST_SKIP() << "no system font";
+  Vec2 size = measureText("Fight!", 32);
+  ASSERT_GT(size.x, 40);
+  ASSERT_GT(size.y, 30);
+  Vec2 at{100, 75};
+  list.text("Fight!", at, 32, Color{1, 1, 1, 1}, {HAlign::Center, VAlign::Middle});
+  drawFrame();
+
+  int inside = 0, outside = 0;
+  for (int y = 0; y < 150; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      if (near(this->at(x, y), kBackground, 0.05f)) continue;
+      bool inBox = std::fabs(static_cast<float>(x) + 0.5f - at.x) <= size.x * 0.5f + 1 &&
+                   std::fabs(static_cast<float>(y) + 0.5f - at.y) <= size.y * 0.5f + 1;
+      ++(inBox ? inside : outside);
+    }
+  }
+  EXPECT_GT(inside, 50);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST(Text, MissingFontWarnsOnceAndDrawsNothing) {
+  test::LogCapture log;
+  setFontPaths("/nonexistent/regular.ttf", "/nonexistent/bold.ttf");
+  auto renderer = createOffscreenRenderer({64, 64});
+  ASSERT_NE(renderer, nullptr);
+  DrawList list;
+  list.setTextCache(renderer->textCache());
+  list.text("KO", {10, 10}, 20, Color{1, 1, 1, 1});
+  list.text("KO", {10, 30}, 20, Color{1, 1, 1, 1});
+  EXPECT_EQ(measureText("KO", 20), Vec2{});
+  resetFontPaths();
+
+  EXPECT_EQ(list.triangleCount(), 0);
+  int warnings = 0;
+  for (const std::string& line : log.lines) warnings += line.find("regular.ttf") != std::string::npos;
+  EXPECT_EQ(warnings, 1);
+}
+
+TEST(NullRendererTest, DrawsNothingAndWritesNoScreenshot) {
+  test::LogCapture log;
+  NullRenderer renderer({320, 200});
+  EXPECT_EQ(renderer.outputSize(), (PixelSize{320, 200}));
+  EXPECT_EQ(renderer.textCache(), nullptr);
+  EXPECT_FALSE(renderer.saveScreenshot("/tmp/never.png"));
+  EXPECT_TRUE(log.contains("never.png"));
+}
+
+}  // namespace
+}  // namespace qv
