@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene_renderer.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/sprite.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+
+namespace qv {
+namespace {
+
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
+
+// A 200 x 100 screen with a world sprite covering it and an unscaled overlay canvas.
+class UiDrawing : public ::testing::Test {
+ protected:
+  UiDrawing() {
+    saved = Screen::size();
+    Screen::setSize(200, 100);
+    engine.create(Camera::kMainName).add<Camera>(5.0f);
+    engine.create("Backdrop").add<SpriteRenderer>(Shape::of(ShapeKind::Rectangle), Vec2{40, 40}, Color{1, 0, 0, 1});
+    canvas = &engine.create("Canvas");
+    canvas->add<Canvas>().scaleWithScreen = false;
+  }
+  ~UiDrawing() override { Screen::setSize(saved.width, saved.height); }
+
+  GameObject& stretched(const char* name) {
+    GameObject& o = engine.create(name, canvas);
+    RectTransform& rt = o.add<RectTransform>();
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 1};
+    rt.sizeDelta = {};
+    return o;
+  }
+
+  Color pixelAt(int x, int y) {
+    auto renderer = createOffscreenRenderer({200, 100});
+    if (!renderer) return {};
+    DrawList list;
+    list.setTextCache(renderer->textCache());
+    scene.render(list);
+    renderer->beginFrame(scene.clearColor());
+    renderer->submit(list);
+    return renderer->readPixel(x, y);
+  }
+
+  Engine engine;
+  SceneRenderer scene{engine};
+  ScreenSize saved;
+  GameObject* canvas = nullptr;
+};
+
+void expectColor(Color got, Color want) {
+  EXPECT_NEAR(got.r, want.r, 0.02);
+  EXPECT_NEAR(got.g, want.g, 0.02);
+  EXPECT_NEAR(got.b, want.b, 0.02);
+}
+
+struct FillCase {
+  FillDirection direction;
+  int filledX, filledY, emptyX, emptyY;
+};
+
+class SliderFill : public UiDrawing, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(SliderFill, FillsFromItsStartEdgeOverTheWorld) {
+  Slider& bar = stretched("Bar").add<Slider>(kGreen, kGrey);
+  bar.direction = GetParam().direction;
+  bar.setValue(0.3f);
+  const FillCase& c = GetParam();
+  expectColor(pixelAt(c.filledX, c.filledY), kGreen);
+  expectColor(pixelAt(c.emptyX, c.emptyY), kGrey);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, SliderFill,
+                         ::testing::Values(FillCase{FillDirection::LeftToRight, 40, 50, 80, 50},
+                                           FillCase{FillDirection::RightToLeft, 160, 50, 120, 50},
+                                           FillCase{FillDirection::BottomToTop, 100, 20, 100, 40},
+                                           FillCase{FillDirection::TopToBottom, 100, 80, 100, 60}));
+
+TEST_F(UiDrawing, ChildrenDrawOverParentsAndHiddenOnesNot) {
+  GameObject& panel = stretched("Panel");
+  panel.add<Image>(kGrey);
+  GameObject& dot = engine.create("Dot", &panel);
+  dot.add<RectTransform>(Vec2{0, 0}, Vec2{0, 0}, Vec2{10, 10}, Vec2{20, 20});
+  Image& image = dot.add<Image>(kGreen, Shape::of(ShapeKind::Circle));
+  expectColor(pixelAt(20, 20), kGreen);
+  expectColor(pixelAt(100, 50), kGrey);
+  image.shown = false;
+  expectColor(pixelAt(20, 20), kGrey);
+}
+
+TEST_F(UiDrawing, TextSitsWhereItsAlignmentSays) {
+  GameObject& o = engine.create("Title", canvas);
+  o.add<RectTransform>(Vec2{0, 0}, Vec2{0, 0}, Vec2{20, 10}, Vec2{160, 80});
+  Text& text = o.add<Text>("WWW", 24, kGreen);
+  auto renderer = createOffscreenRenderer({200, 100});
+  ASSERT_NE(renderer, nullptr);
+  if (!fontsAvailable()) GTEST_SKIP() << "no system font";
+  Vec2 box = measureText(text.text, text.fontSize);
+  // Where the measured box should land inside the rect (20..180, 10..90) for each alignment.
+  struct Case {
+    TextAlign align;
+    Vec2 min;
+  } cases[] = {{{HAlign::Left, VAlign::Bottom}, {20, 10}},
+               {{HAlign::Right, VAlign::Top}, {180 - box.x, 90 - box.y}},
+               {{HAlign::Center, VAlign::Middle}, {100 - box.x / 2, 50 - box.y / 2}}};
+  for (const Case& c : cases) {
+    text.align = c.align;
+    DrawList list;
+    list.setTextCache(renderer->textCache());
+    scene.render(list);
+    renderer->beginFrame(scene.clearColor());
+    renderer->submit(list);
+    int inBox = 0, outside = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x) {
+        if (renderer->readPixel(x, y).g < 0.5f) continue;
+        bool in = x >= c.min.x - 1 && x <= c.min.x + box.x + 1 && y >= c.min.y - 1 && y <= c.min.y + box.y + 1;
+        (in ? inBox : outside)++;
+      }
+    EXPECT_GT(inBox, 0) << static_cast<int>(c.align.horizontal);
+    EXPECT_EQ(outside, 0) << static_cast<int>(c.align.horizontal);
+  }
+}
+
+}  // namespace
+}  // namespace qv
