@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <cstdint>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -150,6 +150,7 @@ class Settings::Database {
   Problem prepareWrites(bool createTable, std::string& reason);
   Problem load(Values& values, std::string& reason);
   Problem failure(int rc, std::string& reason) const;
+  static std::optional<Value> decode(sqlite3_stmt* row);
 
   sqlite3* db_;
   sqlite3_stmt* upsert_ = nullptr;
@@ -280,10 +281,8 @@ Settings::Database::Problem Settings::Database::prepareWrites(bool createTable, 
   return Problem::None;
 }
 
-namespace {
-
 // A row whose value does not fit its type is left alone in the file and not loaded.
-std::optional<std::variant<int, float, std::string>> decodeValue(sqlite3_stmt* row) {
+std::optional<Settings::Value> Settings::Database::decode(sqlite3_stmt* row) {
   const int stored = sqlite3_column_type(row, 2);
   switch (static_cast<Kind>(sqlite3_column_int(row, 1))) {
     case Kind::Int:
@@ -305,8 +304,6 @@ std::optional<std::variant<int, float, std::string>> decodeValue(sqlite3_stmt* r
   return std::nullopt;
 }
 
-}  // namespace
-
 Settings::Database::Problem Settings::Database::load(Values& values, std::string& reason) {
   if (!hasTable_) return Problem::None;
   Statement rows(db_, "SELECT key, type, value FROM settings");
@@ -316,7 +313,7 @@ Settings::Database::Problem Settings::Database::load(Values& values, std::string
     const unsigned char* key = sqlite3_column_text(rows.stmt, 0);
     if (!key) continue;
     std::string name(reinterpret_cast<const char*>(key), static_cast<size_t>(sqlite3_column_bytes(rows.stmt, 0)));
-    auto value = decodeValue(rows.stmt);
+    std::optional<Value> value = decode(rows.stmt);
     if (!value) {
       logWarning("settings: ignoring stored '" + name + "': its value does not match its type");
       continue;
@@ -359,6 +356,10 @@ std::unique_ptr<Settings> Settings::inMemory() { return std::unique_ptr<Settings
 std::unique_ptr<Settings> Settings::open(const std::string& path) {
   using Mode = Database::Mode;
   std::unique_ptr<Settings> settings(new Settings(path));
+  if (path.empty()) {  // SQLite would make a temporary file and throw it away on close
+    logWarning("settings: no file given; changes are kept in memory only");
+    return settings;
+  }
   createParentFolders(path);
 
   Database::Opened opened = Database::open(path, Mode::ReadWrite);

@@ -34,7 +34,8 @@ class Settings {
   float getFloat(std::string_view key, float defaultValue = 0.0f) const;
   std::string getString(std::string_view key, std::string_view defaultValue = "") const;
 
-  // Setting a key replaces whatever it held, of any type. A NaN float is refused with a warning.
+  // Setting a key replaces whatever it held, of any type; setting the value it already holds skips the disk.
+  // A NaN float is refused with a warning.
   void setInt(std::string_view key, int value);
   void setFloat(std::string_view key, float value);
   void setString(std::string_view key, std::string_view value);

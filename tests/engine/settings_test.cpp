@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -15,7 +17,6 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,6 +53,16 @@ void writeStore(const fs::path& file) {
   settings->setString("name", "Ash");
 }
 
+// Overwrites a fresh store from page `first` on (pages are 4096 bytes: the schema, the table, its key index).
+void damagePages(const fs::path& file, size_t first) {
+  writeStore(file);
+  std::string bytes = readBytes(file);
+  const size_t from = first * 4096;
+  ASSERT_GT(bytes.size(), from);
+  bytes.replace(from, bytes.size() - from, bytes.size() - from, '\x5a');
+  writeBytes(file, bytes);
+}
+
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class SettingsTest : public testing::Test {
@@ -74,12 +85,20 @@ class SettingsTest : public testing::Test {
 
   fs::path file(const char* name = "settings.db") const { return dir_ / name; }
 
-  // Files moved aside as corrupt, by name.
+  // Files moved aside as corrupt: "settings.db.corrupt-yyyymmddThhmmss", maybe with a "-n" after it.
   std::vector<fs::path> corruptCopies() const {
     std::vector<fs::path> copies;
-    const std::regex name(R"(settings\.db\.corrupt-\d{8}T\d{6}(-\d+)?)");
+    const std::string prefix = "settings.db.corrupt-";
     for (const auto& entry : fs::directory_iterator(dir_)) {
-      if (std::regex_match(entry.path().filename().string(), name)) copies.push_back(entry.path());
+      const std::string name = entry.path().filename().string();
+      if (name.rfind(prefix, 0) != 0) continue;
+      const std::string stamp = name.substr(prefix.size(), 15);
+      const std::string counter = name.substr(std::min(name.size(), prefix.size() + 15));
+      const bool stampShaped = stamp.size() == 15 && stamp[8] == 'T' &&
+                               std::count_if(stamp.begin(), stamp.end(), ::isdigit) == 14;
+      const bool counterShaped = counter.empty() || (counter.size() > 1 && counter[0] == '-' &&
+                                                     std::all_of(counter.begin() + 1, counter.end(), ::isdigit));
+      if (stampShaped && counterShaped) copies.push_back(entry.path());
     }
     std::sort(copies.begin(), copies.end());
     return copies;
@@ -100,6 +119,7 @@ TEST_F(SettingsTest, ValuesSurviveReopening) {
     settings->setFloat("far", -3.4e38f);
     settings->setString("name", "Zoë's \"fighter\"");
     settings->setString("blank", std::string_view());
+    settings->setInt(std::string_view(), 5);  // an empty key is a key like any other
     settings->setInt("x'); DROP TABLE settings; --", 1);  // keys built by the game must not reach the SQL text
     settings->setInt("retyped", 3);
     settings->setString("retyped", "three");
@@ -114,6 +134,7 @@ TEST_F(SettingsTest, ValuesSurviveReopening) {
   EXPECT_EQ(settings->getString("name"), "Zoë's \"fighter\"");
   EXPECT_TRUE(settings->hasKey("blank"));
   EXPECT_EQ(settings->getString("blank", "unset"), "");
+  EXPECT_EQ(settings->getInt(""), 5);
   EXPECT_EQ(settings->getInt("x'); DROP TABLE settings; --"), 1);
   EXPECT_EQ(settings->getString("retyped"), "three");
   EXPECT_EQ(settings->getInt("retyped", -1), -1);
@@ -184,14 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                       bytes.replace(0, 16, "not sqlite at all");
                       writeBytes(f, bytes);
                     }},
-        CorruptCase{"DamagedPages",
-                    [](const fs::path& f) {
-                      writeStore(f);
-                      std::string bytes = readBytes(f);
-                      ASSERT_GT(bytes.size(), 4096u);
-                      bytes.replace(4096, bytes.size() - 4096, bytes.size() - 4096, '\x5a');
-                      writeBytes(f, bytes);
-                    }},
+        CorruptCase{"DamagedTable", [](const fs::path& f) { damagePages(f, 1); }},
+        CorruptCase{"DamagedIndex", [](const fs::path& f) { damagePages(f, 2); }},
         CorruptCase{"WrongColumns",
                     [](const fs::path& f) { runSql(f, "CREATE TABLE settings(name TEXT, data BLOB)"); }},
         CorruptCase{"SomeoneElsesDatabase",
@@ -240,7 +255,7 @@ TEST_F(SettingsTest, StoredValuesThatDoNotFitTheirTypeAreSkipped) {
 
 TEST_F(SettingsTest, AnImpossiblePathKeepsValuesInMemory) {
   writeBytes(file("plain"), "a file, not a folder");
-  for (const fs::path& store : {fs::path("/dev/null/settings.db"), file("plain") / "settings.db"}) {
+  for (const fs::path& store : {fs::path("/dev/null/settings.db"), file("plain") / "settings.db", fs::path()}) {
     SCOPED_TRACE(store.string());
     warnings_.clear();
     auto settings = Settings::open(store.string());
@@ -263,11 +278,14 @@ TEST_F(SettingsTest, AReadOnlyPlaceLoadsTheFileAndKeepsChangesInMemory) {
     const char* name;
     fs::path lock;
   };
-  for (const Place& place : {Place{"folder", dir_}, Place{"file", file()}}) {
+  const fs::path journalIndex = file("settings.db-shm");  // as a read-only run elsewhere may leave it
+  for (const Place& place : {Place{"folder", dir_}, Place{"file", file()}, Place{"-shm", journalIndex}}) {
     SCOPED_TRACE(place.name);
     fs::remove(file());
+    fs::remove(journalIndex);
     writeStore(file());
     const std::string bytes = readBytes(file());
+    if (place.lock == journalIndex) writeBytes(journalIndex, "");
     fs::permissions(place.lock, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     if (access(place.lock.c_str(), W_OK) == 0) {
