@@ -1,0 +1,234 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/log.h"
+#include "engine/render/sdl_renderer.h"
+
+namespace qv {
+
+namespace {
+
+// Real fingers get small ids, 1 and up, for as long as they touch; 0 is the mouse.
+class FingerIds {
+ public:
+  int acquire(SDL_TouchID device, SDL_FingerID finger) {
+    if (int id = find(device, finger)) return id;
+    for (size_t i = 0; i < slots_.size(); ++i) {
+      if (!slots_[i].used) {
+        slots_[i] = {true, device, finger};
+        return static_cast<int>(i) + 1;
+      }
+    }
+    return 0;  // more fingers than the game follows
+  }
+  int find(SDL_TouchID device, SDL_FingerID finger) const {
+    for (size_t i = 0; i < slots_.size(); ++i) {
+      if (slots_[i].used && slots_[i].device == device && slots_[i].finger == finger) return static_cast<int>(i) + 1;
+    }
+    return 0;
+  }
+  void release(int id) {
+    if (id >= 1 && id <= static_cast<int>(slots_.size())) slots_[static_cast<size_t>(id - 1)].used = false;
+  }
+  void clear() {
+    for (Slot& s : slots_) s.used = false;
+  }
+
+ private:
+  struct Slot {
+    bool used = false;
+    SDL_TouchID device = 0;
+    SDL_FingerID finger = 0;
+  };
+  std::array<Slot, 10> slots_;
+};
+
+}  // namespace
+
+struct Window::Impl {
+  SDL_Window* window = nullptr;
+  std::unique_ptr<SdlRenderer> renderer;
+  std::vector<PlatformEvent> events;
+  FingerIds fingers;
+  bool mouseDown = false;
+
+  ~Impl() {
+    renderer.reset();
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  PixelSize pixels() const {
+    PixelSize size;
+    SDL_GetWindowSizeInPixels(window, &size.width, &size.height);
+    return size;
+  }
+
+  // Mouse positions come in window units, top down.
+  Vec2 fromMouse(int x, int y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    PixelSize px = pixels();
+    float sx = w > 0 ? static_cast<float>(px.width) / static_cast<float>(w) : 1;
+    float sy = h > 0 ? static_cast<float>(px.height) / static_cast<float>(h) : 1;
+    return {static_cast<float>(x) * sx, static_cast<float>(px.height) - static_cast<float>(y) * sy};
+  }
+
+  // Finger positions come as fractions of the window, top down.
+  Vec2 fromFinger(float x, float y) const {
+    PixelSize px = pixels();
+    return {x * static_cast<float>(px.width), (1 - y) * static_cast<float>(px.height)};
+  }
+
+  void push(PlatformEventType type) {
+    PlatformEvent e;
+    e.type = type;
+    events.push_back(e);
+  }
+
+  void pushPointer(PlatformEventType type, int finger, Vec2 position) {
+    PlatformEvent e;
+    e.type = type;
+    e.finger = finger;
+    e.position = position;
+    events.push_back(e);
+  }
+
+  void translate(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT: push(PlatformEventType::Quit); break;
+      case SDL_WINDOWEVENT: translateWindow(e.window); break;
+      case SDL_KEYDOWN: translateKey(e.key); break;
+
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown) break;
+        mouseDown = true;
+        pushPointer(PlatformEventType::PointerDown, 0, fromMouse(e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown) break;
+        pushPointer(PlatformEventType::PointerMove, 0, fromMouse(e.motion.x, e.motion.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown) break;
+        mouseDown = false;
+        pushPointer(PlatformEventType::PointerUp, 0, fromMouse(e.button.x, e.button.y));
+        break;
+
+      case SDL_FINGERDOWN: {
+        int id = fingers.acquire(e.tfinger.touchId, e.tfinger.fingerId);
+        if (id) pushPointer(PlatformEventType::PointerDown, id, fromFinger(e.tfinger.x, e.tfinger.y));
+        break;
+      }
+      case SDL_FINGERMOTION: {
+        int id = fingers.find(e.tfinger.touchId, e.tfinger.fingerId);
+        if (id) pushPointer(PlatformEventType::PointerMove, id, fromFinger(e.tfinger.x, e.tfinger.y));
+        break;
+      }
+      case SDL_FINGERUP: {
+        int id = fingers.find(e.tfinger.touchId, e.tfinger.fingerId);
+        if (!id) break;
+        pushPointer(PlatformEventType::PointerUp, id, fromFinger(e.tfinger.x, e.tfinger.y));
+        fingers.release(id);
+        break;
+      }
+      default: break;
+    }
+  }
+
+  void translateWindow(const SDL_WindowEvent& w) {
+    switch (w.event) {
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        // Touches are canceled on focus loss; forget ours so a late up does not end a new touch.
+        mouseDown = false;
+        fingers.clear();
+        push(PlatformEventType::FocusLost);
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: push(PlatformEventType::FocusGained); break;
+      case SDL_WINDOWEVENT_MINIMIZED: push(PlatformEventType::Minimized); break;
+      case SDL_WINDOWEVENT_RESTORED: push(PlatformEventType::Restored); break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        PlatformEvent e;
+        e.type = PlatformEventType::Resized;
+        PixelSize px = pixels();
+        e.width = px.width;
+        e.height = px.height;
+        events.push_back(e);
+        break;
+      }
+      default: break;
+    }
+  }
+
+  void translateKey(const SDL_KeyboardEvent& k) {
+    if (k.repeat) return;
+    PlatformEvent e;
+    e.type = PlatformEventType::KeyPressed;
+    SDL_Keycode code = k.keysym.sym;
+    if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) {
+      e.key = Key::Back;
+    } else if (code == SDLK_F11) {
+      e.key = Key::ToggleFullscreen;
+    } else if ((code >= SDLK_a && code <= SDLK_z) || (code >= SDLK_0 && code <= SDLK_9)) {
+      e.key = Key::Character;
+      e.character = static_cast<char>(code);
+    } else {
+      return;
+    }
+    events.push_back(e);
+  }
+};
+
+std::unique_ptr<Window> Window::open(const WindowConfig& config) {
+  // Mouse and touch stay two separate streams: no fake touches from the mouse, no fake clicks
+  // from fingers.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    logError(std::string("no display: ") + SDL_GetError());
+    return nullptr;
+  }
+  auto impl = std::make_unique<Impl>();
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  impl->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  std::max(config.width, 1), std::max(config.height, 1), flags);
+  if (!impl->window) {
+    logError(std::string("no window: ") + SDL_GetError());
+    return nullptr;
+  }
+  impl->renderer = SdlRenderer::forWindow(impl->window);
+  if (!impl->renderer) return nullptr;
+  return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Window::~Window() = default;
+
+const std::vector<PlatformEvent>& Window::pollEvents() {
+  impl_->events.clear();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) impl_->translate(e);
+  return impl_->events;
+}
+
+void Window::setFullscreen(bool on) {
+  if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    logWarning(std::string("fullscreen not changed: ") + SDL_GetError());
+  }
+}
+
+bool Window::fullscreen() const {
+  return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+Renderer& Window::renderer() { return *impl_->renderer; }
+
+PixelSize Window::pixelSize() const { return impl_->pixels(); }
+
+}  // namespace qv
