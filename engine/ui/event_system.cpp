@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/input/touch_input.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_order.h"
 
@@ -17,6 +18,23 @@ bool hasHandler(const GameObject& o) {
   return false;
 }
 }  // namespace
+
+void EventSystem::process(const TouchInput& input) { process(input.frameTouches()); }
+
+void EventSystem::process(std::span<const Touch> touches) {
+  for (const Touch& t : touches) {
+    switch (t.phase) {
+      case TouchPhase::Began: pointerDown(t.fingerId, t.position); break;
+      case TouchPhase::Moved: pointerMove(t.fingerId, t.position); break;
+      case TouchPhase::Stationary: break;
+      case TouchPhase::Ended:
+        pointerMove(t.fingerId, t.position);  // the last bit of a stroke still drags
+        pointerUp(t.fingerId, t.position);
+        break;
+      case TouchPhase::Canceled: pointerUp(t.fingerId, t.position, true); break;
+    }
+  }
+}
 
 Graphic* EventSystem::raycast(Vec2 screen) const {
   std::vector<CanvasDraw> canvases;

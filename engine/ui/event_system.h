@@ -4,6 +4,7 @@
 // goes. Touches are not consumed: the game's behaviours still read every one.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/handle.h"
@@ -16,6 +17,7 @@ class Engine;
 class GameObject;
 class Graphic;
 class TouchInput;
+struct Touch;
 
 class EventSystem {
  public:
@@ -23,6 +25,7 @@ class EventSystem {
 
   // This frame's touches, from the frame view. The host calls it once a frame before the updates.
   void process(const TouchInput& input);
+  void process(std::span<const Touch> touches);
 
   // One finger at a time, for hosts and tests that have no TouchInput.
   void pointerDown(int finger, Vec2 position);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/input/touch_input.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -123,6 +124,25 @@ TEST_F(PointerEvents, ButtonsClickOnlyWhenLiftedOverThem) {
   events.pointerDown(1, {960, 540});
   events.pointerUp(1, {960, 540});
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerEvents, FrameTouchesDriveBothSticksAndStayVisible) {
+  TouchInput input;
+  input.setScreenSize(1920, 1080);
+  input.pointerDown(7, {150, 200});
+  input.pointerDown(8, {1670, 250});
+  input.beginFrame();
+  events.process(input);
+  input.pointerMove(7, {160, 200});
+  input.pointerUp(8, {1680, 250});  // a quick flick ends between frames
+  input.beginFrame();
+  events.process(input);
+  // The game's own behaviours still see every touch.
+  ASSERT_EQ(input.frameTouches().size(), 2u);
+  EXPECT_EQ(input.frameTouches()[1].phase, TouchPhase::Ended);
+  std::vector<std::string> want = {"Left:down:7:0,0",   "Left:drag:7:0,0",  "Right:down:8:0,0", "Right:drag:8:0,0",
+                                   "Left:drag:7:10,0", "Right:drag:8:10,0", "Right:up:8:0,0",  "Right:click:8:0,0"};
+  EXPECT_EQ(log, want);
 }
 
 }  // namespace
