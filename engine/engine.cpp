@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/touch_input.h"
 #include "engine/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/settings.h"
+#include "engine/ui/event_system.h"
 
 namespace qv {
 
@@ -28,6 +30,8 @@ Engine::Engine(EngineConfig config) : config_(config) {
   g_current = this;
   physics_ = std::make_unique<PhysicsWorld>(*this);
   settings_ = Settings::inMemory();
+  input_ = std::make_unique<TouchInput>();
+  events_ = std::make_unique<EventSystem>(*this);
 }
 
 void Engine::setSettings(std::unique_ptr<Settings> settings) {
@@ -45,6 +49,7 @@ Engine::~Engine() {
   for (auto& o : objects_)
     for (auto& c : o->components_) c->destroying();
   objects_.clear();
+  events_.reset();
   physics_.reset();
   if (g_current == this) g_current = nullptr;
 }
@@ -595,6 +600,7 @@ void Engine::endOfStep() {
 
 void Engine::step() {
   if (beforeStep) beforeStep(stepCount_);
+  input_->beginStep();
   flushStarts();
   QV_FOR_EACH_RUNNING(fixedUpdate, "fixedUpdate");
   physics_->step(fixedDeltaTime());
@@ -620,6 +626,10 @@ void Engine::frameUpdate() {
 void Engine::runFrame(double frameSeconds) {
   frameSeconds_ = frameSeconds;
   if (pendingScene_ >= 0) doLoadScene(pendingScene_);
+  // Pointer events first, so the steps of this frame read what the UI made of them.
+  input_->beginFrame();
+  flushStarts();
+  events_->process(*input_);
   double dt = config_.fixedDeltaTime;
   accumulator_ += frameSeconds * timeScale_;
   int steps = 0;

@@ -18,6 +18,8 @@ namespace qv {
 class PhysicsWorld;
 class Engine;
 class Settings;
+class TouchInput;
+class EventSystem;
 
 using SceneBuilder = std::function<void(Engine&)>;
 // A template builds a fresh subtree under `parent` and returns its root. Internal references are
@@ -101,6 +103,12 @@ class Engine {
   bool stopRequested() const { return stopRequested_; }
 
   PhysicsWorld& physics() { return *physics_; }
+  // Touches: the frame view is built at the start of each frame, the step view at each step.
+  TouchInput& input() { return *input_; }
+  // UI pointer events, delivered at the start of each frame from the frame's touches.
+  EventSystem& events() { return *events_; }
+  // How far the game clock is between the last step and the next, 0..1, for smooth drawing.
+  float stepFraction() const { return static_cast<float>(accumulator_ / config_.fixedDeltaTime); }
   // Stored settings. In memory until the host opens the player's file.
   Settings& settings() { return *settings_; }
   void setSettings(std::unique_ptr<Settings> settings);
@@ -183,6 +191,8 @@ class Engine {
   std::vector<SceneInfo> scenes_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<Settings> settings_;
+  std::unique_ptr<TouchInput> input_;
+  std::unique_ptr<EventSystem> events_;
 
   int iterating_ = 0;
   bool behavioursDirty_ = false;

@@ -73,6 +73,28 @@ TEST(Host, AMalformedScriptStopsTheRunBeforeItStartsWithItsLine) {
   EXPECT_NE(r.out.find("bad.txt:2:"), std::string::npos) << r.out;
 }
 
+TEST(Host, TouchesFromTheScriptDriveTheScene) {
+  TempDir dir;
+  std::string still = dir.file("still.jsonl"), dragged = dir.file("dragged.jsonl");
+  std::string common = "--headless --steps 100 --trace-every 100 --log-level error --settings " + dir.file("s.db");
+  ASSERT_EQ(run(common + " --trace " + still).exitCode, 0);
+  std::string script = dir.file("drag.txt", "10 down 0 1100 300\n20 move 0 500 400\n");
+  ASSERT_EQ(run(common + " --input " + script + " --trace " + dragged).exitCode, 0);
+  EXPECT_NE(slurp(still), slurp(dragged));
+}
+
+TEST(Host, ScreenshotIsWrittenHeadless) {
+  TempDir dir;
+  std::string png = dir.file("shot.png");
+  Result r = run("--headless --steps 20 --screen 320x200 --log-level error --settings " + dir.file("s.db") +
+                 " --screenshot " + png + " --screenshot-step 10");
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  std::ifstream in(png, std::ios::binary);
+  char magic[8] = {};
+  in.read(magic, 8);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
 TEST(Host, ObjectDumpListsEveryObjectWithItsPose) {
   TempDir dir;
   std::string dump = dir.file("objects.jsonl");
