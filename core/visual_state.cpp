@@ -2,8 +2,10 @@
 
 #include "engine/object.h"
 #include "engine/scene/drawable.h"
+#include "engine/scene/text_label.h"
 #include "engine/scene/tinted.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
 
 namespace qv {
 
@@ -41,6 +43,21 @@ bool isDrawn(const GameObject& object) {
     if (auto* g = dynamic_cast<Graphic*>(c.get())) return g->shown;
   }
   return false;
+}
+
+void setText(GameObject& object, const std::string& text) {
+  for (auto& c : object.components()) {
+    if (auto* label = dynamic_cast<TextLabel*>(c.get())) label->text = text;
+    if (auto* ui = dynamic_cast<Text*>(c.get())) ui->text = text;
+  }
+}
+
+std::string textOf(const GameObject& object) {
+  for (auto& c : object.components()) {
+    if (auto* label = dynamic_cast<TextLabel*>(c.get())) return label->text;
+    if (auto* ui = dynamic_cast<Text*>(c.get())) return ui->text;
+  }
+  return {};
 }
 
 }  // namespace qv

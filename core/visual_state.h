@@ -2,6 +2,8 @@
 // behaviours that fade or hide things need not know which it is.
 #pragma once
 
+#include <string>
+
 #include "engine/math.h"
 
 namespace qv {
@@ -22,5 +24,9 @@ Color tintColor(const GameObject& object);
 void setDrawn(GameObject& object, bool shown);
 // Whether the first drawable on the object is shown (false when it has none).
 bool isDrawn(const GameObject& object);
+
+// The text of a world label or a UI text on the object: written to every one, read from the first.
+void setText(GameObject& object, const std::string& text);
+std::string textOf(const GameObject& object);
 
 }  // namespace qv

@@ -1,0 +1,86 @@
+#include "content/arena.h"
+#include "content/fighter_template.h"
+#include "content/joystick_canvas.h"
+#include "content/layers.h"
+#include "content/scenes.h"
+#include "core/game_begin_manager.h"
+#include "engine/object.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/audio_source.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/sprite.h"
+#include "fighter/joystick.h"
+
+namespace qv {
+
+namespace {
+
+constexpr float kFighterStart = 6;
+constexpr float kBorder = 45;
+
+void buildCamera(Engine& engine) {
+  GameObject& camera = engine.create(Camera::kMainName);
+  camera.setPosition({0, 4, -10});
+  camera.add<Camera>(7.0f, Color{0.55f, 0.78f, 0.95f, 1});
+  camera.add<AudioSource>();
+  GameObject& sky = engine.create("Sky", &camera);
+  sky.setLocalPosition({0, 0, 30});
+  auto& gradient = sky.add<SpriteRenderer>(Shape::of(ShapeKind::Rectangle), Vec2{200, 120}, Color{0.6f, 0.82f, 0.97f, 1});
+  gradient.setSortingLayer("Background");
+}
+
+GameObject& border(Engine& engine, GameObject& parent, float x) {
+  GameObject& wall = engine.create("Border", &parent);
+  wall.setTag("mur");
+  wall.setPosition({x, 20, 0});
+  wall.add<BoxCollider2D>(Vec2{2, 60});
+  return wall;
+}
+
+void buildDuel(Engine& engine, const FighterTuning& fighter, const WorldTuning& world) {
+  engine.physics().setGravity(world.gravity);
+  applyCollisionMatrix(engine.physics());
+
+  buildCamera(engine);
+  engine.create("SoundEffect").add<AudioSource>();
+
+  GameObject& hud = engine.create("HUD");
+  JoystickCanvas sticks = buildJoystickCanvas(engine, &hud);
+
+  FighterLinks links{sticks.left, sticks.right};
+  GameObject& blue = engine.spawn(fighterTemplate(FighterSide::Blue, links, fighter), {-kFighterStart, 0, 0}, 0);
+  GameObject& red = engine.spawn(fighterTemplate(FighterSide::Red, links, fighter), {kFighterStart, 0, 0}, 0);
+
+  GameObject& borders = engine.create("Borders");
+  GameObject& left = border(engine, borders, -kBorder);
+  GameObject& right = border(engine, borders, kBorder);
+  engine.create("Enemies");
+
+  GameObject& setupObject = engine.create("GameSetup");
+  auto& setup = setupObject.add<GameBeginManager>();
+  setup.rbjoueur1 = blue.findInChildren(fighterNames(FighterSide::Blue).upperTorso)->body();
+  setup.rbjoueur2 = red.findInChildren(fighterNames(FighterSide::Red).upperTorso)->body();
+  setup.count = 90;
+  setup.MapSelection = 0;
+  setup.minMap = 0;
+  setup.LimiteDeLaMap = {&left, &right};
+  setup.JoystickToErase = sticks.leftSet;
+  setup.JoystickDroiteToErase = sticks.rightSet;
+  setup.Player1 = &blue;
+  setup.Player2 = &red;
+  setup.Arenas = {flatArena(world)};
+  setup.parentOfEnemies = engine.find("Enemies");
+
+  reportMissingObjects(engine, kDuelScene,
+                       {Camera::kMainName, "SoundEffect", "GameSetup", "Perso", "Perso 2", "Corps", "Corps d",
+                        "bout", "bout2", "Left Joystick", "Right Joystick", "Enemies"});
+}
+
+}  // namespace
+
+SceneBuilder duelScene(FighterTuning fighter, WorldTuning world) {
+  return [fighter, world](Engine& engine) { buildDuel(engine, fighter, world); };
+}
+
+}  // namespace qv

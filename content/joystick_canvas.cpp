@@ -1,0 +1,79 @@
+#include "content/joystick_canvas.h"
+
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "fighter/joystick.h"
+#include "fighter/two_player_joystick_controller.h"
+
+namespace qv {
+
+namespace {
+
+constexpr float kStickSize = 300;
+constexpr float kMargin = 90;
+
+// A full-canvas container.
+GameObject& stretched(Engine& engine, const char* name, GameObject* parent) {
+  GameObject& o = engine.create(name, parent);
+  auto& rect = o.add<RectTransform>();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.sizeDelta = {0, 0};
+  return o;
+}
+
+template <class Stick>
+Stick& stick(Engine& engine, const char* name, GameObject& set, Vec2 corner) {
+  GameObject& o = engine.create(name, &set);
+  Vec2 inward{corner.x == 0 ? 1.0f : -1.0f, 1};
+  float centre = kMargin + kStickSize / 2;
+  o.add<RectTransform>(corner, Vec2{0.5f, 0.5f}, Vec2{inward.x * centre, inward.y * centre},
+                       Vec2{kStickSize, kStickSize});
+  Shape ring = Shape::of(ShapeKind::Ring);
+  ring.thickness = 0.06f;
+  o.add<Image>(Color{1, 1, 1, 0.35f}, ring);
+
+  GameObject& glow = engine.create("Glow", &o);
+  glow.add<RectTransform>(Vec2{0.5f, 0.5f}, Vec2{0.5f, 0.5f}, Vec2{}, Vec2{kStickSize * 1.1f, kStickSize * 1.1f});
+  auto& glowImage = glow.add<Image>(Color{1, 1, 1, 0.12f}, Shape::of(ShapeKind::Circle));
+  glowImage.shown = false;
+  glowImage.raycastTarget = false;
+
+  GameObject& knob = engine.create("Knob", &o);
+  knob.add<RectTransform>(Vec2{0.5f, 0.5f}, Vec2{0.5f, 0.5f}, Vec2{}, Vec2{kStickSize * 0.4f, kStickSize * 0.4f});
+  auto& knobImage = knob.add<Image>(Color{1, 1, 1, 0.6f}, Shape::of(ShapeKind::Circle));
+  knobImage.raycastTarget = false;
+
+  auto& joystick = o.add<Stick>();
+  joystick.joystickStaysInFixedPosition = false;
+  joystick.joystickHandleDistance = 4;
+  return joystick;
+}
+
+}  // namespace
+
+JoystickCanvas buildJoystickCanvas(Engine& engine, GameObject* parent) {
+  JoystickCanvas built;
+  GameObject& canvasObject = engine.create("JoystickCanvas", parent);
+  auto& canvas = canvasObject.add<Canvas>(CanvasMode::ScreenOverlay);
+  canvas.referenceResolution = {1920, 1080};
+  canvas.matchWidthOrHeight = 1;
+  canvasObject.add<RectTransform>();
+  built.canvas = &canvasObject;
+  built.leftSet = &stretched(engine, "LeftJoystickSet", &canvasObject);
+  built.rightSet = &stretched(engine, "RightJoystickSet", &canvasObject);
+  built.left = &stick<LeftJoystick>(engine, "Left Joystick", *built.leftSet, {0, 0});
+  built.right = &stick<RightJoystick>(engine, "Right Joystick", *built.rightSet, {1, 0});
+
+  auto& touches = canvasObject.add<TwoPlayerJoyStickerController>();
+  touches.leftJoystickBackgroundImage = built.left->object().get<Image>();
+  touches.rightJoystickBackgroundImage = built.right->object().get<Image>();
+  touches.leftJoystickAlwaysVisible = true;
+  touches.rightJoystickAlwaysVisible = true;
+  return built;
+}
+
+}  // namespace qv

@@ -1,0 +1,107 @@
+#include "core/game_manager.h"
+
+#include "core/quick_start.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/scene/camera.h"
+#include "engine/settings.h"
+#include "engine/ui/canvas.h"
+
+namespace qv {
+
+Ref<GameManager> GameManager::instance;
+int GameManager::weaponBcount = 0;
+int GameManager::skinBcount = 0;
+Color GameManager::colrofPlayer;
+Color GameManager::colrofEnemy;
+bool GameManager::ischecMultiplayer = false;
+int GameManager::countkills = 0;
+
+namespace {
+const bool kResetRegistered = (Engine::registerStaticReset([] {
+                                 GameManager::instance.reset();
+                                 GameManager::weaponBcount = 0;
+                                 GameManager::skinBcount = 0;
+                                 GameManager::colrofPlayer = {};
+                                 GameManager::colrofEnemy = {};
+                                 GameManager::ischecMultiplayer = false;
+                                 GameManager::countkills = 0;
+                               }),
+                               true);
+}  // namespace
+
+void GameManager::awake() {
+  (void)kResetRegistered;
+  LeftUser = true;
+  Settings& stored = engine().settings();
+  SkinNumber = stored.getInt("skin", 1);
+  if (SkinNumber == 1) {
+    ScoreSurvival = stored.getFloat("HighScore", 0);
+    // Not written back: the next unlock stores it along with its own bit.
+    if (ScoreSurvival > 5) SkinNumber = kSurvivorSkinGrant;
+  }
+  bindCamera();
+  if (home) home->setActive(false);
+
+  if (!instance) {
+    instance = this;
+    engine().markPersistent(*object().root());
+    applyQuickStart(*this);
+  } else if (instance.get() != this) {
+    engine().destroy(&object());
+  }
+}
+
+void GameManager::fixedUpdate() {
+  if (TransitionTimerHome > 0) {
+    if (TransitionTimerHome-- == 2) engine().loadScene(kMenuScene);
+  }
+  if (TransitionTimerFight > 0) {
+    if (TransitionTimerFight-- == 2) {
+      engine().loadScene(kFightScene);
+      nombreParty = 0;
+      GaucheVictory = 0;
+      DroiteVictory = 0;
+    }
+  }
+  const std::string& scene = engine().activeSceneName();
+  if (((scene == "game" || scene == "duel") && !CameNewScene) || scene == "Menu") bindCamera();
+}
+
+bool GameManager::StartHomeTransition() {
+  if (TransitionTimerHome > 0 || TransitionTimerFight > 0) {
+    logInfo("Full BUG home");
+    return false;
+  }
+  TransitionTimerHome = 2;
+  if (home) home->setActive(false);
+  Survival = false;
+  CharCustomize = false;
+  return true;
+}
+
+void GameManager::ToastMsg(const std::string& msg) {
+  if (totaster) totaster->setActive(true);
+  txt = msg;
+}
+
+void GameManager::addSkinBit(int bit) {
+  if (bit < 0 || bit > 30) {
+    logWarning("skin bit " + std::to_string(bit) + " is out of range");
+    return;
+  }
+  int mask = 1 << bit;
+  if (SkinNumber & mask) return;
+  Settings& stored = engine().settings();
+  stored.setInt("skin", SkinNumber + mask);
+  SkinNumber = stored.getInt("skin", 1);
+}
+
+void GameManager::bindCamera() {
+  GameObject* cameraObject = engine().find(Camera::kMainName);
+  CameNewScene = cameraObject ? cameraObject->get<Camera>() : nullptr;
+  if (screen) screen->camera = CameNewScene;
+}
+
+}  // namespace qv

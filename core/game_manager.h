@@ -1,0 +1,100 @@
+// The match state that lives for the whole run: choices made in the menu, the skin unlock set, the
+// master volume and the two scene-transition timers. Created in the menu; the first one survives every
+// load and later copies remove themselves.
+#pragma once
+
+#include <string>
+
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/math.h"
+
+namespace qv {
+
+class Camera;
+class Canvas;
+class GameObject;
+
+class GameManager : public Behaviour {
+ public:
+  static constexpr int kMenuScene = 1;
+  static constexpr int kFightScene = 2;
+  // Skin bits 0 and 13 to 22: given to players who already have a survival best score.
+  static constexpr int kSurvivorSkinGrant = 8380417;
+
+  // The one game manager of the run (null before the menu made it).
+  static Ref<GameManager> instance;
+  static int weaponBcount;
+  static int skinBcount;
+  static Color colrofPlayer;
+  static Color colrofEnemy;
+  static bool ischecMultiplayer;
+  static int countkills;
+
+  const char* typeName() const override { return "GameManager"; }
+  void awake() override;
+  void fixedUpdate() override;
+
+  // Starts the trip back to the menu, only from idle. Returns whether it started.
+  bool StartHomeTransition();
+  // Starts the trip to the fight: the fight scene loads 39 steps later, after the fade.
+  void StartFightTransition() { TransitionTimerFight = 40; }
+  void ToastMsg(const std::string& msg);
+  void ActivatePrivacyButton() {}
+  // Adds skin bit `bit` to the stored set (only ever adds) and reads the set back.
+  void addSkinBit(int bit);
+
+  // Mirrored fields: change them through these so the statics follow.
+  void setWeaponB(int weapon) { weaponB = weapon, weaponBcount = weapon; }
+  void setAccesorieB(int accessory) { AccesorieB = accessory, skinBcount = accessory; }
+
+  int nombreParty = 0;
+  int GaucheVictory = 0;
+  int DroiteVictory = 0;
+  bool Outline1 = false;
+  bool Outline2 = false;
+  Ref<GameObject> home;
+  Ref<GameObject> SoundStop;
+  Ref<Canvas> screen;
+  float Volume = 1;
+  float VolumeMax = 1;
+  Ref<Camera> CameNewScene;
+  Color skinColor{0, 0.6f, 1, 1};
+  Color skinColor2{1, 1, 0, 1};
+  int player1Skin = 0;
+  int player2Skin = 0;
+  Ref<GameObject> Skin1;
+  Ref<GameObject> Skin2;
+  int weaponB = 0;
+  int weaponR = 0;
+  int AccesorieB = 0;
+  int AccesorieR = 0;
+  bool OnePlayer = false;
+  bool Survival = false;
+  int TransitionTimerHome = 0;
+  int TransitionTimerFight = 0;
+  bool HealthBar = false;
+  bool CharCustomize = false;
+  std::string player2Te;
+  int map = 21;
+  bool TwoPlayerSurvival = false;
+  bool LeftUser = true;
+  int AiLevel = 0;
+  int SkinNumber = 1;
+  float ScoreSurvival = 0;
+  Ref<GameObject> SkinWinAffiche;
+  bool RandomSameWeapon = false;
+  Ref<GameObject> PrivacyButton;
+  Ref<GameObject> soundbtn;
+  Ref<GameObject> homebtn;
+  bool ResetMenuScreen = true;
+  bool BlueVerrou = false;
+  bool ischeckSurvival = false;
+  Ref<GameObject> totaster;
+  std::string txt;
+
+ private:
+  void bindCamera();
+};
+
+}  // namespace qv

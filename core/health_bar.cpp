@@ -1,0 +1,139 @@
+#include "core/health_bar.h"
+
+#include <sstream>
+
+#include "core/game_manager.h"
+#include "core/health_bar_enemies.h"
+#include "core/visual_state.h"
+#include "engine/engine.h"
+#include "engine/input/touch_input.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/audio_source.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/tinted.h"
+#include "engine/settings.h"
+
+namespace qv {
+
+barre::barre() { bind("VideoWatches", [this] { VideoWatches(); }); }
+
+int barre::executionOrder() const { return order::kBars; }
+
+void barre::start() {
+  GameObject* gmObject = engine().find("GameManager");
+  OptionPlay = gmObject ? gmObject->get<GameManager>() : nullptr;
+  if (!SurvivalModeOff && highScore) {
+    std::ostringstream best;
+    best << "Best Score : " << engine().settings().getFloat("HighScore", 0);
+    setText(*highScore, best.str());
+  }
+  TimeDisappeair = kMarkerSteps;
+  HeightBarre = object().localScale().y;
+  EndMessage = engine().find("EndMessage");
+}
+
+void barre::fixedUpdate() {
+  runMarkers();
+
+  if (timeToReset >= 2 && timeToReset-- == 3) engine().loadScene(engine().activeSceneName());
+
+  barre* blue = lifeBarOf(engine(), "Perso");
+  if (blue && blue->Hp <= 0) {
+    blue->Hp = 0;
+    endOfFight();
+    for (const Touch& touch : engine().input().stepTouches())
+      if (touch.phase == TouchPhase::Began) finPartie(touch.position);
+  }
+
+  if (!SurvivalModeOff && score) setText(*score, std::to_string(roundHalfEven(TimeRecord)));
+
+  object().setLocalPosition({Hp * 0.5f - 0.5f, 0, 0});
+  object().setLocalScale({Hp, HeightBarre, 0});
+}
+
+void barre::runMarkers() {
+  if (Hp != HpMemo) TimeDisappeair = kMarkerSteps;
+  HpMemo = Hp;
+  Tinted* red = TexteRouge ? tintOf(*TexteRouge) : nullptr;
+  float alpha = red ? red->color().a : 0;
+  if (TimeDisappeair >= 1) {
+    --TimeDisappeair;
+    if (red && alpha != 1) {
+      setTintAlpha(*TexteRouge, 1);
+      if (TexteVert) setTintAlpha(*TexteVert, 1);
+    }
+  } else if (red && alpha != 0) {
+    setTintAlpha(*TexteRouge, 0);
+    if (TexteVert) setTintAlpha(*TexteVert, 0);
+  }
+}
+
+void barre::endOfFight() {
+  if (STOP) return;
+  bool twoPlayerSurvival = OptionPlay && OptionPlay->TwoPlayerSurvival;
+  if (!twoPlayerSurvival && SurvivalModeOff && EndMessage && !isDrawn(*EndMessage)) setDrawn(*EndMessage, true);
+  barre* doubles = lifeBarOf(engine(), "PersoDoubles");
+  barre* blue = lifeBarOf(engine(), "Perso");
+  if ((blue && blue->Hp <= 0) || (doubles && doubles->Hp <= 0)) {
+    GameObject* canvas = engine().find("StartCanvas");
+    GameObject* panel = canvas && canvas->childCount() > 7 ? canvas->child(7) : nullptr;
+    if (panel)
+      panel->setActive(true);
+    else
+      logWarning("barre: \"StartCanvas\" has no lose panel (child 7)");
+  }
+  STOP = true;
+}
+
+void barre::finPartie(Vec2 screen) {
+  Camera* camera = Camera::main(engine());
+  if (!camera) return;
+  Collider2D* hit = engine().physics().overlapPoint(camera->screenToWorld(screen));
+  if (!hit) return;
+  const std::string& name = hit->object().name();
+  if (name == "Replay Survival")
+    engine().loadScene(engine().activeSceneName());
+  else if (name == "Watch Video")
+    logInfo("watch video !");
+}
+
+void barre::VideoWatches() {
+  if (engine().activeSceneName() == "Menu") {
+    if (object().sendMessage("RewardUnlockSkin") == 0)
+      logWarning("barre: no skin reward on " + object().path() + " to give the video's prize to");
+    return;
+  }
+  for (barre* bar : engine().findBehaviours<barre>(true)) bar->RewardDisplay = true;
+}
+
+EndMessageText endMessageFor(std::string_view knockedOut, bool onePlayer) {
+  if (knockedOut == "Perso") return onePlayer ? EndMessageText{"You Lose!", false, true} : EndMessageText{"Player 2 wins!"};
+  if (knockedOut == "Perso 2")
+    return onePlayer ? EndMessageText{"You Wins!", true, true} : EndMessageText{"player 1 wins!", true, false};
+  return {};
+}
+
+void barre::CheckWinner(const GameObject& obj) {
+  bool onePlayer = OptionPlay && OptionPlay->OnePlayer;
+  EndMessageText message = endMessageFor(obj.name(), onePlayer);
+  if (message.text.empty() || !EndMessage) return;
+  if (EndMessage->childCount() > 0) setText(*EndMessage->child(0), message.text);
+  if (message.jingle)
+    if (auto* source = EndMessage->get<AudioSource>()) source->playOneShot(message.win ? youwin : youlose);
+}
+
+barre* lifeBarOf(const GameObject* fighter) {
+  auto* link = fighter ? fighter->get<HealthBarEnemies>() : nullptr;
+  return link ? dynamic_cast<barre*>(link->enemiesHp.get()) : nullptr;
+}
+
+barre* lifeBarOf(Engine& engine, std::string_view fighterName) {
+  for (GameObject* fighter : engine.findAll(fighterName))
+    if (barre* bar = lifeBarOf(fighter)) return bar;
+  return nullptr;
+}
+
+}  // namespace qv

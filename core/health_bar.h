@@ -1,0 +1,71 @@
+// A fighter's life: the bar's width is the life fraction, and two markers light up for a moment each
+// time it changes. The fight's bars also run the end of a fight when the player's fighter has no
+// life left (end message, lose panel, touches on the end screen) and, on the survival bar, the score.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/math.h"
+
+namespace qv {
+
+class GameManager;
+class GameObject;
+
+class barre : public Behaviour {
+ public:
+  static constexpr int kMarkerSteps = 100;
+
+  barre();
+  const char* typeName() const override { return "barre"; }
+  int executionOrder() const override;
+  void start() override;
+  void fixedUpdate() override;
+
+  // One touch on the end screen, in screen pixels.
+  void finPartie(Vec2 screen);
+  // A rewarded video was watched to the end.
+  void VideoWatches();
+  // Writes the end message for the knocked-out fighter `obj` ("Perso" or "Perso 2").
+  void CheckWinner(const GameObject& obj);
+
+  float Hp = 1;
+  float HpMemo = 0;
+  float HeightBarre = 1;
+  int TimeDisappeair = kMarkerSteps;
+  Ref<GameObject> TexteVert, TexteRouge;
+  Ref<GameObject> EndMessage;
+  bool STOP = false;
+  int timeToReset = 1;
+  bool SurvivalModeOff = true;
+  Ref<GameObject> score, highScore;
+  float TimeRecord = 0;
+  Ref<GameManager> OptionPlay;
+  bool RewardDisplay = false;
+  // The game manager's end-of-fight clips.
+  std::string youwin = "jingle_win";
+  std::string youlose = "jingle_lose";
+
+ private:
+  void runMarkers();
+  void endOfFight();
+};
+
+// The life bar of a fighter root, through its HealthBarEnemies link; null when it has none.
+barre* lifeBarOf(const GameObject* fighter);
+// The life bar of the fighter of that name.
+barre* lifeBarOf(Engine& engine, std::string_view fighterName);
+
+// The end message's text for the knocked-out fighter, and whether the one-player jingles play: empty
+// for a name that is neither duel fighter.
+struct EndMessageText {
+  std::string text;
+  bool win = false;
+  bool jingle = false;
+};
+EndMessageText endMessageFor(std::string_view knockedOut, bool onePlayer);
+
+}  // namespace qv

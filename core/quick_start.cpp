@@ -1,0 +1,78 @@
+#include "core/quick_start.h"
+
+#include <optional>
+
+#include "core/game_manager.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+
+namespace qv {
+
+namespace {
+
+std::optional<QuickStart>& pending() {
+  static std::optional<QuickStart> choices;
+  return choices;
+}
+
+const bool kResetRegistered = (Engine::registerStaticReset([] { pending().reset(); }), true);
+
+// Keeps `value` when it lies in [lo, hi] or was not given; otherwise reports it and drops it.
+bool checkRange(int& value, int lo, int hi, const char* what) {
+  if (value == -1 || (value >= lo && value <= hi)) return true;
+  logWarning(std::string("quick start: ") + what + " " + std::to_string(value) + " is outside " +
+             std::to_string(lo) + ".." + std::to_string(hi) + "; the menu's choice stays");
+  value = -1;
+  return false;
+}
+
+}  // namespace
+
+bool setQuickStart(const QuickStart& choices) {
+  (void)kResetRegistered;
+  if (choices.start.empty()) {
+    pending().reset();
+    return true;
+  }
+  if (choices.start != "duel" && choices.start != "two-players") {
+    logWarning("quick start: unknown mode '" + choices.start + "' (duel or two-players); starting at the menu");
+    pending().reset();
+    return false;
+  }
+  QuickStart checked = choices;
+  bool ok = checkRange(checked.aiLevel, 1, 9, "AI level");
+  ok &= checkRange(checked.weaponBlue, 0, 31, "Blue weapon");
+  ok &= checkRange(checked.weaponRed, 0, 31, "Red weapon");
+  ok &= checkRange(checked.map, 0, 31, "map");
+  ok &= checkRange(checked.lifeBars, 0, 1, "life bars");
+  ok &= checkRange(checked.leftHanded, 0, 1, "left-handed");
+  pending() = checked;
+  return ok;
+}
+
+bool quickStartPending() { return pending().has_value(); }
+
+bool applyQuickStart(GameManager& gm) {
+  if (!pending()) return false;
+  QuickStart c = *pending();
+  pending().reset();
+
+  gm.OnePlayer = c.start == "duel";
+  // A quick start enters the plain duel: no mode flag of another mode may leak in.
+  gm.Survival = false;
+  gm.TwoPlayerSurvival = false;
+  gm.ischeckSurvival = false;
+  GameManager::ischecMultiplayer = false;
+  if (!gm.OnePlayer) gm.player2Te = "Player 2";
+  if (c.aiLevel != -1) gm.AiLevel = c.aiLevel;
+  if (c.weaponBlue != -1) gm.setWeaponB(c.weaponBlue);
+  if (c.weaponRed != -1) gm.weaponR = c.weaponRed;
+  if (c.map != -1) gm.map = c.map;
+  if (c.lifeBars != -1) gm.HealthBar = c.lifeBars == 1;
+  if (c.leftHanded != -1) gm.LeftUser = c.leftHanded == 1;
+  gm.StartFightTransition();
+  logInfo("quick start: " + c.start);
+  return true;
+}
+
+}  // namespace qv

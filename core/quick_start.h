@@ -1,0 +1,28 @@
+// A quick start for tests and players in a hurry: the menu's choices given on the command line. The
+// menu's game manager takes them when it is created and starts the fight transition as "Go" does, so
+// the normal routing still runs: splash, menu, fight.
+#pragma once
+
+#include <string>
+
+namespace qv {
+
+class GameManager;
+
+// -1 (or an empty `start`) means "not given".
+struct QuickStart {
+  std::string start;  // "duel" (against the computer) or "two-players"
+  int aiLevel = -1;   // 1..9
+  int weaponBlue = -1, weaponRed = -1;  // 0 (random) .. 31
+  int map = -1;       // 0..31, 21 = random
+  int lifeBars = -1, leftHanded = -1;   // 1 on, 0 off
+};
+
+// Remembers the choices for the next game manager. A bad value is reported and left out; returns
+// false when anything was left out. An empty `start` clears a pending quick start.
+bool setQuickStart(const QuickStart& choices);
+bool quickStartPending();
+// Applies the pending choices once and starts the fight transition. Returns whether it did.
+bool applyQuickStart(GameManager& gm);
+
+}  // namespace qv

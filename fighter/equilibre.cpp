@@ -1,0 +1,24 @@
+#include "fighter/equilibre.h"
+
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/physics/physics.h"
+
+namespace qv {
+
+int Equilibre::executionOrder() const { return order::kTorso; }
+
+void Equilibre::start() { rb2D = object().body(); }
+
+void Equilibre::fixedUpdate() {
+  if (stun >= 1) {
+    stun = (stun - 1) / 1.1f;
+  } else if (rb2D) {
+    rb2D->moveRotation(rb2D->rotation() + revSpeed * engine().fixedDeltaTime());
+  }
+  // sin(tilt / 2): the pull is used at the next step.
+  rot = object().orientationZ();
+  revSpeed = kPull * rot;
+}
+
+}  // namespace qv

@@ -1,0 +1,81 @@
+// The controller of one fighter, on the hand at the end of its weapon arm. Each physics step it turns
+// the joystick's direction into a move of the hand at constant speed; the rest of the ragdoll hangs
+// from the hand and follows. Holding the stick up or down for 45 steps on the ground fills the ability
+// bar and fires a power jump or raises the shield.
+#pragma once
+
+#include <string>
+
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/math.h"
+
+namespace qv {
+
+class AudioSource;
+class GameManager;
+class GameObject;
+class LeftJoystick;
+class RightJoystick;
+class Rigidbody2D;
+
+class PlayerDirection : public Behaviour {
+ public:
+  static constexpr int kAbilitySteps = 45;
+  static constexpr float kPowerJumpImpulse = 175;
+
+  const char* typeName() const override { return "PlayerDirection"; }
+  int executionOrder() const override;
+  void start() override;
+  void fixedUpdate() override;
+
+  // The stick this controller reads, by side and the game manager's layout.
+  bool readsRightJoystick() const;
+
+  // Scene data.
+  float speed = 10;
+  Ref<Rigidbody2D> rb;
+  Ref<LeftJoystick> leftJoystick;
+  Ref<RightJoystick> rightJoystick;
+  bool PlayerOneOrTwo = false;
+  bool AI = false;
+  bool AiMaster = false;
+  bool IsHuman = true;
+  int Charge = 0;
+  Ref<Rigidbody2D> RelativeCorpsPoint;
+  Ref<GameObject> Shield;
+  Ref<GameObject> AbilityBarre;
+  Ref<AudioSource> source;
+  std::string PowerJump = "jump whoosh";
+  std::string PowerBlock = "shield clang";
+
+  // State read and written by the legs, feet, weapons and the computer opponent.
+  Ref<GameManager> SkinChoose;
+  Vec2 direction;
+  float Devx = 0, Devy = 0;
+  int PowerWeapon = 0;
+  float stunBras = 0;
+  int Level = 0;
+  float DirectionHaut = 0;
+  int ColTime = 0;
+  int AiSuivrePlayer = 0;
+  int AbilityControl = 0;
+  int timeShield = 0;
+  float lol = 0;
+  int ShieldIntensity = 0;
+  float PauseCherche = 1;
+  float ability = 1;
+  int R_Cherche = 0, R_Random = 0, R_Shield = 0, R_Jump = 0, R_Ability = 0, R_Rienfaire = 0;
+
+ private:
+  Vec2 rawDirection() const;
+  void runAbilityBar(float y);
+  void rechargeShield();
+  void fireAbility(float y);
+  void raiseShield();
+  void holdForShield();
+  void showBar(float fill);
+  void hideBar();
+};
+
+}  // namespace qv

@@ -1,0 +1,105 @@
+#include "fighter/two_player_joystick_controller.h"
+
+#include "engine/engine.h"
+#include "engine/input/touch_input.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/graphic.h"
+#include "fighter/joystick.h"
+
+namespace qv {
+
+int TwoPlayerJoyStickerController::executionOrder() const { return order::kJoystick; }
+
+namespace {
+
+// Takes the stick behaviour from its background image's object and shows the stick as the side's
+// flag says.
+template <class Stick>
+void setUpSide(Graphic* background, bool alwaysVisible, Ref<Stick>& stick, Ref<Graphic>& handle, const char* noStick,
+               const char* noHandle) {
+  if (!background) return;
+  GameObject& o = background->object();
+  stick = o.get<Stick>();
+  if (!stick) {
+    logError(noStick);
+  } else {
+    background->shown = alwaysVisible;
+  }
+  GameObject* glow = o.childCount() > 0 ? o.child(0) : nullptr;
+  if (!glow || !glow->get<Graphic>()) {
+    logError(noHandle);
+    return;
+  }
+  GameObject* knob = o.childCount() > 1 ? o.child(1) : nullptr;
+  handle = knob ? knob->get<Graphic>() : nullptr;
+  if (handle) handle->shown = alwaysVisible;
+}
+
+}  // namespace
+
+void TwoPlayerJoyStickerController::start() {
+  setUpSide(leftJoystickBackgroundImage.get(), leftJoystickAlwaysVisible, leftJoystick, leftJoystickHandleImage,
+            "There is no LeftJoystick script attached to the Left Joystick game object.",
+            "There is no left joystick handle image attached to this script.");
+  setUpSide(rightJoystickBackgroundImage.get(), rightJoystickAlwaysVisible, rightJoystick, rightJoystickHandleImage,
+            "There is no RightJoystick script attached to Right Joystick game object.",
+            "There is no right joystick handle attached to this script.");
+}
+
+void TwoPlayerJoyStickerController::handleTouches(std::span<const Touch> touches) {
+  for (const Touch& touch : touches) {
+    Phase phase = Phase::Held;
+    if (touch.phase == TouchPhase::Began) phase = Phase::Began;
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) phase = Phase::Ended;
+    handleTouch(phase, touch.fingerId, touch.position);
+  }
+}
+
+void TwoPlayerJoyStickerController::showStick(Graphic* background, Graphic* handle, bool shown) {
+  if (background) background->shown = shown;
+  if (handle) handle->shown = shown;
+}
+
+void TwoPlayerJoyStickerController::touchBegan(Joystick& stick, Graphic& background, Vec2 position) {
+  Vec2 pixels = stick.backgroundPixels();
+  GameObject* glowObject = background.object().childCount() > 0 ? background.object().child(0) : nullptr;
+  Graphic* glow = glowObject ? glowObject->get<Graphic>() : nullptr;
+  if (stick.joystickStaysInFixedPosition) {
+    // The stick's place is its bottom-right corner.
+    Vec2 at = stick.backgroundPosition();
+    bool inside = position.x >= at.x - pixels.x && position.x <= at.x && position.y >= at.y &&
+                  position.y <= at.y + pixels.y;
+    if (!inside) return;
+  } else {
+    float lo, hi;
+    stick.edgeRange(pixels.x, lo, hi);
+    Vec2 at{clampValue(position.x + pixels.x * 0.5f, lo, hi),
+            clampValue(position.y - pixels.y * 0.5f, 0.0f, static_cast<float>(Screen::height()) - pixels.y)};
+    stick.placeBackground(at);
+  }
+  background.shown = true;
+  if (glow) glow->shown = true;
+}
+
+void TwoPlayerJoyStickerController::handleTouch(Phase phase, int finger, Vec2 position) {
+  float middle = static_cast<float>(Screen::width() / 2);
+  if (phase == Phase::Began) {
+    if (position.x < middle) {
+      leftSideFingerID = finger;
+      if (leftJoystick && leftJoystickBackgroundImage) touchBegan(*leftJoystick, *leftJoystickBackgroundImage, position);
+    } else if (position.x > middle) {
+      rightSideFingerID = finger;
+      if (rightJoystick && rightJoystickBackgroundImage)
+        touchBegan(*rightJoystick, *rightJoystickBackgroundImage, position);
+    }
+  } else if (phase == Phase::Ended) {
+    if (finger == leftSideFingerID)
+      showStick(leftJoystickBackgroundImage.get(), leftJoystickHandleImage.get(), leftJoystickAlwaysVisible);
+    if (finger == rightSideFingerID)
+      showStick(rightJoystickBackgroundImage.get(), rightJoystickHandleImage.get(), rightJoystickAlwaysVisible);
+  }
+}
+
+}  // namespace qv
