@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/audio/clip_bank.h"
+#include "engine/audio/mixer.h"
 #include "engine/engine.h"
+#include "engine/scene/mixer_output.h"
 #include "engine/scene/sound_output.h"
+#include "tests/engine/test_support.h"
 
 namespace qv {
 namespace {
@@ -84,6 +89,39 @@ TEST_F(AudioSources, SilentWithoutAnOutput) {
   EXPECT_FALSE(source.isPlaying());
   EXPECT_TRUE(output.once.empty());
   EXPECT_TRUE(output.loops.empty());
+}
+
+float rms(Mixer& mixer, int frames) {
+  std::vector<float> out(static_cast<size_t>(frames));
+  mixer.mix(out.data(), frames, 1);
+  double sum = 0;
+  for (float v : out) sum += v * v;
+  return static_cast<float>(std::sqrt(sum / frames));
+}
+
+TEST(MixerOutput, SourcesAreHeardThroughTheMixer) {
+  ClipBank clips;
+  Synth synth;
+  clips.add("beep", Clip{synth.tone({})});
+  Mixer mixer;
+  MixerOutput output(mixer, clips);
+  setSoundOutput(&output);
+  Engine engine;
+  AudioSource& source = engine.create("Speaker").add<AudioSource>();
+
+  source.playOneShot("beep");
+  EXPECT_GT(rms(mixer, 512), 0.01f);
+  source.setVolume(0);
+  source.playOneShot("beep");
+  EXPECT_EQ(mixer.voiceCount(), 1);  // only the first one
+
+  test::LogCapture log;
+  source.setVolume(1);
+  source.playOneShot("nope");
+  source.playOneShot("nope");
+  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_TRUE(log.contains("no sound named nope"));
+  setSoundOutput(nullptr);
 }
 
 }  // namespace
