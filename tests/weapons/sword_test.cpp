@@ -152,8 +152,9 @@ TEST(Sword, SpentMeterStopsTheBladeAndHoldsTheLegsUntilItRefillsPastThreePointOn
   rig.stick->IsTouching = true;
   while (rig.sword->Propulsion > Sword::kLegsBack) {
     rig.m.steps(1);
-    if (rig.sword->Propulsion > Sword::kLegsBack)
+    if (rig.sword->Propulsion > Sword::kLegsBack) {
       ASSERT_EQ(rig.sword->Powerhit, (Vec2{})) << "legs must get nothing while the meter is this low";
+    }
   }
   rig.m.steps(1);
   EXPECT_EQ(rig.sword->Powerhit, (Vec2{0.5f, 0}));

@@ -1,0 +1,149 @@
+#include "core/kill_zone.h"
+
+#include <cstring>
+
+#include "core/game_begin_manager.h"
+#include "core/game_manager.h"
+#include "core/health_bar.h"
+#include "core/health_bar_enemies.h"
+#include "core/screen_fades.h"
+#include "core/visual_state.h"
+#include "engine/engine.h"
+#include "engine/input/touch_input.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/camera.h"
+#include "engine/settings.h"
+#include "fighter/to_get_all_joints.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kBlueBodyLayer = 8;
+constexpr int kRedBodyLayer = 11;
+constexpr int kBlueBootLayer = 18;
+constexpr int kRedBootLayer = 19;
+
+GameObject* findNamed(Engine& engine, const char* name) {
+  auto all = engine.findAll(name);
+  return all.empty() ? nullptr : all.front();
+}
+
+// The kill-count survival brings the next enemy through the campaign spawner.
+void spawnNextEnemy(Engine& engine) {
+  for (Behaviour* b : engine.findBehaviours<Behaviour>())
+    if (b->hasMethod("SpawnEnemies")) {
+      b->call("SpawnEnemies");
+      return;
+    }
+}
+
+bool killCountSurvival() { return GameManager::instance && GameManager::instance->ischeckSurvival; }
+
+}  // namespace
+
+bool hasBehaviourNamed(const GameObject& object, const char* typeName) {
+  for (auto& c : object.components())
+    if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && std::strcmp(b->typeName(), typeName) == 0) return true;
+  return false;
+}
+
+int endgame::executionOrder() const { return order::kKillZone; }
+
+void endgame::start() {
+  GameObject* gmObject = engine().find("GameManager");
+  GameManag = gmObject ? gmObject->get<GameManager>() : nullptr;
+  RateButton = findNamed(engine(), "Rate");
+  GameObject* yes = findNamed(engine(), "Yes");
+  GameObject* no = findNamed(engine(), "No");
+  Yes = yes ? yes->get<BoxCollider2D>() : nullptr;
+  No = no ? no->get<BoxCollider2D>() : nullptr;
+  RightJoy = findNamed(engine(), "Right Joystick");
+  LeftJoy = findNamed(engine(), "Left Joystick");
+  EndMessage = findNamed(engine(), "EndMessage");
+  GameObject* head = findNamed(engine(), "Tete");
+  rbjoueur1 = head ? head->body() : nullptr;
+}
+
+void endgame::onCollisionEnter(const Collision& collision) {
+  GameObject* other = collision.object;
+  if (!other) return;
+  GameObject* fighter = other->parent();
+  bool slice = other->name() == "Slice Teleportation";
+  bool boot = hasBehaviourNamed(*other, "Boot");
+
+  if ((other->layer() == kRedBodyLayer && !slice) || (boot && other->layer() != kBlueBootLayer))
+    if (fighter) knockOutRed(*fighter);
+
+  barre* blue = lifeBarOf(engine(), "Perso");
+  GameObject* partner = GameBeginManager::instance ? GameBeginManager::instance->multiPlayer2.get() : nullptr;
+  barre* partnerLife = lifeBarOf(partner);
+  if ((other->layer() == kBlueBodyLayer && !slice) || (boot && other->layer() != kRedBootLayer) ||
+      (blue && blue->Hp <= 0) || (partnerLife && partnerLife->Hp <= 0)) {
+    if (!killCountSurvival())
+      if (barre* life = lifeBarOf(fighter)) life->Hp = 0;
+    raiseLosePanel();
+  }
+}
+
+void endgame::knockOutRed(GameObject& fighter) {
+  if (auto* joints = fighter.get<ToGetAllJoints>()) joints->forGetJoints();
+  if (auto* link = fighter.get<HealthBarEnemies>()) {
+    if (auto* life = dynamic_cast<barre*>(link->enemiesHp.get())) life->Hp = 0;
+    if (link->enemiesbar) link->enemiesbar->setActive(false);
+  }
+  if (killCountSurvival()) {
+    ++GameManager::countkills;
+    spawnNextEnemy(engine());
+  }
+}
+
+void endgame::raiseLosePanel() {
+  GameObject* canvas = engine().find("StartCanvas");
+  GameObject* panel = canvas && canvas->childCount() > 7 ? canvas->child(7) : nullptr;
+  if (panel)
+    panel->setActive(true);
+  else
+    logWarning("endgame: \"StartCanvas\" has no lose panel (child 7)");
+}
+
+void endgame::onTriggerEnter(Collider2D& other) {
+  GameObject* fighter = other.object().parent();
+  if (!fighter) return;
+  if (fighter->name() == "Perso") logInfo("WIn");
+  if (fighter->name() == "Perso 2") logInfo("lose");
+}
+
+void endgame::fixedUpdate() {
+  if (timeToReset < 2) return;
+  if (timeToReset-- == 3) engine().loadScene(engine().activeSceneName());
+  for (const Touch& touch : engine().input().stepTouches())
+    if (touch.phase == TouchPhase::Began) rateTouch(touch.position);
+  if (timeToReset == kLiftFadeAt)
+    for (TransitionScene* fade : engine().findBehaviours<TransitionScene>(true)) fade->object().setActive(false);
+}
+
+void endgame::rateTouch(Vec2 screen) {
+  Camera* camera = Camera::main(engine());
+  if (!camera) return;
+  Collider2D* hit = engine().physics().overlapPoint(camera->screenToWorld(screen));
+  if (!hit) return;
+  logInfo("Check touch " + hit->object().path());
+  const std::string& name = hit->object().name();
+  if (name == "Yes") {
+    engine().settings().setInt("hasRated", 1);
+    logInfo("rate: the store page would open here");
+  } else if (name == "No") {
+    engine().settings().setInt("hasRated", 1);
+    if (Yes) Yes->setEnabled(false);
+    if (No) No->setEnabled(false);
+    if (RateButton) setDrawn(*RateButton, false);
+    if (RightJoy) RightJoy->setActive(true);
+    if (LeftJoy) LeftJoy->setActive(true);
+  }
+}
+
+}  // namespace qv
