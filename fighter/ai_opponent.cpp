@@ -1,0 +1,136 @@
+#include "fighter/ai_opponent.h"
+
+#include "core/game_manager.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/random.h"
+#include "fighter/player_direction.h"
+
+namespace qv {
+
+namespace {
+
+int gBlueAiLevel = 0;
+const bool kResetRegistered = (Engine::registerStaticReset([] { gBlueAiLevel = 0; }), true);
+
+constexpr float kStickHold = 30;  // a deviation this large points the stick straight up or down
+
+AiWeights levelWeights(int level) {
+  return {11 * level + 5, 27 - 3 * level, 3 * level + 3, 2 * level, 4 * (9 - level), level * level + 15};
+}
+
+// The rules that hold the low levels back, applied before each decision.
+void forceLowLevels(int level, int& shield, int& ability) {
+  if (level <= 3) {
+    ability = 1;
+    shield = 1;
+  } else if (level <= 6) {
+    shield = 1;
+  }
+}
+
+}  // namespace
+
+AiWeights weightsForLevel(int level) {
+  AiWeights w = levelWeights(level);
+  forceLowLevels(level, w.shield, w.ability);
+  return w;
+}
+
+void setUpComputerPlayer(PlayerDirection& c, int level) {
+  (void)kResetRegistered;
+  AiWeights w = levelWeights(level);
+  c.R_Cherche = w.seek;
+  c.R_Random = w.random;
+  c.Level = level;
+  c.R_Shield = w.shield;
+  c.R_Jump = w.jump;
+  c.R_Ability = w.ability;
+  c.R_Rienfaire = w.nothing;
+  if (!c.hasMethod("lul"))
+    c.bind("lul", [&c] {
+      if (c.IsHuman)
+        decideByLevel(c, gameRandom());
+      else
+        decideSimply(c, gameRandom());
+    });
+  c.invokeRepeating("lul", 0.5, 0.5);
+}
+
+AiChoice decideByLevel(PlayerDirection& c, Random& random) {
+  forceLowLevels(c.Level, c.R_Shield, c.R_Ability);
+  int a = random.range(0, c.R_Cherche + c.R_Random + c.R_Shield + c.R_Jump + c.R_Rienfaire);
+  c.PauseCherche = 1;
+  c.ability = 1;
+  AiChoice choice;
+  int bound = c.R_Cherche;
+  if (a <= bound) {
+    choice = AiChoice::Seek;
+    c.Devx = c.Devy = 0;
+  } else if (a <= (bound += c.R_Random)) {
+    choice = AiChoice::RandomAim;
+    c.Devx = random.range(-1.0f, 1.0f);
+    c.Devy = random.range(-1.0f, 1.0f);
+    c.PauseCherche = 0;
+  } else if (a <= (bound += c.R_Shield)) {
+    choice = AiChoice::StickDown;
+    c.Devy = -kStickHold;
+  } else if (a <= (bound += c.R_Jump)) {
+    choice = AiChoice::StickUp;
+    c.Devy = kStickHold;
+  } else {
+    choice = AiChoice::Nothing;
+    c.PauseCherche = 0;
+  }
+  int b = random.range(0, 100);
+  if (choice == AiChoice::Seek && b <= c.R_Ability) c.ability = 0;
+  return choice;
+}
+
+void decideSimply(PlayerDirection& c, Random& random) {
+  c.PowerWeapon = random.range(0, 4);
+  if (c.PowerWeapon != 2) {
+    c.Devx = random.range(-0.7f, 0.7f);
+    c.Devy = random.range(-0.7f, 0.7f);
+  } else {
+    c.Devx = c.Devy = 0;
+    c.direction = {};
+    c.AiSuivrePlayer = random.range(0, 2);
+  }
+}
+
+Vec2 computerRawDirection(const PlayerDirection& c) {
+  if (c.PowerWeapon >= 0) return {};
+  if (c.Charge >= 0) return c.direction;
+  const char* target = c.PlayerOneOrTwo ? "Corps" : "Corps d";
+  if (c.SkinChoose && c.SkinChoose->TwoPlayerSurvival) {
+    if (c.AiSuivrePlayer == 0)
+      target = "Corps";
+    else if (c.AiSuivrePlayer == 1)
+      target = "Corps d";
+    else
+      return c.direction;
+  }
+  GameObject* torso = c.engine().find(target);
+  if (!torso) return c.direction;
+  Vec3 offset = torso->position() - c.object().position();
+  return offset.normalized().xy();
+}
+
+void setBlueAiLevel(int level) {
+  if (level > 9) {
+    logWarning("blue computer level " + std::to_string(level) + " is above 9; playing at 9");
+    level = 9;
+  }
+  gBlueAiLevel = level > 0 ? level : 0;
+}
+
+int blueAiLevel() { return gBlueAiLevel; }
+
+int computerLevel(const PlayerDirection& c, const GameManager* gm) {
+  if (!c.PlayerOneOrTwo && gBlueAiLevel > 0) return gBlueAiLevel;
+  return gm ? gm->AiLevel : 0;
+}
+
+}  // namespace qv
