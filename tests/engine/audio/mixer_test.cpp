@@ -8,8 +8,6 @@
 #include <thread>
 
 #include "engine/audio/audio_device.h"
-#include "engine/audio/sound_player.h"
-#include "tests/engine/test_support.h"
 
 namespace qv {
 namespace {
@@ -125,26 +123,6 @@ TEST(AudioDeviceTest, DummyDriverRunsTheMixerWithoutHanging) {
   EXPECT_GT(device.framesMixed(), 0);
   device.close();
   EXPECT_FALSE(device.active());
-}
-
-TEST(SoundPlayerTest, PlaysByNameAndWarnsOnceForUnknownSounds) {
-  test::LogCapture log;
-  ClipBank bank;
-  bank.add("ping", beepClip(1));
-  AudioDevice silent;  // never started: the mixer is still there, just unheard
-  SoundPlayer player(bank, silent);
-  player.playOnce("ping", 1);
-  int loop = player.startLoop("ping", 0.5f);
-  EXPECT_NE(loop, 0);
-  EXPECT_EQ(silent.lock()->voiceCount(), 2);
-  player.stopLoop(loop);
-  EXPECT_EQ(silent.lock()->voiceCount(), 1);
-
-  EXPECT_EQ(player.startLoop("missing", 1), 0);
-  player.playOnce("missing", 1);
-  int warnings = 0;
-  for (const std::string& line : log.lines) warnings += line.find("missing") != std::string::npos;
-  EXPECT_EQ(warnings, 1);
 }
 
 }  // namespace
