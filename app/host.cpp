@@ -10,6 +10,8 @@
 #include "app/demo_scene.h"
 #include "app/dump.h"
 #include "app/screen_rect.h"
+#include "content/scenes.h"
+#include "core/quick_start.h"
 #include "engine/engine.h"
 #include "engine/host/input_script.h"
 #include "engine/host/trace.h"
@@ -78,7 +80,13 @@ class Run {
     engine_->input().setScreenSize(static_cast<float>(screen.width), static_cast<float>(screen.height));
     sceneRenderer_ = std::make_unique<SceneRenderer>(*engine_);
     engine_->setSettings(Settings::open(options_.settingsPath.empty() ? Settings::defaultPath() : options_.settingsPath));
+    addGameScenes(*engine_);
     addDemoScene(*engine_);
+    if (!options_.start.empty()) {
+      QuickStart quick{options_.start, options_.aiLevel, options_.weaponBlue, options_.weaponRed,
+                       options_.map, options_.lifeBars, options_.leftHanded};
+      if (!setQuickStart(quick)) return 2;
+    }
 
     int first = options_.scene.empty() ? 0 : engine_->sceneIndex(options_.scene);
     if (first < 0) {

@@ -227,6 +227,11 @@ void PhysicsWorld::step(float dt) {
   dispatchEvents();
 }
 
+void PhysicsWorld::stepSolverOnly(float dt) {
+  world_->Step(dt, velocityIterations, positionIterations);
+  impl_->events.clear();
+}
+
 void PhysicsWorld::applyEffectors(float dt) {
   (void)dt;
   if (impl_->triggers.empty()) return;

@@ -47,6 +47,8 @@ class PhysicsWorld {
   std::function<int64_t(const GameObject&)> drawRank;
 
   void step(float dt);
+  // Only Box2D's own step of the same world, nothing of ours around it: the benchmarks' baseline.
+  void stepSolverOnly(float dt);
   int bodyCount() const;
   b2World& box2d() { return *world_; }
   float lastStepDt() const { return lastDt_; }

@@ -54,7 +54,7 @@ TEST(Host, SameSeedAndScriptGiveTheSameTraceTwice) {
                                 "20 move 0 700 400\n"
                                 "60 up 0 700 400\n");
   std::string common = "--headless --steps 120 --seed 7 --log-level error --settings " + dir.file("s.db") +
-                       " --input " + script + " --trace ";
+                       " --scene demo --input " + script + " --trace ";
   Result first = run(common + dir.file("a.jsonl"));
   Result second = run(common + dir.file("b.jsonl"));
   ASSERT_EQ(first.exitCode, 0) << first.out;
@@ -76,7 +76,7 @@ TEST(Host, AMalformedScriptStopsTheRunBeforeItStartsWithItsLine) {
 TEST(Host, TouchesFromTheScriptDriveTheScene) {
   TempDir dir;
   std::string still = dir.file("still.jsonl"), dragged = dir.file("dragged.jsonl");
-  std::string common = "--headless --steps 100 --trace-every 100 --log-level error --settings " + dir.file("s.db");
+  std::string common = "--headless --scene demo --steps 100 --trace-every 100 --log-level error --settings " + dir.file("s.db");
   ASSERT_EQ(run(common + " --trace " + still).exitCode, 0);
   std::string script = dir.file("drag.txt", "10 down 0 1100 300\n20 move 0 500 400\n");
   ASSERT_EQ(run(common + " --input " + script + " --trace " + dragged).exitCode, 0);
@@ -98,7 +98,7 @@ TEST(Host, ScreenshotIsWrittenHeadless) {
 TEST(Host, ObjectDumpListsEveryObjectWithItsPose) {
   TempDir dir;
   std::string dump = dir.file("objects.jsonl");
-  Result r = run("--headless --steps 5 --log-level error --settings " + dir.file("s.db") + " --dump-objects " + dump);
+  Result r = run("--headless --scene demo --steps 5 --log-level error --settings " + dir.file("s.db") + " --dump-objects " + dump);
   ASSERT_EQ(r.exitCode, 0) << r.out;
   std::string text = slurp(dump);
   EXPECT_NE(text.find("\"name\":\"Ground\""), std::string::npos);
