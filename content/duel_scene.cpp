@@ -21,8 +21,9 @@ constexpr float kBorder = 45;
 
 void buildCamera(Engine& engine) {
   GameObject& camera = engine.create(Camera::kMainName);
-  camera.setPosition({0, 4, -10});
-  camera.add<Camera>(7.0f, Color{0.55f, 0.78f, 0.95f, 1});
+  // Frames both fighters at their start places; the fight camera takes over from here.
+  camera.setPosition({0, 3, -10});
+  camera.add<Camera>(6.0f, Color{0.55f, 0.78f, 0.95f, 1});
   camera.add<AudioSource>();
   GameObject& sky = engine.create("Sky", &camera);
   sky.setLocalPosition({0, 0, 30});

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "fighter/joystick.h"
+#include "fighter/joystick_touch_area.h"
 #include "fighter/two_player_joystick_controller.h"
 
 namespace qv {
@@ -15,13 +16,15 @@ namespace {
 constexpr float kStickSize = 300;
 constexpr float kMargin = 90;
 
-// A full-canvas container.
-GameObject& stretched(Engine& engine, const char* name, GameObject* parent) {
+// One half of the canvas: it holds its stick and takes the touches that land beside it.
+GameObject& half(Engine& engine, const char* name, GameObject* parent, float from, float to) {
   GameObject& o = engine.create(name, parent);
   auto& rect = o.add<RectTransform>();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
+  rect.anchorMin = {from, 0};
+  rect.anchorMax = {to, 1};
   rect.sizeDelta = {0, 0};
+  o.add<Image>(Color{0, 0, 0, 0});
+  o.add<JoystickTouchArea>();
   return o;
 }
 
@@ -33,7 +36,7 @@ Stick& stick(Engine& engine, const char* name, GameObject& set, Vec2 corner) {
   o.add<RectTransform>(corner, Vec2{0.5f, 0.5f}, Vec2{inward.x * centre, inward.y * centre},
                        Vec2{kStickSize, kStickSize});
   Shape ring = Shape::of(ShapeKind::Ring);
-  ring.thickness = 0.06f;
+  ring.thickness = 16;
   o.add<Image>(Color{1, 1, 1, 0.35f}, ring);
 
   GameObject& glow = engine.create("Glow", &o);
@@ -63,10 +66,12 @@ JoystickCanvas buildJoystickCanvas(Engine& engine, GameObject* parent) {
   canvas.matchWidthOrHeight = 1;
   canvasObject.add<RectTransform>();
   built.canvas = &canvasObject;
-  built.leftSet = &stretched(engine, "LeftJoystickSet", &canvasObject);
-  built.rightSet = &stretched(engine, "RightJoystickSet", &canvasObject);
+  built.leftSet = &half(engine, "LeftJoystickSet", &canvasObject, 0, 0.5f);
+  built.rightSet = &half(engine, "RightJoystickSet", &canvasObject, 0.5f, 1);
   built.left = &stick<LeftJoystick>(engine, "Left Joystick", *built.leftSet, {0, 0});
   built.right = &stick<RightJoystick>(engine, "Right Joystick", *built.rightSet, {1, 0});
+  built.leftSet->get<JoystickTouchArea>()->stick = built.left;
+  built.rightSet->get<JoystickTouchArea>()->stick = built.right;
 
   auto& touches = canvasObject.add<TwoPlayerJoyStickerController>();
   touches.leftJoystickBackgroundImage = built.left->object().get<Image>();

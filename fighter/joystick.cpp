@@ -72,6 +72,21 @@ void Joystick::placeBackground(Vec2 screen) {
   rect->anchoredPosition += (screen - backgroundPosition()) / scale;
 }
 
+void Joystick::centreUnder(Vec2 screen) {
+  Vec2 pixels = backgroundPixels();
+  float lo, hi;
+  edgeRange(pixels.x, lo, hi);
+  placeBackground({clampValue(screen.x + pixels.x * 0.5f, lo, hi),
+                   clampValue(screen.y - pixels.y * 0.5f, 0.0f, static_cast<float>(Screen::height()) - pixels.y)});
+}
+
+bool Joystick::covers(Vec2 screen) const {
+  // The background's place is its bottom-right corner.
+  Vec2 at = backgroundPosition();
+  Vec2 pixels = backgroundPixels();
+  return screen.x >= at.x - pixels.x && screen.x <= at.x && screen.y >= at.y && screen.y <= at.y + pixels.y;
+}
+
 void Joystick::edgeRange(float width, float& lo, float& hi) const {
   float half = static_cast<float>(Screen::width() / 2);
   if (side_ == Side::Left) {

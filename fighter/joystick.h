@@ -51,6 +51,10 @@ class Joystick : public Behaviour, public PointerHandler {
 
   // Places the background's pivot (its bottom-right corner) at a screen point.
   void placeBackground(Vec2 screen);
+  // Puts the background's centre under a finger, kept on this stick's half of the screen.
+  void centreUnder(Vec2 screen);
+  // Whether a screen point lies on the background.
+  bool covers(Vec2 screen) const;
   Vec2 backgroundPosition() const;
   // The background's size in screen pixels.
   Vec2 backgroundPixels() const;

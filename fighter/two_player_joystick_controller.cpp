@@ -48,6 +48,8 @@ void TwoPlayerJoyStickerController::start() {
             "There is no right joystick handle attached to this script.");
 }
 
+void TwoPlayerJoyStickerController::fixedUpdate() { handleTouches(engine().input().stepTouches()); }
+
 void TwoPlayerJoyStickerController::handleTouches(std::span<const Touch> touches) {
   for (const Touch& touch : touches) {
     Phase phase = Phase::Held;
@@ -63,24 +65,14 @@ void TwoPlayerJoyStickerController::showStick(Graphic* background, Graphic* hand
 }
 
 void TwoPlayerJoyStickerController::touchBegan(Joystick& stick, Graphic& background, Vec2 position) {
-  Vec2 pixels = stick.backgroundPixels();
-  GameObject* glowObject = background.object().childCount() > 0 ? background.object().child(0) : nullptr;
-  Graphic* glow = glowObject ? glowObject->get<Graphic>() : nullptr;
   if (stick.joystickStaysInFixedPosition) {
-    // The stick's place is its bottom-right corner.
-    Vec2 at = stick.backgroundPosition();
-    bool inside = position.x >= at.x - pixels.x && position.x <= at.x && position.y >= at.y &&
-                  position.y <= at.y + pixels.y;
-    if (!inside) return;
+    if (!stick.covers(position)) return;
   } else {
-    float lo, hi;
-    stick.edgeRange(pixels.x, lo, hi);
-    Vec2 at{clampValue(position.x + pixels.x * 0.5f, lo, hi),
-            clampValue(position.y - pixels.y * 0.5f, 0.0f, static_cast<float>(Screen::height()) - pixels.y)};
-    stick.placeBackground(at);
+    stick.centreUnder(position);
   }
   background.shown = true;
-  if (glow) glow->shown = true;
+  GameObject* glowObject = background.object().childCount() > 0 ? background.object().child(0) : nullptr;
+  if (Graphic* glow = glowObject ? glowObject->get<Graphic>() : nullptr) glow->shown = true;
 }
 
 void TwoPlayerJoyStickerController::handleTouch(Phase phase, int finger, Vec2 position) {

@@ -24,6 +24,7 @@ class TwoPlayerJoyStickerController : public Behaviour {
   const char* typeName() const override { return "TwoPlayerJoyStickerController"; }
   int executionOrder() const override;
   void start() override;
+  void fixedUpdate() override;
 
   // One touch of this step, in touch order.
   void handleTouch(Phase phase, int finger, Vec2 position);

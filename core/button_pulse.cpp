@@ -1,0 +1,26 @@
+#include "core/button_pulse.h"
+
+#include "engine/object.h"
+
+namespace qv {
+
+void makeview::start() {
+  taille = normaltaille = object().localScale().x;
+  Maxtaille = taille * 1.1f;
+  Mintaille = taille / 1.1f;
+}
+
+void makeview::fixedUpdate() {
+  float height = newButtonGrwo ? taille * 0.5f + 0.1f : taille;
+  object().setLocalScale({taille, height, taille});
+  float c = normaltaille / 150;
+  if (grow) {
+    taille += c;
+    if (taille > Maxtaille) grow = false;
+  } else {
+    taille -= c;
+    if (taille < Mintaille) grow = true;
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,68 @@
+#include "core/camera_fit.h"
+
+#include <cmath>
+
+#include "core/game_manager.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/canvas.h"
+
+namespace qv {
+
+float canvasMatchFor(int width, int height) {
+  if (height <= 0) return 0;
+  float aspect = std::round(static_cast<float>(width) / static_cast<float>(height) * 100) / 100;
+  return aspect > 1.9f ? 1 : 0;
+}
+
+void fitCanvasToScreen(Canvas& canvas) { canvas.matchWidthOrHeight = canvasMatchFor(Screen::width(), Screen::height()); }
+
+void CameraAssig::onEnable() {
+  Canvas* canvas = object().get<Canvas>();
+  if (!canvas) {
+    logWarning("CameraAssig on " + object().path() + ": no canvas");
+    return;
+  }
+  // Canvases always draw over the scene's sprites: that is the "UI" layer's place.
+  canvas->camera = Camera::main(engine());
+}
+
+void Bottomleft::start() {
+  Camera* camera = Camera::main(engine());
+  if (!camera) return;
+  object().setPosition(camera->viewportToWorld({1, 0, 10}));
+}
+
+CanvasSetting::CanvasSetting() {
+  bind("homeBtn", [this] { homeBtn(); });
+  bind("panelofftut", [this] { panelofftut(); });
+  bind("adcall", [this] { adcall(); });
+}
+
+void CanvasSetting::awake() {
+  if (!canvasRez) canvasRez = object().get<Canvas>();
+  if (!canvasRez) {
+    logWarning("CanvasSetting on " + object().path() + ": no canvas to fit");
+    return;
+  }
+  canvasRez->mode = CanvasMode::CameraSpace;
+  fitCanvasToScreen(*canvasRez);
+}
+
+void CanvasSetting::homeBtn() {
+  GameObject* gmObject = engine().find("GameManager");
+  GameManager* gm = gmObject ? gmObject->get<GameManager>() : nullptr;
+  if (!gm) return;
+  gm->ResetMenuScreen = true;
+  gm->StartHomeTransition();
+}
+
+void CanvasSetting::panelofftut() {
+  engine().setTimeScale(1);
+  if (tutorialPanel) tutorialPanel->setActive(false);
+}
+
+}  // namespace qv

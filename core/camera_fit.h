@@ -1,0 +1,56 @@
+// Fitting the interface to the screen and the camera: wide screens scale the canvases by height,
+// others by width; canvases draw through the scene's main camera; a few small helpers pin an object
+// to a screen corner.
+#pragma once
+
+#include "engine/component.h"
+#include "engine/handle.h"
+
+namespace qv {
+
+class Canvas;
+class GameObject;
+
+// The canvas scaler's match for a screen: 1 (height) when its aspect, to two decimals, is above 1.9.
+float canvasMatchFor(int width, int height);
+// Applies that match to the canvas, for the current screen.
+void fitCanvasToScreen(Canvas& canvas);
+
+// Makes the main camera the camera of its canvas.
+class CameraAssig : public Behaviour {
+ public:
+  const char* typeName() const override { return "CameraAssig"; }
+  void onEnable() override;
+};
+
+// Places its object at the bottom-right corner of the main camera's view.
+class Bottomleft : public Behaviour {
+ public:
+  const char* typeName() const override { return "Bottomleft"; }
+  void start() override;
+};
+
+// Does nothing; kept for the scenes that carry it.
+class screenFit : public Behaviour {
+ public:
+  const char* typeName() const override { return "screenFit"; }
+};
+
+// The fight scene's canvas: drawn in camera space and fitted to the screen; its buttons go home,
+// close the tutorial or (without an advertising service) do nothing.
+class CanvasSetting : public Behaviour {
+ public:
+  CanvasSetting();
+  const char* typeName() const override { return "CanvasSetting"; }
+  void awake() override;
+
+  void homeBtn();
+  void panelofftut();
+  void adcall() {}
+
+  Ref<Canvas> canvasRez;
+  Ref<GameObject> pp;
+  Ref<GameObject> tutorialPanel;
+};
+
+}  // namespace qv

@@ -1,0 +1,75 @@
+#include "fighter/camera_framing.h"
+
+#include <algorithm>
+
+#include "core/game_manager.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/scene/camera.h"
+
+namespace qv {
+
+namespace {
+constexpr float kMaxOnePlayerView = 15;
+}
+
+Framing frameFighters(Vec3 p1, Vec3 p2, Vec3 c, float delay, float taille, float focus, FramingMode mode) {
+  float d = distance(p1, p2);
+  Framing f{};
+  if (mode.survival && mode.twoPlayerSurvival) {
+    f.speed = {((p1.x + p2.x) / 2 - c.x + delay) * 10, ((p1.y + p2.y) / 2 - c.y) * 3};
+    taille = (16.9f - d) * -0.25f + 9.69f;
+    if (!(taille > focus)) taille = focus;
+    f.viewSize = taille;
+  } else if (mode.survival) {
+    f.speed = {(p1.x - c.x + delay) * 3, (p1.y - c.y) * 3};
+    f.viewSize = taille;
+  } else if (mode.onePlayer) {
+    f.speed = {((6 * p1.x + p2.x) / 6 - c.x + delay) * 3, ((5 * p1.y + p2.y) / 6 - c.y) * 3};
+    taille = (15 - d) / -5 + 10;
+    f.viewSize = std::min(taille, kMaxOnePlayerView);
+  } else {
+    f.speed = {((p1.x + p2.x) / 2 - c.x + delay) * 3, ((p1.y + p2.y) / 2 - c.y) * 3};
+    taille = (15 - d) * -0.25f + 10;
+    f.viewSize = taille;
+  }
+  f.tailleCamera = taille;
+  return f;
+}
+
+void MultiPlayerJoyStick::start() {
+  if (cam) cam->setOrthographicSize(tailleCamera);
+  SmouthCamera = tailleCamera;
+  GameObject* gmObject = engine().find("GameManager");
+  SkinChoose = gmObject ? gmObject->get<GameManager>() : nullptr;
+}
+
+void MultiPlayerJoyStick::update() {
+  if (!Joueur || !Joueur2) return;
+  FramingMode mode;
+  if (SkinChoose) mode = {SkinChoose->Survival, SkinChoose->TwoPlayerSurvival, SkinChoose->OnePlayer};
+  Vec3 p1 = Joueur->position();
+  Framing f = frameFighters(p1, Joueur2->position(), object().position(), delay, tailleCamera, TwoPlayerFocusValue, mode);
+  xpos = f.speed.x;
+  ypos = f.speed.y;
+  tailleCamera = f.tailleCamera;
+  if (cam) cam->setOrthographicSize(f.viewSize);
+  float dt = engine().deltaTime();
+  object().translate({xpos * dt, 0, 0});
+  object().translate({0, ypos * dt, 0});
+  Vec3 at = object().position();
+  Zoom = {at.x - p1.x, at.y - p1.y, 0};
+}
+
+void FollowerObjectManager::fixedUpdate() {
+  if (!Joueur) return;
+  Vec3 target = Joueur->position();
+  Vec3 at = object().position();
+  xpos = speed * (target.x - at.x);
+  ypos = speed * (delay + target.y - at.y);
+  float dt = engine().fixedDeltaTime();
+  object().translate({xpos * dt, 0, 0}, Space::World);
+  object().translate({0, ypos * dt, 0}, Space::World);
+}
+
+}  // namespace qv
