@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "core/duel_end.h"
 #include "core/game_manager.h"
 #include "core/health_bar_enemies.h"
 #include "core/visual_state.h"
@@ -78,9 +79,7 @@ void barre::endOfFight() {
   barre* doubles = lifeBarOf(engine(), "PersoDoubles");
   barre* blue = lifeBarOf(engine(), "Perso");
   if ((blue && blue->Hp <= 0) || (doubles && doubles->Hp <= 0)) {
-    GameObject* canvas = engine().find("StartCanvas");
-    GameObject* panel = canvas && canvas->childCount() > 7 ? canvas->child(7) : nullptr;
-    if (panel)
+    if (GameObject* panel = findLosePanel(engine()))
       panel->setActive(true);
     else
       logWarning("barre: \"StartCanvas\" has no lose panel (child 7)");
@@ -117,12 +116,7 @@ EndMessageText endMessageFor(std::string_view knockedOut, bool onePlayer) {
 }
 
 void barre::CheckWinner(const GameObject& obj) {
-  bool onePlayer = OptionPlay && OptionPlay->OnePlayer;
-  EndMessageText message = endMessageFor(obj.name(), onePlayer);
-  if (message.text.empty() || !EndMessage) return;
-  if (EndMessage->childCount() > 0) setText(*EndMessage->child(0), message.text);
-  if (message.jingle)
-    if (auto* source = EndMessage->get<AudioSource>()) source->playOneShot(message.win ? youwin : youlose);
+  if (EndMessage) writeEndMessage(*EndMessage, obj.name(), OptionPlay && OptionPlay->OnePlayer, youwin, youlose);
 }
 
 barre* lifeBarOf(const GameObject* fighter) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/duel_end.h"
 #include "core/game_begin_manager.h"
 #include "core/game_manager.h"
 #include "core/health_bar.h"
@@ -102,9 +103,7 @@ void endgame::knockOutRed(GameObject& fighter) {
 }
 
 void endgame::raiseLosePanel() {
-  GameObject* canvas = engine().find("StartCanvas");
-  GameObject* panel = canvas && canvas->childCount() > 7 ? canvas->child(7) : nullptr;
-  if (panel)
+  if (GameObject* panel = findLosePanel(engine()))
     panel->setActive(true);
   else
     logWarning("endgame: \"StartCanvas\" has no lose panel (child 7)");

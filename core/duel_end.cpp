@@ -1,0 +1,74 @@
+#include "core/duel_end.h"
+
+#include "core/game_manager.h"
+#include "core/health_bar.h"
+#include "core/visual_state.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/scene/audio_source.h"
+
+namespace qv {
+
+GameObject* findLosePanel(Engine& engine) {
+  for (GameObject* canvas : engine.findAll("StartCanvas"))
+    if (canvas->childCount() > 7) return canvas->child(7);
+  return nullptr;
+}
+
+void writeEndMessage(GameObject& endMessage, const std::string& knockedOut, bool onePlayer, const std::string& youwin,
+                     const std::string& youlose) {
+  EndMessageText message = endMessageFor(knockedOut, onePlayer);
+  if (message.text.empty()) return;
+  if (endMessage.childCount() > 0) setText(*endMessage.child(0), message.text);
+  if (message.jingle)
+    if (auto* source = endMessage.get<AudioSource>()) source->playOneShot(message.win ? youwin : youlose);
+}
+
+int DuelEnd::executionOrder() const { return order::kBars + 1; }
+
+void DuelEnd::start() {
+  GameObject* gmObject = engine().find("GameManager");
+  OptionPlay = gmObject ? gmObject->get<GameManager>() : nullptr;
+  if (!EndMessage) {
+    auto found = engine().findAll("EndMessage");
+    if (!found.empty()) EndMessage = found.front();
+  }
+  if (!LosePanel) LosePanel = findLosePanel(engine());
+  if (!EndMessage || !LosePanel || !WinPanel)
+    logWarning("DuelEnd: the end message, the lose panel or the win panel is missing; a fight's end shows less");
+}
+
+void DuelEnd::fixedUpdate() {
+  if (ended || !OptionPlay) return;
+  // Survival modes end their own way.
+  if (OptionPlay->Survival || OptionPlay->ischeckSurvival) return;
+  for (const char* name : {"Perso", "Perso 2"}) {
+    GameObject* fighter = engine().find(name);
+    barre* life = lifeBarOf(fighter);
+    if (life && life->Hp <= 0) {
+      end(*fighter);
+      return;
+    }
+  }
+}
+
+void DuelEnd::end(GameObject& loser) {
+  ended = true;
+  knockedOut = loser.name();
+  bool blueLost = knockedOut == "Perso";
+  GameManager& gm = *OptionPlay;
+  if (EndMessage) {
+    writeEndMessage(*EndMessage, knockedOut, gm.OnePlayer, youwin, youlose);
+    setDrawn(*EndMessage, true);
+  }
+  ++gm.nombreParty;
+  if (blueLost)
+    ++gm.DroiteVictory;
+  else
+    ++gm.GaucheVictory;
+  GameObject* panel = blueLost ? LosePanel.get() : WinPanel.get();
+  if (panel) panel->setActive(true);
+}
+
+}  // namespace qv

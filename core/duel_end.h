@@ -1,0 +1,45 @@
+// The end of a duel: the first fighter knocked out (out of life, or fallen on the kill zone) loses.
+// The end message names the winner, the game is counted for the other side, and the lose panel (the
+// player's fighter fell) or the win panel comes up. Nothing replays by itself: the panels' buttons do.
+#pragma once
+
+#include <string>
+
+#include "engine/component.h"
+#include "engine/handle.h"
+
+namespace qv {
+
+class GameManager;
+class GameObject;
+
+class DuelEnd : public Behaviour {
+ public:
+  const char* typeName() const override { return "DuelEnd"; }
+  int executionOrder() const override;
+  void start() override;
+  void fixedUpdate() override;
+
+  Ref<GameManager> OptionPlay;
+  Ref<GameObject> EndMessage;
+  Ref<GameObject> LosePanel;  // child 7 of "StartCanvas" when left empty
+  Ref<GameObject> WinPanel;
+  std::string youwin = "jingle_win";
+  std::string youlose = "jingle_lose";
+
+  bool ended = false;
+  std::string knockedOut;
+
+ private:
+  void end(GameObject& loser);
+};
+
+// Writes the end message for the knocked-out fighter on the first child of `endMessage` and plays
+// the one-player jingle on its sound source. A name that is neither duel fighter changes nothing.
+void writeEndMessage(GameObject& endMessage, const std::string& knockedOut, bool onePlayer, const std::string& youwin,
+                     const std::string& youlose);
+
+// The lose panel of a fight: child 7 of "StartCanvas".
+GameObject* findLosePanel(Engine& engine);
+
+}  // namespace qv

@@ -1,0 +1,54 @@
+#include "core/end_panels.h"
+
+#include <string>
+
+#include "core/game_manager.h"
+#include "core/visual_state.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/object.h"
+
+namespace qv {
+
+namespace {
+
+void replayFight(Engine& engine) {
+  GameManager::countkills = 0;
+  engine.loadScene(GameManager::kFightScene);
+}
+
+}  // namespace
+
+LosePanelScript::LosePanelScript() {
+  bind("replay", [this] { replay(); });
+  bind("home", [this] { home(); });
+}
+
+void LosePanelScript::onEnable() {
+  bool killCount = GameManager::instance && GameManager::instance->ischeckSurvival;
+  if (killCount) {
+    logInfo("SurvivalFailed: Kills_By_Users= " + std::to_string(GameManager::countkills));
+    if (survivalPanel) {
+      survivalPanel->setActive(true);
+      if (survivalPanel->childCount() > 0) setText(*survivalPanel->child(0), std::to_string(GameManager::countkills));
+    }
+    return;
+  }
+  // A duel or a terrain survival: the defeat screen waits for its buttons.
+  if (unsurvivalPanel) unsurvivalPanel->setActive(true);
+}
+
+void LosePanelScript::replay() { replayFight(engine()); }
+
+void LosePanelScript::home() { engine().loadScene(GameManager::kMenuScene); }
+
+DuelWinPanel::DuelWinPanel() {
+  bind("replay", [this] { replay(); });
+  bind("home", [this] { home(); });
+}
+
+void DuelWinPanel::replay() { replayFight(engine()); }
+
+void DuelWinPanel::home() { engine().loadScene(GameManager::kMenuScene); }
+
+}  // namespace qv
