@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/engine.h"
 #include "engine/scene/screen.h"
 #include "tests/engine/test_support.h"
@@ -48,7 +50,8 @@ TEST_P(CameraTest, ScreenAndWorldRoundTrip) {
   EXPECT_NEAR(corner.z, 0, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Aspects, CameraTest, ::testing::Values(CameraCase{1920, 1080}, CameraCase{1024, 768}));
+INSTANTIATE_TEST_SUITE_P(Aspects, CameraTest, ::testing::Values(CameraCase{1920, 1080}, CameraCase{1024, 768}),
+                         [](const auto& param) { return std::to_string(param.param.width) + "x" + std::to_string(param.param.height); });
 
 TEST(Camera, TurnedCameraRoundTripsAndFollowsTheScreen) {
   Engine engine;

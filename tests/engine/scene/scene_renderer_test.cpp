@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
@@ -22,6 +24,7 @@ struct Placement {
 };
 
 struct OverlapCase {
+  const char* name;
   Placement red, blue;
   bool blueOnTop;
 };
@@ -77,14 +80,15 @@ TEST_P(TwoSprites, TopmostWinsThePixelAndThePointQuery) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sorting, TwoSprites,
-    ::testing::Values(OverlapCase{{"Default", 0, 0}, {"Default", 1, 0}, true},
-                      OverlapCase{{"Default", 2, 0}, {"Default", 1, 0}, false},
+    ::testing::Values(OverlapCase{"HigherOrderWins", {"Default", 0, 0}, {"Default", 1, 0}, true},
+                      OverlapCase{"LowerOrderLoses", {"Default", 2, 0}, {"Default", 1, 0}, false},
                       // Same order: the nearer one (smaller z) is on top.
-                      OverlapCase{{"Default", 0, 0}, {"Default", 0, 1}, false},
-                      OverlapCase{{"Default", 0, 2}, {"Default", 0, 1}, true},
+                      OverlapCase{"FurtherLoses", {"Default", 0, 0}, {"Default", 0, 1}, false},
+                      OverlapCase{"NearerWins", {"Default", 0, 2}, {"Default", 0, 1}, true},
                       // A later layer beats any order.
-                      OverlapCase{{"Default", 50, 0}, {"Foreground", -50, 5}, true},
-                      OverlapCase{{"UI", 0, 0}, {"Background", 9, -5}, false}));
+                      OverlapCase{"LaterLayerWins", {"Default", 50, 0}, {"Foreground", -50, 5}, true},
+                      OverlapCase{"EarlierLayerLoses", {"UI", 0, 0}, {"Background", 9, -5}, false}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 // Records where its object is shown.
 class Probe final : public Component, public Drawable {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/engine.h"
 #include "engine/scene/screen.h"
@@ -132,7 +133,11 @@ TEST_P(CanvasScaler, BlendsWidthAndHeightGeometrically) {
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaler,
                          ::testing::Values(ScalerCase{1920, 1200, 0, 1}, ScalerCase{1920, 1200, 1, 1200.0f / 1080},
                                            ScalerCase{1920, 1200, 0.5f, std::sqrt(1200.0f / 1080)},
-                                           ScalerCase{960, 1080, 0.5f, std::sqrt(0.5f)}));
+                                           ScalerCase{960, 1080, 0.5f, std::sqrt(0.5f)}),
+                         [](const auto& param) {
+                           return std::to_string(param.param.width) + "x" + std::to_string(param.param.height) + "Match" +
+                                  std::to_string(static_cast<int>(param.param.match * 100));
+                         });
 
 }  // namespace
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/camera.h"
@@ -63,6 +65,7 @@ void expectColor(Color got, Color want) {
 }
 
 struct FillCase {
+  const char* name;
   FillDirection direction;
   int filledX, filledY, emptyX, emptyY;
 };
@@ -79,10 +82,11 @@ TEST_P(SliderFill, FillsFromItsStartEdgeOverTheWorld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, SliderFill,
-                         ::testing::Values(FillCase{FillDirection::LeftToRight, 40, 50, 80, 50},
-                                           FillCase{FillDirection::RightToLeft, 160, 50, 120, 50},
-                                           FillCase{FillDirection::BottomToTop, 100, 20, 100, 40},
-                                           FillCase{FillDirection::TopToBottom, 100, 80, 100, 60}));
+                         ::testing::Values(FillCase{"LeftToRight", FillDirection::LeftToRight, 40, 50, 80, 50},
+                                           FillCase{"RightToLeft", FillDirection::RightToLeft, 160, 50, 120, 50},
+                                           FillCase{"BottomToTop", FillDirection::BottomToTop, 100, 20, 100, 40},
+                                           FillCase{"TopToBottom", FillDirection::TopToBottom, 100, 80, 100, 60}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(UiDrawing, ChildrenDrawOverParentsAndHiddenOnesNot) {
   GameObject& panel = stretched("Panel");
