@@ -4,7 +4,9 @@
 #include "engine/scene/shape.h"
 #include "engine/ui/graphic.h"
 
-namespace qv {
+// Declared in its own namespace so that it never shares a linker name with the picture type that
+// engine/render/image.h reads back from disk; game code still writes qv::Image.
+namespace qv::ui {
 
 class Image final : public Graphic {
  public:
@@ -16,4 +18,8 @@ class Image final : public Graphic {
   void draw(const UiDrawContext& context) const override;
 };
 
+}  // namespace qv::ui
+
+namespace qv {
+using ui::Image;
 }  // namespace qv
