@@ -26,18 +26,19 @@ Affine2 cameraTransform(const Camera& cam) {
          Affine2::rotation(-cam.object().rotation()) * Affine2::translation(-cam.object().position().xy());
 }
 
-const Drawable* ownDrawable(const GameObject& o) {
-  for (auto& c : o.components())
-    if (auto* d = dynamic_cast<const Drawable*>(c.get())) return d;
-  return nullptr;
-}
+struct Drawn {
+  const Drawable* drawable = nullptr;
+  const GameObject* object = nullptr;
+};
 
-// Depth first, the object itself first.
-const Drawable* firstDrawable(const GameObject& o) {
-  if (const Drawable* d = ownDrawable(o)) return d;
+// The first shown drawable of an active object, depth first, the object itself first.
+Drawn firstDrawn(const GameObject& o) {
+  if (!o.activeInHierarchy()) return {};
+  for (auto& c : o.components())
+    if (auto* d = dynamic_cast<const Drawable*>(c.get()); d && d->shown) return {d, &o};
   for (const GameObject* child : o.children())
-    if (const Drawable* d = firstDrawable(*child)) return d;
-  return nullptr;
+    if (Drawn found = firstDrawn(*child); found.drawable) return found;
+  return {};
 }
 
 int64_t rankOf(int layer, int order, float depth) {
@@ -53,12 +54,12 @@ SceneRenderer::SceneRenderer(Engine& engine) : engine_(engine) { engine_.physics
 SceneRenderer::~SceneRenderer() { engine_.physics().drawRank = nullptr; }
 
 // The drawable on the object itself, else the first one below it; an object that draws nothing
-// ranks by depth in the default layer.
+// ranks by its depth in the default layer.
 int64_t SceneRenderer::drawRank(const GameObject& object) {
-  const Drawable* d = firstDrawable(object);
-  float depth = object.position().z;
-  if (!d) return rankOf(kDefaultSortingLayer, 0, depth);
-  return rankOf(d->sortingLayerIndex(), d->orderInLayer(), depth);
+  Drawn drawn = firstDrawn(object);
+  if (!drawn.drawable) return rankOf(kDefaultSortingLayer, 0, object.position().z);
+  const Drawable& d = *drawn.drawable;
+  return rankOf(d.sortingLayerIndex(), d.orderInLayer(), drawn.object->position().z);
 }
 
 void SceneRenderer::recordPoses() {

@@ -90,6 +90,22 @@ INSTANTIATE_TEST_SUITE_P(
                       OverlapCase{"EarlierLayerLoses", {"UI", 0, 0}, {"Background", 9, -5}, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
+TEST(SceneRenderer, PointQueryLooksBelowAColliderForWhatIsDrawn) {
+  Engine engine;
+  SceneRenderer scene(engine);
+  GameObject& limb = engine.create("Limb");
+  limb.add<BoxCollider2D>(Vec2{2, 2});
+  auto& art = engine.create("Art", &limb).add<SpriteRenderer>();
+  art.setOrderInLayer(5);
+  GameObject& wall = engine.create("Wall");
+  wall.add<BoxCollider2D>(Vec2{2, 2});
+  wall.add<SpriteRenderer>().setOrderInLayer(1);
+  engine.step();
+  EXPECT_EQ(&engine.physics().overlapPoint({0, 0})->object(), &limb);
+  art.shown = false;  // a hidden sprite is not what the player sees
+  EXPECT_EQ(&engine.physics().overlapPoint({0, 0})->object(), &wall);
+}
+
 // Records where its object is shown.
 class Probe final : public Component, public Drawable {
  public:
