@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
 
@@ -110,6 +111,28 @@ TEST_F(JoystickLayout, CornersAreReadyInStart) {
   auto& reader = o.add<CornerReader>();
   engine.frameUpdate();
   expectNear(reader.corners[2], {40, 60});
+}
+
+TEST(CameraSpaceCanvas, CornersLieOnThePlaneInFrontOfTheCamera) {
+  Engine engine;
+  GameObject& eye = engine.create(Camera::kMainName);
+  eye.setPosition({2, 1, -10});
+  eye.add<Camera>(5.0f).setScreenSize(1920, 1080);  // 108 pixels a unit
+  GameObject& root = engine.create("World Canvas");
+  Canvas& canvas = root.add<Canvas>(CanvasMode::CameraSpace);
+  canvas.planeDistance = 4;
+  GameObject& sign = engine.create("Sign", &root);
+  RectTransform& rt = sign.add<RectTransform>(Vec2{0.5f, 0.5f}, Vec2{0.5f, 0.5f}, Vec2{108, 0}, Vec2{216, 108});
+  auto c = rt.worldCorners();
+  EXPECT_NEAR(c[0].x, 2, 1e-4);  // centre one unit right of the camera, two units wide
+  EXPECT_NEAR(c[0].y, 0.5f, 1e-4);
+  EXPECT_NEAR(c[2].x, 4, 1e-4);
+  EXPECT_NEAR(c[2].y, 1.5f, 1e-4);
+  EXPECT_NEAR(c[2].z, -6, 1e-4);
+
+  eye.setActive(false);  // no camera to cover: nothing maps
+  Vec2 local;
+  EXPECT_FALSE(rt.screenPointToLocalPoint({960, 540}, local));
 }
 
 struct ScalerCase {
