@@ -127,10 +127,17 @@ void GameBeginManager::chooseMap(const GameManager& gm) {
     }
     return;
   }
+  RandomMap = drawRandomMap(minMap, gm.HealthBar);
+}
+
+int GameBeginManager::drawRandomMap(int lowest, bool lifeBars) {
+  // Map 22 is only ever played with life bars.
+  int drawn;
   do {
-    RandomMap = gameRandom().range(minMap, kMapCount);
-    if (!gm.HealthBar) logDebug("Random Sans HP");
-  } while (RandomMap == kRandomMap || (!gm.HealthBar && RandomMap == kLifeBarMap));
+    drawn = gameRandom().range(lowest, kMapCount);
+    if (!lifeBars) logDebug("Random Sans HP");
+  } while (drawn == kRandomMap || (!lifeBars && drawn == kLifeBarMap));
+  return drawn;
 }
 
 void GameBeginManager::setUpSurvivalMap() {

@@ -25,6 +25,9 @@ class GameBeginManager : public Behaviour {
   void start() override;
   void fixedUpdate() override;
 
+  // A random map number from `lowest` up to 31: never 21 (random), and 22 only with life bars.
+  static int drawRandomMap(int lowest, bool lifeBars);
+
   // Scene data.
   Ref<Rigidbody2D> rbjoueur1, rbjoueur2;
   int count = 90;
