@@ -1,0 +1,113 @@
+#include "menu/menu_refresh.h"
+
+#include <vector>
+
+#include "core/game_manager.h"
+#include "core/loadout_markers.h"
+#include "core/menu_markers.h"
+#include "core/visual_state.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/scene/tinted.h"
+
+namespace qv {
+
+namespace {
+
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kBlack{0, 0, 0, 1};
+
+// The outline previews take white on a black fighter, black on any other.
+void drawOutlinePreview(Engine& engine, const char* name, bool on, Color skin) {
+  for (GameObject* preview : engine.findAll(name)) {
+    setDrawn(*preview, on);
+    if (on) setTint(*preview, skin == kBlack ? kWhite : kBlack);
+  }
+}
+
+template <class Marker>
+void showByNumber(Engine& engine, int number, const Color* tintFirst) {
+  std::vector<Marker*> all = engine.findBehaviours<Marker>();
+  for (Marker* m : all) setDrawn(m->object(), false);
+  for (Marker* m : all) {
+    if (m->num != number) continue;
+    if (tintFirst) setTint(m->object(), *tintFirst);
+    setDrawn(m->object(), true);
+  }
+}
+
+Color figureColor(GameObject& figure) {
+  Color found{};
+  bool seen = false;
+  figure.visit([&](GameObject& o) {
+    if (Tinted* t = tintOf(o); t && !seen) {
+      found = t->color();
+      seen = true;
+    }
+  });
+  return found;
+}
+
+void drawRedSide(Engine& engine, GameManager& gm) {
+  GameObject* shownPanel = engine.find("Player Droite");
+  if (!shownPanel) return;
+  for (GameObject* panel : engine.findAll("Player Droite")) {
+    if (!panel->get<MenuType>() || !panel->activeInHierarchy()) continue;
+    if (GameObject* caption = engine.find("AiLevel_text")) setText(*caption, gm.player2Te);
+    auto sticks = engine.findAll("Stick Jaune");
+    gm.Skin2 = sticks.empty() ? nullptr : sticks.front();
+    if (gm.Skin2 && !(figureColor(*gm.Skin2) == gm.skinColor2)) paintFigure(*gm.Skin2, gm.skinColor2);
+    showByNumber<ArmeRouge>(engine, gm.weaponR, nullptr);
+    showByNumber<SkinRouge>(engine, gm.AccesorieR, gm.AccesorieR == 1 ? &gm.skinColor2 : nullptr);
+  }
+}
+
+}  // namespace
+
+void showNamed(Engine& engine, std::string_view name, bool shown) {
+  for (GameObject* o : engine.findAll(name)) {
+    o->setActive(shown);
+    setDrawn(*o, shown);
+  }
+}
+
+void paintFigure(GameObject& figure, Color color) {
+  figure.visit([color](GameObject& o) { setTint(o, color); });
+}
+
+void forfixedUpdate(GameManager& gm) {
+  Engine& engine = gm.engine();
+  if (!gm.CharCustomize) {
+    gm.ResetMenuScreen = true;
+    return;
+  }
+  if (!gm.ResetMenuScreen) return;
+  gm.ResetMenuScreen = false;
+
+  bool onePlayer = gm.OnePlayer;
+  showNamed(engine, "Lefty", onePlayer && gm.LeftUser);
+  showNamed(engine, "Righty", onePlayer && !gm.LeftUser);
+
+  for (map* preview : engine.findBehaviours<map>(true))
+    preview->object().setActive(preview->MapNum == gm.map || (gm.Survival && preview->MapNum == -1));
+
+  showNamed(engine, "Vie On", gm.HealthBar);
+  showNamed(engine, "Vie Off", !gm.HealthBar);
+  bool bothRandom = gm.weaponB == 0 && gm.weaponR == 0 && !gm.Survival;
+  showNamed(engine, "randomSame On", bothRandom && gm.RandomSameWeapon);
+  showNamed(engine, "randomSame Off", bothRandom && !gm.RandomSameWeapon);
+
+  drawOutlinePreview(engine, "Outline Bleu", gm.Outline1, gm.skinColor);
+  drawOutlinePreview(engine, "Outline Rouge", gm.Outline2, gm.skinColor2);
+
+  auto blueSticks = engine.findAll("Stick Bleu");
+  gm.Skin1 = blueSticks.empty() ? nullptr : blueSticks.front();
+
+  drawRedSide(engine, gm);
+  showByNumber<ArmeBleu>(engine, gm.weaponB, nullptr);
+  showByNumber<SkinBleu>(engine, gm.AccesorieB, gm.AccesorieB == 1 ? &gm.skinColor : nullptr);
+
+  gm.ResetMenuScreen = false;
+}
+
+}  // namespace qv
