@@ -79,6 +79,11 @@ void DrawList::addVertex(Vec2 position, Color color, Vec2 uv) {
 }
 
 void DrawList::addTriangle(int a, int b, int c) {
+  // Strokes meet in slivers of zero area. They draw nothing, and the software rasteriser
+  // mistakes such a sliver and its neighbour for a rectangle, so they are left out.
+  const DrawVertex* base = vertices_.data() + batches_.back().firstVertex;
+  Vec2 pa = base[a].position, pb = base[b].position, pc = base[c].position;
+  if (std::fabs(cross(pb - pa, pc - pa)) < 1e-6f) return;
   indices_.push_back(a);
   indices_.push_back(b);
   indices_.push_back(c);
@@ -402,8 +407,9 @@ void DrawList::strokeOutline(std::span<const Vec2> points, std::span<const float
       else add(i, outer, inner);
       return;
     }
-    // Round joins step the outside edge round from one segment's side to the next; a miter too
-    // sharp to draw is cut off the same way in one step.
+    // Round joins fan the outside edge round the point from one segment's side to the next; a
+    // miter too sharp to draw is cut off the same way in one step. The fan's inside edge sits on
+    // the point itself (a zero offset), so the whole wedge is covered however sharp the turn.
     float angle = std::atan2(turn, along);
     if (leftTurn && angle < 0) angle = -angle;  // a full reversal counts as a left turn
     int steps = 1;
@@ -411,11 +417,16 @@ void DrawList::strokeOutline(std::span<const Vec2> points, std::span<const float
       float fraction = std::fabs(angle) / (2 * kPi);
       steps = std::max(1, static_cast<int>(std::ceil(fraction * static_cast<float>(circleSegments(halfWidths[i])))));
     }
+    const Vec2 centre{};
+    if (leftTurn) add(i, inner, -n0);
+    else add(i, n0, inner);
     for (int s = 0; s <= steps; ++s) {
       Vec2 side = rotateRadians(n0, angle * static_cast<float>(s) / static_cast<float>(steps));
-      if (leftTurn) add(i, inner, -side);
-      else add(i, side, inner);
+      if (leftTurn) add(i, centre, -side);
+      else add(i, side, centre);
     }
+    if (leftTurn) add(i, inner, -n1);
+    else add(i, n1, inner);
   };
 
   if (closed) {

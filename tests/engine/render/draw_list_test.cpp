@@ -68,7 +68,7 @@ TEST(DrawListTest, PolygonsAreTiledExactly) {
       DrawList list = hardEdged();
       list.polygon(Affine2::identity(), points, Color{});
       EXPECT_NEAR(coveredArea(list), c.area, 1e-3f) << c.name << (reversed ? " reversed" : "");
-      EXPECT_EQ(list.triangleCount(), static_cast<int>(points.size()) - 2) << c.name;
+      EXPECT_LE(list.triangleCount(), static_cast<int>(points.size()) - 2) << c.name;
     }
   }
 }
@@ -123,6 +123,22 @@ TEST(DrawListTest, BendsAreFilledOutsideAndNotCountedTwiceInside) {
   };
   EXPECT_NEAR(area(bend, LineJoin::Miter), 1000, 0.1f);
   EXPECT_NEAR(area(bend, LineJoin::Round) - area(straight, LineJoin::Round), kPi * 25 / 4 - 25, 1.0f);
+}
+
+TEST(DrawListTest, SharpRoundCornersLeaveNoGapAndNoOverlap) {
+  // The outline of an equilateral triangle, 20 wide: the outer edge is the triangle grown by 10
+  // with round corners, the inner edge the triangle shrunk by 10 towards its centre.
+  float side = 200, hw = 10;
+  float h = side * std::sqrt(3.0f) / 2, inradius = side / (2 * std::sqrt(3.0f));
+  float area = side * h / 2;
+  Vec2 triangle[] = {{0, 0}, {side, 0}, {side / 2, h}};
+  float expected = area + 3 * side * hw + kPi * hw * hw - area * std::pow(1 - hw / inradius, 2.0f);
+  for (bool reversed : {false, true}) {
+    if (reversed) std::swap(triangle[0], triangle[2]);
+    DrawList list = hardEdged();
+    list.lineStrip(Affine2::identity(), triangle, LineStyle{2 * hw, 2 * hw, {}, {}, LineJoin::Round, true});
+    EXPECT_NEAR(coveredArea(list), expected, 12) << (reversed ? "clockwise" : "counter-clockwise");
+  }
 }
 
 TEST(DrawListTest, FeatherAddsAFadingFringe) {

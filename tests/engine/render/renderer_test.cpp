@@ -91,6 +91,25 @@ TEST_F(OffscreenTest, LineStripRunsFromStartColourToEndColour) {
   EXPECT_COLOR(at(100, 75 + 8), kBackground);
 }
 
+TEST_F(OffscreenTest, RoundCornersOfAThickOutlineAreFilledOnScreen) {
+  // The software rasteriser reads some pairs of triangles as rectangles; the fans at round
+  // corners must still come out whole.
+  Vec2 corners[] = {{40, 30}, {180, 45}, {80, 135}};
+  Vec2 middle = (corners[0] + corners[1] + corners[2]) / 3;
+  LineStyle style{24, 24, kGreen, kGreen, LineJoin::Round, true};
+  for (bool feather : {false, true}) {
+    list.clear();
+    list.setFeather(feather);
+    list.lineStrip(Affine2::identity(), corners, style);
+    drawFrame();
+    for (Vec2 c : corners) {
+      Vec2 outside = c + (c - middle).normalized() * 9;  // in the rounded part, off both sides
+      EXPECT_COLOR(at(static_cast<int>(outside.x), static_cast<int>(outside.y)), kGreen)
+          << c.x << "," << c.y << (feather ? " feathered" : "");
+    }
+  }
+}
+
 TEST_F(OffscreenTest, FeatherBlendsTheEdgePixelAndCanBeSwitchedOff) {
   // The left edge runs through the centre of pixel column 50.
   const Color white{1, 1, 1, 1};
