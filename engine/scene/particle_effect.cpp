@@ -16,6 +16,10 @@ void ParticleEffect::setTrailColor(Color c) {
   emitter_.setSettings(s);
 }
 
+void ParticleEffect::attached() {
+  if (seed_ == 0) emitter_ = ParticleEmitter(emitter_.settings(), static_cast<uint32_t>(serial()));
+}
+
 Vec2 ParticleEffect::emitAt() const { return worldSpace ? object().position().xy() : Vec2{}; }
 
 void ParticleEffect::onEnable() {

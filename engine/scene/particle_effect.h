@@ -12,7 +12,8 @@ namespace qv {
 
 class ParticleEffect final : public Behaviour, public Drawable {
  public:
-  explicit ParticleEffect(ParticleSettings settings = {}, uint32_t seed = 1) : emitter_(settings, seed) {}
+  // Seed 0 gives each effect its own pattern, taken from its place in the scene.
+  explicit ParticleEffect(ParticleSettings settings = {}, uint32_t seed = 0) : emitter_(settings, seed), seed_(seed) {}
   const char* typeName() const override { return "ParticleEffect"; }
 
   // World space: particles are left where they were emitted and settings are in world units.
@@ -34,8 +35,10 @@ class ParticleEffect final : public Behaviour, public Drawable {
   void draw(const DrawContext& context) const override;
 
  private:
+  void attached() override;
   Vec2 emitAt() const;
   ParticleEmitter emitter_;
+  uint32_t seed_;
 };
 
 }  // namespace qv

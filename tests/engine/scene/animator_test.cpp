@@ -82,6 +82,11 @@ TEST(ParticleEffect, RestartsWhenReactivated) {
   o.setActive(true);
   engine.frameUpdate();
   EXPECT_EQ(fx.emitter().particles().size(), 12u);  // one fresh burst
+
+  // Two fresh effects just alike still spray patterns of their own.
+  auto& first = engine.create("Dust").add<ParticleEffect>(burst);
+  auto& second = engine.create("Dust").add<ParticleEffect>(burst);
+  EXPECT_NE(first.emitter().particles()[0].velocity, second.emitter().particles()[0].velocity);
 }
 
 }  // namespace
