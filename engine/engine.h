@@ -82,6 +82,8 @@ class Engine {
   double time() const { return time_; }
   // Length of the current frame in game seconds (scaled).
   float deltaTime() const { return static_cast<float>(frameSeconds_ * timeScale_); }
+  // The same frame in real seconds: what keeps menus and effects moving while the game is paused.
+  float unscaledDeltaTime() const { return static_cast<float>(frameSeconds_); }
   float timeScale() const { return static_cast<float>(timeScale_); }
   void setTimeScale(float scale);
   int targetFrameRate() const { return targetFrameRate_; }
