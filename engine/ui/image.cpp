@@ -2,7 +2,7 @@
 
 #include "engine/render/draw_list.h"
 
-namespace qv::ui {
+namespace qv {
 
 void Image::draw(const UiDrawContext& context) const {
   Vec2 centre = (context.rect.min + context.rect.max) * 0.5f;
@@ -11,4 +11,4 @@ void Image::draw(const UiDrawContext& context) const {
   drawShape(context.list, xf, shape, context.rect.size(), color());
 }
 
-}  // namespace qv::ui
+}  // namespace qv

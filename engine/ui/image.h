@@ -4,9 +4,7 @@
 #include "engine/scene/shape.h"
 #include "engine/ui/graphic.h"
 
-// Declared in its own namespace so that it never shares a linker name with the picture type that
-// engine/render/image.h reads back from disk; game code still writes qv::Image.
-namespace qv::ui {
+namespace qv {
 
 class Image final : public Graphic {
  public:
@@ -18,8 +16,4 @@ class Image final : public Graphic {
   void draw(const UiDrawContext& context) const override;
 };
 
-}  // namespace qv::ui
-
-namespace qv {
-using ui::Image;
 }  // namespace qv

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/render/image.h"
+#include "engine/render/picture.h"
 #include "tests/engine/test_support.h"
 
 namespace qv {
@@ -138,7 +138,7 @@ TEST_F(OffscreenTest, ScreenshotIsWrittenWithTheOutputSizeAndYUp) {
   ASSERT_TRUE(renderer->saveScreenshot(path));
   renderer->present();
 
-  std::optional<Image> image = loadImage(path);
+  std::optional<Picture> image = loadPicture(path);
   std::remove(path.c_str());
   ASSERT_TRUE(image.has_value());
   EXPECT_EQ(image->width, 200);

@@ -10,7 +10,7 @@
 
 namespace qv {
 
-struct Image {
+struct Picture {
   int width = 0, height = 0;
   std::vector<uint32_t> argb;  // rows as stored in the file: the top row first
 
@@ -20,6 +20,6 @@ struct Image {
 };
 
 // Any format SDL_image reads. Nothing, with a log line, when the file is missing or unreadable.
-std::optional<Image> loadImage(const std::string& path);
+std::optional<Picture> loadPicture(const std::string& path);
 
 }  // namespace qv

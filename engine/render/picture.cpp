@@ -1,4 +1,4 @@
-#include "engine/render/image.h"
+#include "engine/render/picture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,14 +9,14 @@
 
 namespace qv {
 
-Color Image::pixelFromTop(int x, int row) const {
+Color Picture::pixelFromTop(int x, int row) const {
   if (x < 0 || row < 0 || x >= width || row >= height) return {0, 0, 0, 0};
   uint32_t p = argb[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(x)];
   auto channel = [p](int shift) { return static_cast<float>((p >> shift) & 0xff) / 255.0f; };
   return {channel(16), channel(8), channel(0), channel(24)};
 }
 
-std::optional<Image> loadImage(const std::string& path) {
+std::optional<Picture> loadPicture(const std::string& path) {
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) {
     logWarning("image " + path + " not read: " + IMG_GetError());
@@ -28,7 +28,7 @@ std::optional<Image> loadImage(const std::string& path) {
     logWarning("image " + path + " not converted: " + SDL_GetError());
     return std::nullopt;
   }
-  Image image;
+  Picture image;
   image.width = converted->w;
   image.height = converted->h;
   image.argb.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
