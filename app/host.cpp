@@ -13,6 +13,8 @@
 #include "content/scenes.h"
 #include "core/quick_start.h"
 #include "engine/engine.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/clip_bank.h"
 #include "engine/host/input_script.h"
 #include "engine/host/trace.h"
 #include "engine/input/touch_input.h"
@@ -21,7 +23,9 @@
 #include "engine/random.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/mixer_output.h"
 #include "engine/scene/scene_renderer.h"
+#include "engine/scene/sound_output.h"
 #include "engine/scene/screen.h"
 #include "engine/settings.h"
 
@@ -41,6 +45,7 @@ LogLevel parseLevel(const std::string& name) {
 class Run {
  public:
   explicit Run(const Options& options) : options_(options) {}
+  ~Run() { setSoundOutput(nullptr); }
 
   int start() {
     setLogLevel(parseLevel(options_.logLevel));
@@ -75,6 +80,8 @@ class Run {
       offscreen_ = createOffscreenRenderer(screen);
       if (!offscreen_) logError("screenshots are off: no offscreen renderer");
     }
+
+    if (window_) startSound();
 
     engine_ = std::make_unique<Engine>();
     engine_->input().setScreenSize(static_cast<float>(screen.width), static_cast<float>(screen.height));
@@ -134,6 +141,15 @@ class Run {
       if (!dumpObjects(*engine_, options_.dumpObjectsPath, &error)) logError(error);
     }
     return 0;
+  }
+
+  // Sound only with a display: headless runs stay silent and never wait on a device.
+  void startSound() {
+    clips_ = std::make_unique<ClipBank>(ClipBank::standard());
+    audio_ = std::make_unique<AudioDevice>();
+    if (!audio_->start()) return;
+    soundOutput_ = std::make_unique<MixerOutput>(*audio_, *clips_);
+    setSoundOutput(soundOutput_.get());
   }
 
   void pollWindow() {
@@ -224,6 +240,9 @@ class Run {
 
   const Options& options_;
   std::unique_ptr<Window> window_;
+  std::unique_ptr<ClipBank> clips_;
+  std::unique_ptr<AudioDevice> audio_;
+  std::unique_ptr<MixerOutput> soundOutput_;
   std::unique_ptr<Renderer> offscreen_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<SceneRenderer> sceneRenderer_;
