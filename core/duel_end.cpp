@@ -67,6 +67,8 @@ void DuelEnd::end(GameObject& loser) {
     ++gm.DroiteVictory;
   else
     ++gm.GaucheVictory;
+  for (Ref<GameObject>& hidden : HideAtEnd)
+    if (hidden) hidden->setActive(false);
   GameObject* panel = blueLost ? LosePanel.get() : WinPanel.get();
   if (panel) panel->setActive(true);
 }

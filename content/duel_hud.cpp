@@ -1,0 +1,212 @@
+#include "content/duel_hud.h"
+
+#include <functional>
+#include <string>
+
+#include "core/camera_fit.h"
+#include "core/end_panels.h"
+#include "core/health_bar.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/scene/audio_source.h"
+#include "engine/scene/sprite.h"
+#include "engine/scene/text_label.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace qv {
+
+namespace {
+
+constexpr Vec2 kBarSize{720, 46};
+constexpr float kEdge = 40;
+constexpr Color kFrame{0.08f, 0.08f, 0.1f, 0.85f};
+constexpr Color kFill{0.25f, 0.85f, 0.3f, 1};
+constexpr Color kPanel{0.05f, 0.05f, 0.08f, 0.8f};
+constexpr Color kWhite{1, 1, 1, 1};
+
+GameObject& uiObject(Engine& engine, const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 at, Vec2 size) {
+  GameObject& o = engine.create(name, parent);
+  o.add<RectTransform>(anchor, pivot, at, size);
+  return o;
+}
+
+// Fills its parent's rect, with an optional margin.
+RectTransform& stretch(GameObject& o, float margin = 0) {
+  auto& rect = o.add<RectTransform>();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.sizeDelta = {-2 * margin, -2 * margin};
+  return rect;
+}
+
+Shape rounded(float radius) {
+  Shape s = Shape::of(ShapeKind::RoundedRectangle);
+  s.cornerRadius = radius;
+  return s;
+}
+
+GameObject& label(Engine& engine, const char* name, GameObject* parent, Vec2 anchor, Vec2 at, Vec2 size,
+                  const std::string& text, float fontSize) {
+  GameObject& o = uiObject(engine, name, parent, anchor, {0.5f, 0.5f}, at, size);
+  o.add<Text>(text, fontSize, kWhite).style = TextStyle::Bold;
+  return o;
+}
+
+GameObject& button(Engine& engine, const char* name, GameObject& parent, Vec2 at, const char* caption, Color color,
+                   std::function<void()> action) {
+  GameObject& o = uiObject(engine, name, &parent, {0.5f, 0.5f}, {0.5f, 0.5f}, at, {320, 110});
+  auto& image = o.add<Image>(color, rounded(24));
+  image.outline = {true, {0, 0, 0, 1}, 4};
+  o.add<Button>(std::move(action));
+  GameObject& text = engine.create("Text", &o);
+  stretch(text);
+  text.add<Text>(caption, 44, kWhite).style = TextStyle::Bold;
+  return o;
+}
+
+// A life bar: a dark frame with the fill (its left edge kept, so a bar mirrored by its frame empties
+// toward the outer edge) and the green and red markers that flash while the life changes.
+GameObject& lifeBar(Engine& engine, const char* name, GameObject& canvas, bool right, barre*& life) {
+  Vec2 corner{right ? 1.0f : 0.0f, 1};
+  Vec2 at{right ? -kEdge : kEdge, -kEdge};
+  GameObject& frame = uiObject(engine, name, &canvas, corner, corner, at, kBarSize);
+  frame.add<Image>(kFrame, rounded(14));
+  if (right) frame.setLocalScale({-1, 1, 1});
+
+  GameObject& glow = engine.create("TexteVert", &frame);
+  stretch(glow, -6);
+  glow.add<Image>(Color{0.4f, 1, 0.4f, 0}, rounded(18)).raycastTarget = false;
+
+  GameObject& fill = engine.create("Fill", &frame);
+  RectTransform& rect = stretch(fill, 6);
+  rect.pivot = {0, 0.5f};
+  fill.add<Image>(kFill, rounded(10)).raycastTarget = false;
+
+  GameObject& flash = engine.create("TexteRouge", &frame);
+  stretch(flash, 6);
+  flash.add<Image>(Color{1, 0.2f, 0.15f, 0}, rounded(10)).raycastTarget = false;
+
+  auto& bar = fill.add<barre>();
+  bar.Hp = 1;
+  bar.SurvivalModeOff = true;
+  bar.TexteVert = &glow;
+  bar.TexteRouge = &flash;
+  bar.timeToReset = 1;
+  life = &bar;
+  frame.setActive(false);
+  return frame;
+}
+
+GameObject& endMessage(Engine& engine, GameObject& camera) {
+  GameObject& banner = engine.create("EndMessage", &camera);
+  banner.setLocalPosition({0, 3, 10});
+  auto& sprite = banner.add<SpriteRenderer>(rounded(0.5f), Vec2{9, 1.8f}, Color{0.05f, 0.05f, 0.08f, 0.85f});
+  sprite.setSortingLayer("Foreground");
+  sprite.outline = {true, {1, 1, 1, 0.9f}, 0.06f};
+  sprite.shown = false;
+  banner.add<AudioSource>();
+  GameObject& text = engine.create("Text", &banner);
+  text.setLocalPosition({0, 0, -0.01f});
+  auto& words = text.add<TextLabel>("", 1.0f, kWhite);
+  words.style = TextStyle::Bold;
+  words.setSortingLayer("Foreground");
+  words.setOrderInLayer(1);
+  return banner;
+}
+
+GameObject& panel(Engine& engine, const char* name, GameObject& canvas) {
+  GameObject& o = engine.create(name, &canvas);
+  stretch(o);
+  o.add<Image>(Color{0, 0, 0, 0.35f});
+  return o;
+}
+
+// The two buttons every end panel offers.
+void replayAndHome(Engine& engine, GameObject& parent, std::function<void()> replay, std::function<void()> home) {
+  button(engine, "REPLAY", parent, {-200, -260}, "REPLAY", {0.2f, 0.65f, 0.25f, 1}, std::move(replay));
+  button(engine, "HOME", parent, {200, -260}, "HOME", {0.3f, 0.3f, 0.38f, 1}, std::move(home));
+}
+
+GameObject& losePanel(Engine& engine, GameObject& canvas) {
+  GameObject& lose = panel(engine, "LosePanel", canvas);
+  auto& script = lose.add<LosePanelScript>();
+  Ref<LosePanelScript> ref = &script;
+  auto replay = [ref] { ref->replay(); };
+  auto home = [ref] { ref->home(); };
+
+  GameObject& kills = uiObject(engine, "KillsResult", &lose, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {900, 420});
+  kills.add<Image>(kPanel, rounded(30));
+  label(engine, "Kills", &kills, {0.5f, 0.5f}, {0, 80}, {800, 120}, "0", 90);
+  replayAndHome(engine, kills, replay, home);
+  kills.setActive(false);
+
+  GameObject& defeat = uiObject(engine, "Defeat", &lose, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {900, 420});
+  defeat.add<Image>(kPanel, rounded(30));
+  label(engine, "Title", &defeat, {0.5f, 0.5f}, {0, 80}, {800, 120}, "DEFEAT", 80);
+  replayAndHome(engine, defeat, replay, home);
+  defeat.setActive(false);
+
+  script.survivalPanel = &kills;
+  script.unsurvivalPanel = &defeat;
+  lose.setActive(false);
+  return lose;
+}
+
+GameObject& winPanel(Engine& engine, GameObject& canvas) {
+  GameObject& win = panel(engine, "WinPanel", canvas);
+  auto& script = win.add<DuelWinPanel>();
+  Ref<DuelWinPanel> ref = &script;
+  GameObject& box = uiObject(engine, "Victory", &win, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {900, 420});
+  box.add<Image>(kPanel, rounded(30));
+  label(engine, "Title", &box, {0.5f, 0.5f}, {0, 80}, {800, 120}, "VICTORY", 80);
+  replayAndHome(engine, box, [ref] { ref->replay(); }, [ref] { ref->home(); });
+  win.setActive(false);
+  return win;
+}
+
+}  // namespace
+
+DuelHud buildDuelHud(Engine& engine, GameObject* parent, GameObject& camera) {
+  DuelHud hud;
+  GameObject& canvasObject = engine.create("StartCanvas", parent);
+  auto& canvas = canvasObject.add<Canvas>(CanvasMode::CameraSpace);
+  canvas.referenceResolution = {1920, 1080};
+  canvasObject.add<RectTransform>();
+  auto& settings = canvasObject.add<CanvasSetting>();
+  settings.canvasRez = &canvas;
+  hud.startCanvas = &canvasObject;
+
+  // The children's order is part of the scene's contract: the lose panel is child 7.
+  hud.scoreGauche = &label(engine, "ScoreGauche", &canvasObject, {0.5f, 1}, {-120, -70}, {200, 90}, "0", 64);
+  hud.scoreGauche->setActive(false);
+  hud.scoreDroite = &label(engine, "ScoreDroite", &canvasObject, {0.5f, 1}, {120, -70}, {200, 90}, "0", 64);
+  hud.scoreDroite->setActive(false);
+  uiObject(engine, "LifeBarPanel", &canvasObject, {0.5f, 1}, {0.5f, 1}, {}, {10, 10});
+
+  GameObject& tutorial = uiObject(engine, "TutorialPanel", &canvasObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1300, 420});
+  tutorial.add<Image>(kPanel, rounded(30));
+  label(engine, "Text", &tutorial, {0.5f, 0.5f}, {0, 60}, {1240, 200},
+        "Drag the stick to move and aim. Push and let go to fire your weapon's power. Hold up to jump, down to "
+        "shield.",
+        34);
+  Ref<CanvasSetting> settingsRef = &settings;
+  button(engine, "Close", tutorial, {0, -120}, "OK", {0.2f, 0.65f, 0.25f, 1}, [settingsRef] { settingsRef->panelofftut(); });
+  tutorial.setActive(false);
+  settings.tutorialPanel = &tutorial;
+
+  hud.barreGauche = &lifeBar(engine, "BarreGauche", canvasObject, false, hud.blueLife);
+  hud.barreDroite = &lifeBar(engine, "BarreDroite", canvasObject, true, hud.redLife);
+  GameObject& hint = label(engine, "AbilityHint", &canvasObject, {0.5f, 0}, {0, 60}, {900, 50},
+                           "hold up: jump / hold down: shield", 30);
+  hint.get<Text>()->setColor({1, 1, 1, 0.55f});
+  hud.losePanel = &losePanel(engine, canvasObject);
+  hud.winPanel = &winPanel(engine, canvasObject);
+  hud.endMessage = &endMessage(engine, camera);
+  return hud;
+}
+
+}  // namespace qv

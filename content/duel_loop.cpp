@@ -1,0 +1,161 @@
+#include "content/duel_loop.h"
+
+#include <string>
+
+#include "content/duel_hud.h"
+#include "content/layers.h"
+#include "core/duel_end.h"
+#include "core/game_begin_manager.h"
+#include "core/health_bar.h"
+#include "core/health_bar_enemies.h"
+#include "core/kill_zone.h"
+#include "core/loadout.h"
+#include "core/skinad.h"
+#include "core/weapon_manager.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/sprite.h"
+#include "fighter/camera_framing.h"
+#include "fighter/destroyer_manager.h"
+#include "fighter/hit_effects.h"
+#include "fighter/joystick.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kSparkSteps = 12;
+
+GameObject* named(Engine& engine, const char* name) {
+  auto all = engine.findAll(name);
+  return all.empty() ? nullptr : all.front();
+}
+
+// The star-burst shown where a blade lands; it switches itself off.
+GameObject& hitSpark(Engine& engine, GameObject& pool, Color color) {
+  GameObject& spark = engine.create("Hit Spark", &pool);
+  Shape star = Shape::of(ShapeKind::Star);
+  star.points = 8;
+  star.innerRatio = 0.4f;
+  auto& sprite = spark.add<SpriteRenderer>(star, Vec2{0.9f, 0.9f}, color);
+  sprite.setSortingLayer("Foreground");
+  spark.add<DestroyerManager>().timeToDesactive = kSparkSteps;
+  spark.setActive(false);
+  return spark;
+}
+
+// The 30 weapons that do not exist yet keep their places in the loadout as empty objects.
+void addLoadout(Engine& engine, GameObject& root, FighterSide side, GameObject& sword, WeaponManager& manager) {
+  bool blue = side == FighterSide::Blue;
+  for (const WeaponEntry& entry : kWeapons) {
+    for (const char* field : blue ? entry.blue : entry.red) {
+      if (!*field) continue;
+      GameObject* weapon = &sword;
+      if (entry.number != 1) {
+        weapon = &engine.create(field, &root);
+        weapon->setTag("arme");
+        weapon->setLayer(blue ? layer::kBlueWeapon : layer::kRedWeapon);
+        weapon->add<Effacable>();
+        weapon->setActive(false);
+      }
+      manager.weaponObjects[field] = weapon;
+    }
+  }
+}
+
+// Every body of the fighter takes the colour, the short invulnerability and the stun on weapon hits.
+void addBodyReactions(GameObject& root, FighterSide side) {
+  int bodyLayer = side == FighterSide::Blue ? layer::kBlueBody : layer::kRedBody;
+  for (GameObject* part : root.children()) {
+    if (!part->body() || part->layer() != bodyLayer) continue;
+    auto& reactions = part->add<skinad>();
+    reactions.Player1 = side == FighterSide::Red;
+  }
+}
+
+void linkLife(GameObject& root, barre* life, GameObject* frame) {
+  auto* link = root.get<HealthBarEnemies>();
+  if (!link) link = &root.add<HealthBarEnemies>();
+  link->enemiesHp = life;
+  link->enemiesbar = frame;
+}
+
+void addKillZone(Engine& engine, float depth) {
+  GameObject& zone = engine.create("KillZone");
+  zone.setLayer(layer::kDefault);
+  zone.setPosition({0, -depth, 0});
+  // Solid and far wider than the arena, so whatever falls off lands on it.
+  zone.add<BoxCollider2D>(Vec2{400, 4});
+  zone.add<endgame>();
+}
+
+void frameFighters(GameObject& camera, float size) {
+  auto& framing = camera.add<MultiPlayerJoyStick>();
+  framing.Joueur = named(camera.engine(), "Corps");
+  framing.Joueur2 = named(camera.engine(), "Corps d");
+  framing.delay = 0;
+  framing.tailleCamera = size;
+  framing.cam = camera.get<Camera>();
+  framing.TwoPlayerFocusValue = 8;
+}
+
+}  // namespace
+
+void addDuelLoop(Engine& engine, const DuelLoopTuning& tuning) {
+  GameObject* blue = named(engine, "Perso");
+  GameObject* red = named(engine, "Perso 2");
+  GameObject* camera = named(engine, Camera::kMainName);
+  GameObject* setupObject = named(engine, "GameSetup");
+  GameObject* hudParent = named(engine, "HUD");
+  GameObject* sticks = named(engine, "JoystickCanvas");
+  GameObject* left = named(engine, "Left Joystick");
+  GameObject* right = named(engine, "Right Joystick");
+  if (!blue || !red || !camera || !setupObject) {
+    logError("duel: the fighters, \"Main Camera\" or \"GameSetup\" are missing; the duel loop is not added");
+    return;
+  }
+
+  GameObject& blueSparks = engine.create("Pools Bleu");
+  GameObject& redSparks = engine.create("Pools Rouge");
+  GameObject& blueSpark = hitSpark(engine, blueSparks, {0.6f, 1, 1, 1});
+  GameObject& redSpark = hitSpark(engine, redSparks, {1, 1, 0.55f, 1});
+
+  DuelHud hud = buildDuelHud(engine, hudParent, *camera);
+  linkLife(*blue, hud.blueLife, hud.barreGauche);
+  linkLife(*red, hud.redLife, hud.barreDroite);
+  if (auto* setup = setupObject->get<GameBeginManager>()) {
+    setup->BarreGauche = hud.barreGauche;
+    setup->BarreDroite = hud.barreDroite;
+    setup->ScoreGauche = hud.scoreGauche;
+    setup->ScoreDroite = hud.scoreDroite;
+  }
+
+  Ref<LeftJoystick> leftStick = left ? left->get<LeftJoystick>() : nullptr;
+  Ref<RightJoystick> rightStick = right ? right->get<RightJoystick>() : nullptr;
+  GameObject* blueTorso = blue->findInChildren("Corps");
+  GameObject* redTorso = red->findInChildren("Corps d");
+  SwordLinks blueLinks{leftStick, rightStick, &blueSpark, hud.redLife, redTorso ? redTorso->body() : nullptr};
+  SwordLinks redLinks{leftStick, rightStick, &redSpark, hud.blueLife, blueTorso ? blueTorso->body() : nullptr};
+  GameObject& blueSword = addSword(engine, *blue, FighterSide::Blue, blueLinks, tuning.sword);
+  GameObject& redSword = addSword(engine, *red, FighterSide::Red, redLinks, tuning.sword);
+
+  auto& loadout = setupObject->add<WeaponManager>();
+  addLoadout(engine, *blue, FighterSide::Blue, blueSword, loadout);
+  addLoadout(engine, *red, FighterSide::Red, redSword, loadout);
+
+  addBodyReactions(*blue, FighterSide::Blue);
+  addBodyReactions(*red, FighterSide::Red);
+  addKillZone(engine, tuning.killZoneDepth);
+  frameFighters(*camera, tuning.cameraSize);
+
+  auto& end = setupObject->add<DuelEnd>();
+  end.EndMessage = hud.endMessage;
+  end.LosePanel = hud.losePanel;
+  end.WinPanel = hud.winPanel;
+  if (sticks) end.HideAtEnd.push_back(sticks);
+}
+
+}  // namespace qv

@@ -1,0 +1,21 @@
+// Everything a duel needs on top of the fighters and the arena: both loadouts with the sword, the
+// body parts' reactions to hits, the life bars linked to the fighters, the hit sparks, the kill zone,
+// the fight camera and the end of the fight. Call it from the fight scene's builder, after the
+// fighters, the camera, "HUD" with the joystick canvas and "GameSetup" exist.
+#pragma once
+
+#include "content/sword.h"
+
+namespace qv {
+
+class Engine;
+
+struct DuelLoopTuning {
+  SwordTuning sword;
+  float killZoneDepth = 20;  // below the ground
+  float cameraSize = 10;
+};
+
+void addDuelLoop(Engine& engine, const DuelLoopTuning& tuning = {});
+
+}  // namespace qv

@@ -1,0 +1,22 @@
+// The duel in the run trace: each fighter's life and active weapons (added to "fighters"), the
+// swords' meters ("sword"), the end message, the two end panels and the camera.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace qv {
+
+class Engine;
+
+nlohmann::ordered_json swordProbe(const Engine& engine);
+nlohmann::ordered_json endMessageProbe(const Engine& engine);
+nlohmann::ordered_json cameraProbe(const Engine& engine);
+bool losePanelUp(Engine& engine);
+bool winPanelUp(const Engine& engine);
+// "fighters" with "hp" and "weapons" added to each fighter.
+nlohmann::ordered_json fightersWithLoadoutProbe(const Engine& engine);
+
+// Registers them; call after the fighters' own probes, whose "fighters" it extends in place.
+void addDuelProbes();
+
+}  // namespace qv

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "duel_play_fixture.h"
+#include "core/duel_end.h"
+#include "core/end_panels.h"
+#include "engine/physics/physics.h"
+#include "fighter/to_get_all_joints.h"
+#include "weapons/sword.h"
+
+namespace qv {
+namespace {
+
+using test::DuelPlay;
+using test::swordDuel;
+
+// Pushes the left stick to `aim` for a few steps, then lets go.
+void flick(DuelPlay& duel, Vec2 aim) {
+  LeftJoystick& stick = duel.leftStick();
+  stick.inputVector = {aim.x, aim.y, 0};
+  stick.IsTouching = true;
+  duel.steps(3);
+  stick.inputVector = {};
+  stick.IsTouching = false;
+  duel.steps(1);
+}
+
+TEST(DuelPlay, FlickWithAFullMeterLaunchesTheSwordsPowerHitAndAnEarlyOneDoesNothing) {
+  DuelPlay duel(swordDuel("two-players"));
+  duel.fightFor(150);
+  ASSERT_FALSE(duel.sword("Perso").is_null());
+  EXPECT_GT(duel.sword("Perso")["Propulsion"].get<double>(), Sword::kFull);
+  flick(duel, {0.25f, 0});
+  EXPECT_EQ(duel.sword("Perso")["RecupHit"], 0);
+
+  duel.fightFor(300);
+  EXPECT_LE(duel.sword("Perso")["Propulsion"].get<double>(), Sword::kFull + 1e-4);  // full
+  Vec2 before = duel.object("Sword1").position().xy();
+  flick(duel, {0.25f, 0});
+  EXPECT_EQ(duel.sword("Perso")["RecupHit"], 100);  // the step of the release
+  duel.steps(15);
+  EXPECT_GT(duel.object("Sword1").position().x - before.x, 2.0f) << "the gas jet carries the blade along the flick";
+  EXPECT_TRUE(duel.object("Gaz").activeSelf());
+  EXPECT_EQ(duel.sword("Perso 2")["RecupHit"], 0);  // the other side's sword is untouched
+}
+
+TEST(DuelPlay, RedFallingOntoTheKillZoneGoesLimpAndTheWinPanelShows) {
+  DuelPlay duel(swordDuel("duel", 1));
+  duel.fightFor(120);
+  // Drop the Red fighter below the ground, where only the kill zone can stop it.
+  GameObject& red = duel.object("Perso 2");
+  for (GameObject* part : red.children())
+    if (Rigidbody2D* body = part->body()) part->setPosition(part->position() + Vec3{0, -8, 0}), body->setVelocity({});
+  int steps = 0;
+  while (!duel.engine.findBehaviour<DuelEnd>()->ended && steps++ < 300) duel.steps(1);
+  EXPECT_EQ(duel.life("Perso 2"), 0);
+  EXPECT_FALSE(red.get<ToGetAllJoints>()->hingeJoints.empty()) << "limp: its joints were let go";
+  EXPECT_TRUE(duel.probe("winPanel"));
+  EXPECT_FALSE(duel.probe("losePanel"));
+  EXPECT_EQ(duel.probe("endMessage")["text"], "You Wins!");
+  EXPECT_EQ(GameManager::instance->GaucheVictory, 1);
+}
+
+TEST(DuelPlay, LevelNineComputerBeatsAnIdleBlueFighterAndTheReplayReloadsTheFight) {
+  QuickStart start = swordDuel("duel", 9);
+  start.lifeBars = 1;
+  DuelPlay duel(start);
+  if (!duel.computerWired("bout2")) GTEST_SKIP() << "the controller does not run the computer's decisions yet";
+  auto* end = duel.engine.findBehaviour<DuelEnd>();
+  while (!end->ended && duel.fightSteps() < 6000) duel.steps(1);
+  ASSERT_TRUE(end->ended) << "no knockout in two minutes";
+  EXPECT_EQ(end->knockedOut, "Perso");
+  EXPECT_EQ(duel.life("Perso"), 0);
+  EXPECT_EQ(duel.probe("endMessage")["text"], "You Lose!");
+  EXPECT_TRUE(duel.probe("endMessage")["shown"]);
+  EXPECT_TRUE(duel.probe("losePanel"));
+
+  Ref<GameObject> oldBlue = &duel.object("Perso");
+  duel.object("LosePanel").get<LosePanelScript>()->replay();
+  duel.steps(1);
+  EXPECT_FALSE(oldBlue);
+  EXPECT_EQ(duel.engine.activeSceneName(), "duel");
+  EXPECT_EQ(duel.life("Perso"), 1);
+  EXPECT_FALSE(duel.probe("losePanel"));
+  EXPECT_EQ(GameManager::instance->DroiteVictory, 1);
+}
+
+TEST(DuelPlay, ComputerAgainstComputerEndsInAKnockoutAndTheStrongerSideWinsMost) {
+  int nineWins = 0;
+  for (uint64_t seed = 1; seed <= 10; ++seed) {
+    QuickStart start = swordDuel("duel", 1);  // Red plays at the menu's level, 1
+    start.lifeBars = 1;
+    DuelPlay duel(start, seed, 9);
+    if (!duel.computerWired("bout")) GTEST_SKIP() << "the controller does not run the computer's decisions yet";
+    auto* end = duel.engine.findBehaviour<DuelEnd>();
+    while (!end->ended && duel.fightSteps() < 9000) duel.steps(1);
+    EXPECT_TRUE(end->ended) << "seed " << seed << ": no knockout in three minutes";
+    if (end->knockedOut == "Perso 2") ++nineWins;
+  }
+  EXPECT_GE(nineWins, 7);
+}
+
+}  // namespace
+}  // namespace qv
