@@ -60,6 +60,34 @@ CLI::Validator oneOf(std::initializer_list<const char*> words) {
       "");
 }
 
+CLI::Validator positiveSeconds() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        std::optional<double> value = parseNumber<double>(text);
+        if (!value || !(*value > 0) || *value > 1e9) return "expected a number of seconds above 0, got '" + text + "'";
+        return {};
+      },
+      "");
+}
+
+std::optional<Options::Match> parseMatch(std::string_view text) {
+  size_t colon = text.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  std::optional<int> blue = parseNumber<int>(text.substr(0, colon));
+  std::optional<int> red = parseNumber<int>(text.substr(colon + 1));
+  if (!blue || !red || *blue < 1 || *blue > 9 || *red < 1 || *red > 9) return std::nullopt;
+  return Options::Match{*blue, *red};
+}
+
+CLI::Validator matchOfLevels() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        if (parseMatch(text)) return {};
+        return "expected BLUE:RED computer levels, each 1..9, got '" + text + "'";
+      },
+      "");
+}
+
 bool parseSize(std::string_view text, int& width, int& height) {
   size_t x = text.find('x');
   if (x == std::string_view::npos) return false;
@@ -98,6 +126,7 @@ ParseResult failure(const std::string& what) { return ParseResult{std::nullopt, 
 ParseResult parseOptions(int argc, const char* const* argv) {
   Options o;
   std::string screen, geometry, lifeBars, leftHanded;
+  std::vector<std::string> matches;
 
   CLI::App app("Stick-figure ragdoll fights on a touch screen.", "quorvane");
   app.set_help_flag("-h,--help", "Show this help and exit");
@@ -126,6 +155,7 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   app.add_option("--scene", o.scene, "Start in the named scene")->type_name("NAME");
   app.add_option("--log-level", o.logLevel, "Log level: debug, info, warning, error or off (default info)")
       ->type_name("LEVEL")->check(oneOf({"debug", "info", "warning", "error", "off"}));
+  app.add_flag("--memory-settings", o.memorySettings, "Keep settings in memory: never read or write the settings file");
 
   const std::string quick = "Quick start of a fight";
   app.add_option("--start", o.start, "Go straight to a fight: duel or two-players")
@@ -144,6 +174,44 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   app.add_option("--blue-ai", o.blueAi, "Let the computer play blue too, at level 1..9")
       ->type_name("LEVEL")->check(wholeNumberIn(1, 9))->group(quick);
 
+  const std::string replays = "Replays and soak runs";
+  auto* record = app.add_option("--record", o.recordPath, "Write the seed, the choices and every touch of the run to FILE")
+      ->type_name("FILE")->group(replays);
+  auto* replay = app.add_option("--replay", o.replayPath, "Play back a run written by --record, checking its hashes")
+      ->type_name("FILE")->group(replays);
+  app.add_option("--hash-every", o.hashEvery, "Hash the whole simulation every K steps, into the trace and the recording")
+      ->type_name("K")->check(wholeNumberIn(1, INT_MAX))->group(replays);
+  auto* monkey = app.add_option("--monkey", o.monkeySeconds, "Drive the game with random touches for SECONDS of wall time")
+      ->type_name("SECONDS")->check(positiveSeconds())->group(replays);
+  auto* monkeySteps = app.add_option("--monkey-steps", o.monkeySteps, "Drive the game with random touches for N steps")
+      ->type_name("N")->check(wholeNumberIn(1, INT_MAX))->group(replays);
+  auto* fightResult = app.add_flag("--fight-result", o.fightResult,
+                                   "Stop when the first fight ends and print how it ended as one JSON line")
+      ->group(replays);
+
+  const std::string tournaments = "Tournaments";
+  auto* tournament = app.add_flag("--tournament", o.tournament,
+                                  "Play computer against computer headless, one process per fight, and print a table")
+      ->group(tournaments);
+  app.add_option("--match", matches, "Levels of a match, BLUE:RED (repeatable; default 9:1)")
+      ->type_name("B:R")->check(matchOfLevels())->group(tournaments);
+  app.add_option("--fights", o.fights, "Fights per match, seeds from --seed on (default 100)")
+      ->type_name("N")->check(wholeNumberIn(1, 1000000))->group(tournaments);
+  app.add_option("--jobs", o.jobs, "Fights at once (default one per core)")
+      ->type_name("N")->check(wholeNumberIn(1, 1024))->group(tournaments);
+  app.add_option("--time-limit", o.timeLimit, "Fight seconds before a fight counts as a draw (default 180)")
+      ->type_name("SECONDS")->check(positiveSeconds())->group(tournaments);
+
+  // A replay brings its own seed, choices and touches.
+  for (const char* name : {"--input", "--seed", "--screen", "--scene", "--start", "--ai-level", "--weapon-blue",
+                           "--weapon-red", "--map", "--life-bars", "--left-handed", "--blue-ai"})
+    replay->excludes(app.get_option(name));
+  replay->excludes(record)->excludes(monkey)->excludes(monkeySteps);
+  monkey->excludes(monkeySteps)->excludes(app.get_option("--input"));
+  monkeySteps->excludes(app.get_option("--input"));
+  tournament->excludes(record)->excludes(replay)->excludes(monkey)->excludes(monkeySteps)->excludes(fightResult);
+  tournament->excludes(app.get_option("--input"));
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -156,6 +224,7 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   if (!geometry.empty()) parseSize(geometry, o.windowW, o.windowH);
   if (!lifeBars.empty()) o.lifeBars = lifeBars == "on" ? 1 : 0;
   if (!leftHanded.empty()) o.leftHanded = leftHanded == "on" ? 1 : 0;
+  for (const std::string& match : matches) o.matches.push_back(*parseMatch(match));
 
   if (!o.screenshotSteps.empty() && o.screenshotPaths.empty()) {
     return failure("--screenshot-step: needs --screenshot FILE.png");

@@ -30,6 +30,25 @@ struct Options {
   int aiLevel = -1, weaponBlue = -1, weaponRed = -1, map = -1, blueAi = -1;
   int lifeBars = -1, leftHanded = -1;  // 1 = on, 0 = off
   std::string logLevel = "info";    // debug, info, warning, error or off
+  bool memorySettings = false;      // never read or write the settings file
+
+  // Replays and soak runs.
+  std::string recordPath, replayPath;
+  int hashEvery = 0;                // 0 = no state hashes
+  double monkeySeconds = -1;        // wall-clock seconds of random touches, -1 = off
+  int monkeySteps = -1;             // physics steps of random touches, -1 = off
+  bool fightResult = false;         // print how the first fight ended, and stop there
+
+  // Tournaments: computer against computer, one process per fight.
+  bool tournament = false;
+  struct Match {
+    int blue = 9, red = 1;  // computer levels
+  };
+  std::vector<Match> matches;       // empty = 9 against 1
+  int fights = 100;                 // per match
+  int jobs = 0;                     // parallel fights, 0 = one per core
+  double timeLimit = 180;           // fight seconds before it counts as a draw
+  bool monkey() const { return monkeySeconds >= 0 || monkeySteps >= 0; }
 };
 
 // Exactly one of: options set (run the game); exitCode 0 without options (help asked for, the text is

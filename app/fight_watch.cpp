@@ -1,0 +1,72 @@
+#include "app/fight_watch.h"
+
+#include <nlohmann/json.hpp>
+
+#include "content/scenes.h"
+#include "core/duel_end.h"
+#include "engine/engine.h"
+#include "engine/physics/physics.h"
+
+namespace qv {
+
+namespace {
+
+// How far above the kill zone's top a fallen fighter may still be when the fight ends.
+constexpr float kKillZoneMargin = 3;
+
+}  // namespace
+
+const char* fightEndName(FightEnd end) {
+  switch (end) {
+    case FightEnd::None: return "none";
+    case FightEnd::Life: return "life";
+    case FightEnd::KillZone: return "kill zone";
+    case FightEnd::TimeLimit: return "time limit";
+  }
+  return "none";
+}
+
+bool FightWatch::fellOnKillZone(Engine& engine, const std::string& loser) {
+  GameObject* zone = engine.find("KillZone");
+  GameObject* fighter = engine.find(loser);
+  auto* box = zone ? zone->get<BoxCollider2D>() : nullptr;
+  if (!box || !fighter) return false;
+  float top = zone->position().y + box->size().y * 0.5f * zone->lossyScale().y;
+  bool fell = false;
+  fighter->visit([&](GameObject& part) {
+    if (part.body() && part.body()->position().y <= top + kKillZoneMargin) fell = true;
+  });
+  return fell;
+}
+
+bool FightWatch::afterStep(Engine& engine) {
+  if (done_) return true;
+  if (!startStep_) {
+    if (engine.activeSceneName() != kDuelScene) return false;
+    startStep_ = engine.stepCount();
+    end_ = engine.findBehaviour<DuelEnd>();
+  }
+  result_.fightSteps = engine.stepCount() - *startStep_;
+  if (end_ && end_->ended) {
+    const std::string& loser = end_->knockedOut;
+    result_.winner = loser == "Perso" ? "red" : "blue";
+    result_.end = fellOnKillZone(engine, loser) ? FightEnd::KillZone : FightEnd::Life;
+    done_ = true;
+  } else if (result_.fightSteps >= limitSteps_) {
+    result_.end = FightEnd::TimeLimit;
+    done_ = true;
+  }
+  return done_;
+}
+
+std::string fightResultLine(const FightResult& result, uint64_t seed, int blueLevel, int redLevel) {
+  nlohmann::ordered_json line = {{"seed", seed},
+                                 {"blue", blueLevel},
+                                 {"red", redLevel},
+                                 {"winner", result.winner},
+                                 {"end", fightEndName(result.end)},
+                                 {"fightSteps", result.fightSteps}};
+  return line.dump();
+}
+
+}  // namespace qv

@@ -1,0 +1,49 @@
+// Watches a duel from the host: when it started, when and how it ended. Tournaments read what it
+// reports, one JSON line per fight.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/handle.h"
+
+namespace qv {
+
+class DuelEnd;
+class Engine;
+
+enum class FightEnd { None, Life, KillZone, TimeLimit };
+
+struct FightResult {
+  std::string winner;  // "blue", "red" or "" when nobody won
+  FightEnd end = FightEnd::None;
+  uint64_t fightSteps = 0;  // from the fight scene's first step to the end
+};
+
+const char* fightEndName(FightEnd end);
+
+class FightWatch {
+ public:
+  explicit FightWatch(uint64_t limitSteps) : limitSteps_(limitSteps) {}
+
+  // Call after every step. True once the fight has ended or run out of time.
+  bool afterStep(Engine& engine);
+  bool started() const { return startStep_.has_value(); }
+  const FightResult& result() const { return result_; }
+
+ private:
+  // A fighter that lost with a body down by the kill zone fell; otherwise its life ran out.
+  static bool fellOnKillZone(Engine& engine, const std::string& loser);
+
+  uint64_t limitSteps_;
+  std::optional<uint64_t> startStep_;
+  Ref<DuelEnd> end_;
+  bool done_ = false;
+  FightResult result_;
+};
+
+// {"winner":...,"end":...,"fightSteps":N} plus the run's seed and levels.
+std::string fightResultLine(const FightResult& result, uint64_t seed, int blueLevel, int redLevel);
+
+}  // namespace qv

@@ -1,0 +1,333 @@
+#include "app/replay.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace qv {
+
+namespace {
+
+constexpr std::string_view kMagic = "quorvane-replay";
+
+const char* kindName(InputKind kind) {
+  switch (kind) {
+    case InputKind::Down: return "down";
+    case InputKind::Move: return "move";
+    case InputKind::Up: return "up";
+    case InputKind::Cancel: return "cancel";
+    case InputKind::Resize: return "resize";
+  }
+  return "?";
+}
+
+// Nine significant digits bring every float back bit for bit.
+std::string number(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+  return text;
+}
+
+std::vector<std::string_view> words(std::string_view line) {
+  std::vector<std::string_view> out;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    size_t from = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+    if (i > from) out.push_back(line.substr(from, i - from));
+  }
+  return out;
+}
+
+template <typename T>
+std::optional<T> parseWhole(std::string_view text) {
+  T value{};
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+std::optional<float> parseFloat(std::string_view text) {
+  float value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+bool isHash(std::string_view text) {
+  if (text.size() != 16) return false;
+  for (char c : text)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
+class Parser {
+ public:
+  Parser(std::string_view text, std::string_view source) : text_(text), source_(source) {}
+
+  std::variant<Replay, ReplayError> run() {
+    if (!nextLine()) return fileError("empty file: not a replay");
+    if (!readMagic()) return *error_;
+    if (!readStart()) return *error_;
+    bool ended = false;
+    while (nextLine()) {
+      if (ended) return lineError("nothing may follow the 'end' line");
+      std::vector<std::string_view> w = words(line_);
+      if (w.empty()) return lineError("blank line");
+      if (w[0] == "end") {
+        if (!readEnd(w)) return *error_;
+        ended = true;
+      } else if (w[0] == "h") {
+        if (!readHash(w)) return *error_;
+      } else if (w[0] == "f" || w[0] == "s") {
+        if (!readInput(w)) return *error_;
+      } else {
+        return lineError("unknown record '" + std::string(w[0]) + "'");
+      }
+    }
+    if (!ended) return fileError("truncated: it stops after line " + std::to_string(lineNumber_) + " without its 'end' line");
+    return std::move(replay_);
+  }
+
+ private:
+  bool nextLine() {
+    if (pos_ >= text_.size()) return false;
+    size_t end = text_.find('\n', pos_);
+    if (end == std::string_view::npos) end = text_.size();
+    line_ = text_.substr(pos_, end - pos_);
+    if (!line_.empty() && line_.back() == '\r') line_.remove_suffix(1);
+    pos_ = end + 1;
+    ++lineNumber_;
+    return true;
+  }
+
+  ReplayError lineError(const std::string& what) {
+    error_ = ReplayError{std::string(source_) + ":" + std::to_string(lineNumber_) + ": " + what};
+    return *error_;
+  }
+  ReplayError fileError(const std::string& what) {
+    error_ = ReplayError{std::string(source_) + ": " + what};
+    return *error_;
+  }
+  bool fail(const std::string& what) {
+    lineError(what);
+    return false;
+  }
+
+  bool readMagic() {
+    std::vector<std::string_view> w = words(line_);
+    if (w.size() != 2 || w[0] != kMagic) {
+      fileError("not a replay (its first line should be '" + std::string(kMagic) + " " + std::to_string(kReplayFormat) + "')");
+      return false;
+    }
+    std::optional<int> format = parseWhole<int>(w[1]);
+    if (!format) return fail("bad format number '" + std::string(w[1]) + "'");
+    if (*format != kReplayFormat) {
+      fileError("made by another version of the game (replay format " + std::to_string(*format) + ", this one plays " +
+                std::to_string(kReplayFormat) + ")");
+      return false;
+    }
+    return true;
+  }
+
+  bool readStart() {
+    ReplayStart& s = replay_.start;
+    struct Field {
+      const char* name;
+      int* value;
+      int lo, hi;
+    };
+    const Field fields[] = {{"ai-level", &s.aiLevel, -1, 9},      {"weapon-blue", &s.weaponBlue, -1, 31},
+                            {"weapon-red", &s.weaponRed, -1, 31}, {"map", &s.map, -1, 31},
+                            {"life-bars", &s.lifeBars, -1, 1},    {"left-handed", &s.leftHanded, -1, 1},
+                            {"blue-ai", &s.blueAi, -1, 9},        {"hash-every", &s.hashEvery, 0, 1 << 30}};
+    std::vector<std::string> seen;
+    auto once = [&](std::string_view key) {
+      for (const std::string& k : seen)
+        if (k == key) return fail("'" + std::string(key) + "' is given twice");
+      seen.emplace_back(key);
+      return true;
+    };
+    while (true) {
+      if (!nextLine()) {
+        fileError("truncated: it stops after line " + std::to_string(lineNumber_) + " before its events");
+        return false;
+      }
+      std::vector<std::string_view> w = words(line_);
+      if (w.empty()) return fail("blank line");
+      std::string_view key = w[0];
+      if (key == "events") break;
+      if (!once(key)) return false;
+      std::string_view rest = line_.substr(line_.find(key) + key.size());
+      while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+      if (key == "seed") {
+        std::optional<uint64_t> seed = w.size() == 2 ? parseWhole<uint64_t>(w[1]) : std::nullopt;
+        if (!seed) return fail("seed: expected a whole number");
+        s.seed = *seed;
+      } else if (key == "screen") {
+        std::optional<int> width = w.size() == 3 ? parseWhole<int>(w[1]) : std::nullopt;
+        std::optional<int> height = w.size() == 3 ? parseWhole<int>(w[2]) : std::nullopt;
+        if (!width || !height || *width < 1 || *height < 1 || *width > 16384 || *height > 16384)
+          return fail("screen: expected WIDTH HEIGHT, each 1..16384");
+        s.screenW = *width;
+        s.screenH = *height;
+      } else if (key == "scene" || key == "start") {
+        if (rest.empty()) return fail(std::string(key) + ": expected a name or '-'");
+        std::string value = rest == "-" ? "" : std::string(rest);
+        if (key == "start" && !value.empty() && value != "duel" && value != "two-players")
+          return fail("start: expected duel, two-players or '-', got '" + value + "'");
+        (key == "scene" ? s.scene : s.start) = value;
+      } else {
+        const Field* field = nullptr;
+        for (const Field& f : fields)
+          if (key == f.name) field = &f;
+        if (!field) return fail("unknown field '" + std::string(key) + "'");
+        std::optional<int> value = w.size() == 2 ? parseWhole<int>(w[1]) : std::nullopt;
+        if (!value || *value < field->lo || *value > field->hi)
+          return fail(std::string(key) + ": expected a whole number " + std::to_string(field->lo) + ".." +
+                      std::to_string(field->hi));
+        *field->value = *value;
+      }
+    }
+    for (const char* required : {"seed", "screen", "scene", "start"}) {
+      bool found = false;
+      for (const std::string& k : seen) found = found || k == required;
+      if (!found) return fail(std::string("'") + required + "' is missing before 'events'");
+    }
+    return true;
+  }
+
+  bool readInput(const std::vector<std::string_view>& w) {
+    TimedInput in;
+    in.moment = w[0] == "f" ? InputMoment::BeforeFrame : InputMoment::BeforeStep;
+    std::optional<uint64_t> at = w.size() >= 3 ? parseWhole<uint64_t>(w[1]) : std::nullopt;
+    if (!at) return fail("expected '" + std::string(w[0]) + " NUMBER KIND ...'");
+    in.at = *at;
+    uint64_t& last = in.moment == InputMoment::BeforeFrame ? lastFrame_ : lastStep_;
+    if (in.at < last) return fail("goes back in time (" + std::to_string(in.at) + " after " + std::to_string(last) + ")");
+    last = in.at;
+    std::string_view kind = w[2];
+    if (kind == "cancel") {
+      if (w.size() != 3) return fail("cancel takes nothing more");
+      in.event.kind = InputKind::Cancel;
+    } else if (kind == "resize") {
+      std::optional<int> width = w.size() == 5 ? parseWhole<int>(w[3]) : std::nullopt;
+      std::optional<int> height = w.size() == 5 ? parseWhole<int>(w[4]) : std::nullopt;
+      if (!width || !height || *width < 1 || *height < 1 || *width > 16384 || *height > 16384)
+        return fail("resize: expected WIDTH HEIGHT, each 1..16384");
+      in.event = {InputKind::Resize, 0, static_cast<float>(*width), static_cast<float>(*height)};
+    } else if (kind == "down" || kind == "move" || kind == "up") {
+      std::optional<int> finger = w.size() == 6 ? parseWhole<int>(w[3]) : std::nullopt;
+      std::optional<float> x = w.size() == 6 ? parseFloat(w[4]) : std::nullopt;
+      std::optional<float> y = w.size() == 6 ? parseFloat(w[5]) : std::nullopt;
+      if (!finger || *finger < 0 || *finger > 63 || !x || !y)
+        return fail(std::string(kind) + ": expected FINGER (0..63) X Y");
+      in.event.kind = kind == "down" ? InputKind::Down : kind == "move" ? InputKind::Move : InputKind::Up;
+      in.event.finger = *finger;
+      in.event.x = *x;
+      in.event.y = *y;
+    } else {
+      return fail("unknown touch '" + std::string(kind) + "'");
+    }
+    replay_.inputs.push_back(in);
+    return true;
+  }
+
+  bool readHash(const std::vector<std::string_view>& w) {
+    std::optional<uint64_t> step = w.size() == 3 ? parseWhole<uint64_t>(w[1]) : std::nullopt;
+    if (!step || !isHash(w[2])) return fail("expected 'h STEP HASH' with 16 hex digits");
+    if (!replay_.hashes.empty() && *step <= replay_.hashes.back().step) return fail("hash steps must go up");
+    replay_.hashes.push_back({*step, std::string(w[2])});
+    return true;
+  }
+
+  bool readEnd(const std::vector<std::string_view>& w) {
+    std::optional<uint64_t> frames, steps, events, hashes;
+    if (w.size() == 5) {
+      frames = parseWhole<uint64_t>(w[1]);
+      steps = parseWhole<uint64_t>(w[2]);
+      events = parseWhole<uint64_t>(w[3]);
+      hashes = parseWhole<uint64_t>(w[4]);
+    }
+    if (!frames || !steps || !events || !hashes) return fail("expected 'end FRAMES STEPS EVENTS HASHES'");
+    if (*events != replay_.inputs.size() || *hashes != replay_.hashes.size()) {
+      lineError("truncated or edited: the end line counts " + std::to_string(*events) + " touches and " +
+                std::to_string(*hashes) + " hashes, the file has " + std::to_string(replay_.inputs.size()) + " and " +
+                std::to_string(replay_.hashes.size()));
+      return false;
+    }
+    replay_.frames = *frames;
+    replay_.steps = *steps;
+    if (!replay_.hashes.empty() && replay_.hashes.back().step > *steps) return fail("a hash lies past the last step");
+    return true;
+  }
+
+  std::string_view text_, source_, line_;
+  size_t pos_ = 0;
+  int lineNumber_ = 0;
+  uint64_t lastFrame_ = 0, lastStep_ = 0;
+  Replay replay_;
+  std::optional<ReplayError> error_;
+};
+
+}  // namespace
+
+std::string formatReplay(const Replay& r) {
+  std::ostringstream out;
+  const ReplayStart& s = r.start;
+  out << kMagic << ' ' << kReplayFormat << '\n';
+  out << "seed " << s.seed << '\n';
+  out << "screen " << s.screenW << ' ' << s.screenH << '\n';
+  out << "scene " << (s.scene.empty() ? "-" : s.scene) << '\n';
+  out << "start " << (s.start.empty() ? "-" : s.start) << '\n';
+  out << "ai-level " << s.aiLevel << "\nweapon-blue " << s.weaponBlue << "\nweapon-red " << s.weaponRed << "\nmap "
+      << s.map << "\nlife-bars " << s.lifeBars << "\nleft-handed " << s.leftHanded << "\nblue-ai " << s.blueAi
+      << "\nhash-every " << s.hashEvery << '\n';
+  out << "events\n";
+  // Hashes go between the touches in step order; a frame's touches come before its steps.
+  size_t h = 0;
+  for (const TimedInput& in : r.inputs) {
+    if (in.moment == InputMoment::BeforeStep)
+      for (; h < r.hashes.size() && r.hashes[h].step <= in.at; ++h) out << "h " << r.hashes[h].step << ' ' << r.hashes[h].hex << '\n';
+    out << (in.moment == InputMoment::BeforeFrame ? "f " : "s ") << in.at << ' ' << kindName(in.event.kind);
+    if (in.event.kind == InputKind::Resize)
+      out << ' ' << static_cast<int>(in.event.x) << ' ' << static_cast<int>(in.event.y);
+    else if (in.event.kind != InputKind::Cancel)
+      out << ' ' << in.event.finger << ' ' << number(in.event.x) << ' ' << number(in.event.y);
+    out << '\n';
+  }
+  for (; h < r.hashes.size(); ++h) out << "h " << r.hashes[h].step << ' ' << r.hashes[h].hex << '\n';
+  out << "end " << r.frames << ' ' << r.steps << ' ' << r.inputs.size() << ' ' << r.hashes.size() << '\n';
+  return out.str();
+}
+
+std::variant<Replay, ReplayError> parseReplay(std::string_view text, std::string_view sourceName) {
+  return Parser(text, sourceName).run();
+}
+
+std::variant<Replay, ReplayError> loadReplay(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return ReplayError{path + ": cannot be read"};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parseReplay(text.str(), path);
+}
+
+bool saveReplay(const std::string& path, const Replay& replay, std::string* error) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (out) out << formatReplay(replay);
+  out.flush();
+  if (!out) {
+    if (error) *error = path + ": the replay cannot be written";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,77 @@
+// A recorded run: how it started, every touch with the moment it reached the engine, and hashes of the
+// state at chosen steps, so a playback can prove it is the same run.
+//
+// The file is text, one record a line:
+//   quorvane-replay 1                 the format, always the first line
+//   seed N / screen W H / scene NAME / start MODE / ai-level N / weapon-blue N / weapon-red N / map N /
+//   life-bars N / left-handed N / blue-ai N / hash-every K
+//                                     each once, in any order; "-" or -1 means not given
+//   events
+//   f FRAME down|move|up FINGER X Y   a touch before that frame (the window's, the monkey's)
+//   s STEP down|move|up FINGER X Y    a touch before that step (an input script's)
+//   f FRAME cancel                    every touch dropped (focus lost)
+//   f FRAME resize W H                the screen changed size
+//   h STEP HEX                        the state hash after that step
+//   end FRAMES STEPS EVENTS HASHES    always the last line: how long the run was, how many records
+// Stored settings are not part of a replay: playbacks keep theirs in memory.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "app/input_event.h"
+
+namespace qv {
+
+inline constexpr int kReplayFormat = 1;
+
+enum class InputMoment { BeforeFrame, BeforeStep };
+
+struct TimedInput {
+  InputMoment moment = InputMoment::BeforeFrame;
+  uint64_t at = 0;  // frame or step number
+  InputEvent event;
+  bool operator==(const TimedInput&) const = default;
+};
+
+struct StepHash {
+  uint64_t step = 0;
+  std::string hex;
+  bool operator==(const StepHash&) const = default;
+};
+
+// What the run was started with; the same fields as the command line's.
+struct ReplayStart {
+  uint64_t seed = 1;
+  int screenW = 1920, screenH = 1080;
+  std::string scene;  // empty = the first scene
+  std::string start;  // empty = no quick start
+  int aiLevel = -1, weaponBlue = -1, weaponRed = -1, map = -1, lifeBars = -1, leftHanded = -1, blueAi = -1;
+  int hashEvery = 0;
+  bool operator==(const ReplayStart&) const = default;
+};
+
+struct Replay {
+  ReplayStart start;
+  std::vector<TimedInput> inputs;  // in the order they happened
+  std::vector<StepHash> hashes;    // by step
+  uint64_t frames = 0, steps = 0;  // how long the run was
+  bool operator==(const Replay&) const = default;
+};
+
+// "FILE:LINE: what is wrong", or "FILE: what is wrong" for the file as a whole.
+struct ReplayError {
+  std::string message;
+};
+
+std::string formatReplay(const Replay& replay);
+std::variant<Replay, ReplayError> parseReplay(std::string_view text, std::string_view sourceName);
+
+std::variant<Replay, ReplayError> loadReplay(const std::string& path);
+// Writes the whole file at once; false with *error set when it cannot be written.
+bool saveReplay(const std::string& path, const Replay& replay, std::string* error);
+
+}  // namespace qv

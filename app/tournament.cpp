@@ -1,0 +1,218 @@
+#include "app/tournament.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+extern char** environ;
+
+namespace qv {
+
+namespace {
+
+std::optional<FightEnd> fightEndFrom(const std::string& name) {
+  for (FightEnd end : {FightEnd::None, FightEnd::Life, FightEnd::KillZone, FightEnd::TimeLimit})
+    if (name == fightEndName(end)) return end;
+  return std::nullopt;
+}
+
+// Runs the binary with `args`, its output and errors into one string; returns the exit status
+// (128 + signal for a crash, -1 when it could not start).
+int runProcess(const std::string& binary, const std::vector<std::string>& args, std::string& output) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(binary.c_str()));
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeFds[1]);
+  if (spawned != 0) {
+    close(pipeFds[0]);
+    return -1;
+  }
+  char buffer[4096];
+  ssize_t n;
+  while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) output.append(buffer, static_cast<size_t>(n));
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t begin = 0;
+  while (begin < text.size()) {
+    size_t end = text.find('\n', begin);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(begin, end - begin);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) lines.push_back(std::move(line));
+    begin = end + 1;
+  }
+  return lines;
+}
+
+std::string lastLines(const std::vector<std::string>& lines, size_t count) {
+  std::string out;
+  for (size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i)
+    out += (out.empty() ? "" : " / ") + lines[i];
+  return out.empty() ? "(no output)" : out;
+}
+
+}  // namespace
+
+std::vector<std::string> fightArguments(const Options& o, const Options::Match& match, uint64_t seed) {
+  std::vector<std::string> args = {"--headless",     "--memory-settings",       "--log-level",   "error",
+                                   "--start",        "duel",                    "--ai-level",    std::to_string(match.red),
+                                   "--blue-ai",      std::to_string(match.blue), "--seed",       std::to_string(seed),
+                                   "--fight-result", "--time-limit",            std::to_string(o.timeLimit)};
+  auto optional = [&](const char* flag, int value) {
+    if (value < 0) return;
+    args.push_back(flag);
+    args.push_back(std::to_string(value));
+  };
+  optional("--weapon-blue", o.weaponBlue);
+  optional("--weapon-red", o.weaponRed);
+  optional("--map", o.map);
+  return args;
+}
+
+FightOutcome parseFightOutput(const std::string& output, int exitStatus) {
+  FightOutcome outcome;
+  std::vector<std::string> lines = linesOf(output);
+  if (exitStatus != 0) {
+    outcome.failure = "exit status " + std::to_string(exitStatus) + ": " + lastLines(lines, 3);
+    return outcome;
+  }
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+    nlohmann::json j = nlohmann::json::parse(*line, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("end")) continue;
+    std::optional<FightEnd> how = j["end"].is_string() ? fightEndFrom(j["end"].get<std::string>()) : std::nullopt;
+    if (!how || !j.contains("winner") || !j["winner"].is_string() || !j.contains("fightSteps") ||
+        !j["fightSteps"].is_number_unsigned())
+      break;
+    outcome.ran = true;
+    outcome.result.end = *how;
+    outcome.result.winner = j["winner"].get<std::string>();
+    outcome.result.fightSteps = j["fightSteps"].get<uint64_t>();
+    return outcome;
+  }
+  outcome.failure = "no fight result in its output: " + lastLines(lines, 3);
+  return outcome;
+}
+
+MatchSummary summarizeMatch(const Options::Match& match, const std::vector<FightOutcome>& outcomes, double stepSeconds) {
+  MatchSummary s;
+  s.blue = match.blue;
+  s.red = match.red;
+  std::vector<uint64_t> lengths;
+  for (const FightOutcome& o : outcomes) {
+    ++s.fights;
+    if (!o.ran) {
+      ++s.failed;
+      continue;
+    }
+    lengths.push_back(o.result.fightSteps);
+    if (o.result.winner == "blue") ++s.blueWins;
+    if (o.result.winner == "red") ++s.redWins;
+    if (o.result.end == FightEnd::Life) ++s.byLife;
+    if (o.result.end == FightEnd::KillZone) ++s.byKillZone;
+    if (o.result.end == FightEnd::TimeLimit || o.result.end == FightEnd::None) ++s.timeLimit;
+  }
+  if (!lengths.empty()) {
+    std::sort(lengths.begin(), lengths.end());
+    size_t mid = lengths.size() / 2;
+    double median = lengths.size() % 2 ? static_cast<double>(lengths[mid])
+                                       : (static_cast<double>(lengths[mid - 1]) + static_cast<double>(lengths[mid])) / 2;
+    s.medianSeconds = median * stepSeconds;
+  }
+  return s;
+}
+
+std::string formatTournamentTable(const std::vector<MatchSummary>& rows) {
+  std::string out = "blue v red  fights  blue wins  red wins  median s  by life  by kill zone  time limit  failed\n";
+  char line[160];
+  for (const MatchSummary& r : rows) {
+    std::snprintf(line, sizeof line, "%4d v %-3d  %6d  %9d  %8d  %8.1f  %7d  %12d  %10d  %6d\n", r.blue, r.red, r.fights,
+                  r.blueWins, r.redWins, r.medianSeconds, r.byLife, r.byKillZone, r.timeLimit, r.failed);
+    out += line;
+  }
+  return out;
+}
+
+int runTournament(const Options& options) {
+  std::error_code error;
+  std::string binary = std::filesystem::read_symlink("/proc/self/exe", error).string();
+  if (error || binary.empty()) {
+    std::fprintf(stderr, "quorvane: error: --tournament: cannot find this program's own file to start the fights\n");
+    return 2;
+  }
+  std::vector<Options::Match> matches = options.matches.empty() ? std::vector<Options::Match>{{9, 1}} : options.matches;
+  struct Job {
+    size_t match;
+    uint64_t seed;
+  };
+  std::vector<Job> jobs;
+  for (size_t m = 0; m < matches.size(); ++m)
+    for (int i = 0; i < options.fights; ++i) jobs.push_back({m, options.seed + static_cast<uint64_t>(i)});
+
+  int workers = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  workers = std::min<int>(workers, static_cast<int>(jobs.size()));
+  std::fprintf(stderr, "tournament: %zu fights over %d processes at a time\n", jobs.size(), workers);
+
+  std::vector<FightOutcome> outcomes(jobs.size());
+  std::atomic<size_t> next{0}, done{0};
+  std::mutex printing;
+  auto work = [&] {
+    for (size_t i = next++; i < jobs.size(); i = next++) {
+      std::string output;
+      const Job& job = jobs[i];
+      int status = runProcess(binary, fightArguments(options, matches[job.match], job.seed), output);
+      outcomes[i] = parseFightOutput(output, status);
+      size_t finished = ++done;
+      std::lock_guard<std::mutex> lock(printing);
+      if (!outcomes[i].ran)
+        std::fprintf(stderr, "tournament: fight %d v %d, seed %llu failed: %s\n", matches[job.match].blue,
+                     matches[job.match].red, static_cast<unsigned long long>(job.seed), outcomes[i].failure.c_str());
+      if (finished % 50 == 0 || finished == jobs.size())
+        std::fprintf(stderr, "tournament: %zu of %zu fights done\n", finished, jobs.size());
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int w = 0; w < workers; ++w) threads.emplace_back(work);
+  for (std::thread& t : threads) t.join();
+
+  std::vector<MatchSummary> rows;
+  bool anyFailed = false;
+  for (size_t m = 0; m < matches.size(); ++m) {
+    std::vector<FightOutcome> mine;
+    for (size_t i = 0; i < jobs.size(); ++i)
+      if (jobs[i].match == m) mine.push_back(outcomes[i]);
+    rows.push_back(summarizeMatch(matches[m], mine, 0.02));
+    anyFailed = anyFailed || rows.back().failed > 0;
+  }
+  std::fputs(formatTournamentTable(rows).c_str(), stdout);
+  return anyFailed ? 1 : 0;
+}
+
+}  // namespace qv

@@ -1,0 +1,38 @@
+// Computer against computer, headless, many fights at once: each fight is its own process of this
+// binary (the engine and the game's generator are one per process), started with the match's levels
+// and its own seed, and reporting how it ended as one JSON line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/fight_watch.h"
+#include "app/options.h"
+
+namespace qv {
+
+struct FightOutcome {
+  bool ran = false;  // false: the process failed or printed no result
+  FightResult result;
+  std::string failure;  // what went wrong when it did not run
+};
+
+struct MatchSummary {
+  int blue = 0, red = 0;  // levels
+  int fights = 0, blueWins = 0, redWins = 0, byLife = 0, byKillZone = 0, timeLimit = 0, failed = 0;
+  double medianSeconds = 0;  // over the fights that ran, time-limit ones included
+};
+
+MatchSummary summarizeMatch(const Options::Match& match, const std::vector<FightOutcome>& outcomes, double stepSeconds);
+std::string formatTournamentTable(const std::vector<MatchSummary>& rows);
+
+// The command line of one fight, without the program name.
+std::vector<std::string> fightArguments(const Options& options, const Options::Match& match, uint64_t seed);
+
+// Reads a fight's output: its last line that is a result.
+FightOutcome parseFightOutput(const std::string& output, int exitStatus);
+
+// Plays every fight of every match and prints the table; returns 0, or 1 if any fight failed.
+int runTournament(const Options& options);
+
+}  // namespace qv

@@ -1,0 +1,181 @@
+#include "app/replay.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "binary_support.h"
+
+namespace qv {
+namespace {
+
+Replay sample() {
+  Replay r;
+  r.start.seed = 18446744073709551615ull;
+  r.start.screenW = 1280;
+  r.start.screenH = 720;
+  r.start.scene = "Main Menu";
+  r.start.start = "duel";
+  r.start.aiLevel = 9;
+  r.start.blueAi = 3;
+  r.start.lifeBars = 0;
+  r.start.hashEvery = 10;
+  r.inputs = {
+      {InputMoment::BeforeFrame, 3, {InputKind::Down, 0, 0.1f, 1e-7f}},
+      {InputMoment::BeforeStep, 5, {InputKind::Move, 10, 1919.999f, -40.33333f}},
+      {InputMoment::BeforeFrame, 9, {InputKind::Cancel, 0, 0, 0}},
+      {InputMoment::BeforeFrame, 9, {InputKind::Resize, 0, 800, 600}},
+      {InputMoment::BeforeStep, 20, {InputKind::Up, 10, 3.4028235e38f, 0}},
+  };
+  r.hashes = {{10, "0123456789abcdef"}, {20, "fedcba9876543210"}};
+  r.frames = 40;
+  r.steps = 33;
+  return r;
+}
+
+TEST(ReplayFile, ComesBackExactlyAsWritten) {
+  Replay r = sample();
+  auto parsed = parseReplay(formatReplay(r), "r.txt");
+  ASSERT_TRUE(std::holds_alternative<Replay>(parsed)) << std::get<ReplayError>(parsed).message;
+  EXPECT_EQ(std::get<Replay>(parsed), r);
+
+  Replay empty;
+  auto parsedEmpty = parseReplay(formatReplay(empty), "e.txt");
+  ASSERT_TRUE(std::holds_alternative<Replay>(parsedEmpty));
+  EXPECT_EQ(std::get<Replay>(parsedEmpty), empty);
+}
+
+std::string replaceLine(std::string text, const std::string& from, const std::string& to) {
+  size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+TEST(ReplayFile, BadFilesAreRefusedWithWhatIsWrong) {
+  const std::string good = formatReplay(sample());
+  const std::string lastLine = "end 40 33 5 2\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"empty", "", "r.txt: empty file"},
+      {"not a replay", "0 down 0 1 1\n", "r.txt: not a replay"},
+      {"another version", replaceLine(good, "quorvane-replay 1", "quorvane-replay 2"), "another version of the game (replay format 2"},
+      {"cut before its events", good.substr(0, good.find("events")), "truncated: it stops after line 13 before its events"},
+      {"cut in the middle", good.substr(0, good.find("s 20")), "truncated: it stops after line"},
+      {"cut end line", replaceLine(good, lastLine, "end 40 33\n"), "r.txt:22: expected 'end FRAMES STEPS EVENTS HASHES'"},
+      {"lost a touch", replaceLine(good, "f 9 cancel\n", ""), "truncated or edited: the end line counts 5 touches"},
+      {"something after the end", good + "h 40 0123456789abcdef\n", "nothing may follow the 'end' line"},
+      {"missing field", replaceLine(good, "seed 18446744073709551615\n", ""), "'seed' is missing before 'events'"},
+      {"field twice", replaceLine(good, "map -1\n", "map -1\nmap 2\n"), "'map' is given twice"},
+      {"unknown field", replaceLine(good, "map -1\n", "mop -1\n"), "unknown field 'mop'"},
+      {"level out of range", replaceLine(good, "ai-level 9", "ai-level 10"), "ai-level: expected a whole number -1..9"},
+      {"bad mode", replaceLine(good, "start duel", "start chess"), "start: expected duel, two-players or '-'"},
+      {"bad number", replaceLine(good, "f 3 down 0 0.1", "f 3 down 0 zero"), "r.txt:15: down: expected FINGER (0..63) X Y"},
+      {"not finite", replaceLine(good, "f 3 down 0 0.1", "f 3 down 0 inf"), "down: expected FINGER"},
+      {"back in time", replaceLine(good, "s 20 up", "s 4 up"), "goes back in time (4 after 5)"},
+      {"unknown touch", replaceLine(good, "f 9 cancel", "f 9 pinch"), "unknown touch 'pinch'"},
+      {"short hash", replaceLine(good, "0123456789abcdef", "0123"), "expected 'h STEP HASH' with 16 hex digits"},
+      {"unknown record", replaceLine(good, "f 9 cancel", "x 9 cancel"), "unknown record 'x'"},
+  };
+  for (const Case& c : cases) {
+    auto parsed = parseReplay(c.text, "r.txt");
+    ASSERT_TRUE(std::holds_alternative<ReplayError>(parsed)) << c.name;
+    EXPECT_NE(std::get<ReplayError>(parsed).message.find(c.message), std::string::npos)
+        << c.name << ": " << std::get<ReplayError>(parsed).message;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recording and playing back whole runs of the game.
+
+using test::runBinary;
+using test::ScratchDir;
+using test::slurp;
+
+// The hash of every traced step, in order.
+std::vector<std::pair<int, std::string>> hashesOf(const std::string& tracePath) {
+  std::vector<std::pair<int, std::string>> out;
+  std::istringstream lines(slurp(tracePath));
+  for (std::string line; std::getline(lines, line);) {
+    nlohmann::json j = nlohmann::json::parse(line);
+    if (j.contains("hash")) out.emplace_back(j["step"].get<int>(), j["hash"].get<std::string>());
+  }
+  return out;
+}
+
+// A fight against the computer with the blue stick pushed about.
+constexpr const char* kFightScript =
+    "250 hold \"Left Joystick\" 0 1 0.5\n"
+    "320 hold \"Left Joystick\" 0 -1 1\n"
+    "400 release 0\n"
+    "420 down 1 1500 300\n"
+    "440 move 1 1300 500\n"
+    "470 up 1 1300 500\n";
+
+class Replays : public ::testing::Test {
+ protected:
+  std::string fight(const std::string& script, const std::string& extra, int steps = 600) {
+    return "--headless --memory-settings --log-level error --start duel --ai-level 9 --seed 11 --steps " +
+           std::to_string(steps) + " --hash-every 1 --trace-every 100000 --input " + dir.file(script) + " " + extra;
+  }
+  ScratchDir dir;
+};
+
+TEST_F(Replays, PlaybackHashesEqualTheRecordingsAtEveryStep) {
+  dir.file("fight.txt", kFightScript);
+  auto recorded = runBinary(fight("fight.txt", "--record " + dir.file("fight.replay") + " --trace " + dir.file("a.jsonl")));
+  ASSERT_EQ(recorded.exitCode, 0) << recorded.out;
+  auto again = runBinary(fight("fight.txt", "--trace " + dir.file("b.jsonl")));
+  ASSERT_EQ(again.exitCode, 0) << again.out;
+  auto played = runBinary("--headless --log-level error --replay " + dir.file("fight.replay") +
+                          " --trace-every 100000 --trace " + dir.file("c.jsonl"));
+  ASSERT_EQ(played.exitCode, 0) << played.out;
+
+  auto a = hashesOf(dir.file("a.jsonl"));
+  ASSERT_EQ(a.size(), 600u);
+  EXPECT_EQ(a.front().first, 1);
+  EXPECT_EQ(a.back().first, 600);
+  EXPECT_EQ(hashesOf(dir.file("b.jsonl")), a) << "two runs of one seed and script differ";
+  EXPECT_EQ(hashesOf(dir.file("c.jsonl")), a) << "the replay differs from its recording";
+
+  // The script really moves the fight: with the stick left where it first went, the runs part just after
+  // the touch at step 320 (the stick reads it with the next frame).
+  dir.file("shorter.txt", std::string(kFightScript).substr(0, std::string(kFightScript).find("320")));
+  ASSERT_EQ(runBinary(fight("shorter.txt", "--trace " + dir.file("d.jsonl"))).exitCode, 0);
+  auto d = hashesOf(dir.file("d.jsonl"));
+  ASSERT_EQ(d.size(), a.size());
+  size_t first = 0;
+  while (first < a.size() && a[first] == d[first]) ++first;
+  ASSERT_LT(first, a.size());
+  EXPECT_GT(a[first].first, 320);
+  EXPECT_LE(a[first].first, 325);
+}
+
+TEST_F(Replays, APlaybackThatDivergesSaysWhere) {
+  dir.file("fight.txt", kFightScript);
+  ASSERT_EQ(runBinary(fight("fight.txt", "--record " + dir.file("fight.replay"), 300)).exitCode, 0);
+  std::string text = slurp(dir.file("fight.replay"));
+  size_t at = text.find("\nh 260 ");
+  ASSERT_NE(at, std::string::npos);
+  text[at + 7] = text[at + 7] == '0' ? '1' : '0';
+  dir.file("tampered.replay", text);
+  auto played = runBinary("--headless --log-level error --replay " + dir.file("tampered.replay"));
+  EXPECT_EQ(played.exitCode, 3);
+  EXPECT_NE(played.out.find("differs from its recording at step 260"), std::string::npos) << played.out;
+}
+
+TEST_F(Replays, ABrokenFileStopsThePlaybackBeforeItStarts) {
+  std::string path = dir.file("cut.replay", "quorvane-replay 1\nseed 3\nscreen 1920 1080\nscene -\nstart -\nevents\nf 0 down 0 1 1\n");
+  auto played = runBinary("--headless --replay " + path);
+  EXPECT_EQ(played.exitCode, 2);
+  EXPECT_NE(played.out.find("--replay: " + path + ": truncated"), std::string::npos) << played.out;
+  EXPECT_EQ(played.out.find("loaded"), std::string::npos) << "nothing should have been loaded: " << played.out;
+}
+
+}  // namespace
+}  // namespace qv
