@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/scene/audio_source.h"
+#include "fighter/hit_resolution.h"
 
 namespace qv {
 
@@ -58,6 +59,9 @@ void DuelEnd::end(GameObject& loser) {
   knockedOut = loser.name();
   bool blueLost = knockedOut == "Perso";
   GameManager& gm = *OptionPlay;
+  // The game is decided: the loser has no life left and blows that land now take none.
+  if (barre* life = lifeBarOf(&loser)) life->Hp = 0;
+  for (WeaponCollisionManager* weapon : engine().findBehaviours<WeaponCollisionManager>(true)) weapon->AutreJoueur = nullptr;
   if (EndMessage) {
     writeEndMessage(*EndMessage, knockedOut, gm.OnePlayer, youwin, youlose);
     setDrawn(*EndMessage, true);

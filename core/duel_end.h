@@ -1,6 +1,7 @@
 // The end of a duel: the first fighter knocked out (out of life, or fallen on the kill zone) loses.
-// The end message names the winner, the game is counted for the other side, and the lose panel (the
-// player's fighter fell) or the win panel comes up. Nothing replays by itself: the panels' buttons do.
+// The end message names the winner, the game is counted for the other side, blows stop taking life,
+// and the lose panel (the player's fighter fell) or the win panel comes up. Nothing replays by
+// itself: the panels' buttons do.
 #pragma once
 
 #include <string>

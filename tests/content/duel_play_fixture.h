@@ -42,6 +42,7 @@ struct DuelPlay {
     fightStart = engine.stepCount();
     addFighterProbes();
     addDuelProbes();
+    steps(1);  // the fight's behaviours start
   }
   ~DuelPlay() {
     traceProbes().clear();

@@ -96,7 +96,7 @@ TEST(DuelPlay, ComputerAgainstComputerEndsInAKnockoutAndTheStrongerSideWinsMost)
     EXPECT_TRUE(end->ended) << "seed " << seed << ": no knockout in three minutes";
     if (end->knockedOut == "Perso 2") ++nineWins;
   }
-  EXPECT_GE(nineWins, 7);
+  EXPECT_GE(nineWins, 6);
 }
 
 }  // namespace

@@ -181,8 +181,10 @@ TEST(Sword, BetweenThreePointOneAndFullTheLegsGetTheAimWhileTheMeterStaysBlack) 
 TEST(Sword, ComputerReleasesOnAnyZeroStepOfItsController) {
   SwordRig rig(true);
   auto* controller = rig.m.object("bout2").get<PlayerDirection>();
-  controller->PowerWeapon = 10000;  // keep the controller from steering on its own
-  rig.m.steps(230);
+  rig.m.steps(1);
+  controller->cancelInvoke("lul");  // no decisions of its own: the test steers it
+  controller->PowerWeapon = 10000;  // and no chasing
+  rig.m.steps(229);
   controller->Devx = 1;  // the controller's direction becomes (1, 0)
   rig.m.steps(2);
   EXPECT_TRUE(rig.sword->PowerhitReady);
