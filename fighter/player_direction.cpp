@@ -8,6 +8,7 @@
 #include "engine/scene/audio_source.h"
 #include "engine/scene/tinted.h"
 #include "fighter/defend_ability.h"
+#include "fighter/ai_opponent.h"
 #include "fighter/destroyer_manager.h"
 #include "fighter/joystick.h"
 
@@ -52,8 +53,7 @@ void PlayerDirection::start() {
     AI = object().compareTag("red");
   }
   if (AiMaster) AI = true;
-  if (AI && SkinChoose) Level = SkinChoose->AiLevel;
-  // TODO(ai): the computer opponent's decisions; until they exist a computer player stands idle.
+  if (AI) setUpComputerPlayer(*this, computerLevel(*this, SkinChoose.get()));
 }
 
 bool PlayerDirection::readsRightJoystick() const {
@@ -62,7 +62,7 @@ bool PlayerDirection::readsRightJoystick() const {
 }
 
 Vec2 PlayerDirection::rawDirection() const {
-  if (AI) return {};
+  if (AI) return computerRawDirection(*this);
   if (readsRightJoystick()) return rightJoystick ? rightJoystick->inputVector.xy() : Vec2{};
   return leftJoystick ? leftJoystick->inputVector.xy() : Vec2{};
 }
