@@ -1,6 +1,7 @@
 // Rigidbody2D: a scene object's Box2D body.
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/engine.h"
@@ -136,14 +137,26 @@ void Rigidbody2D::applyMassData() {
 // collider off or rescaling it never changes how the body moves.
 void Rigidbody2D::settleMass() {
   if (massKnown_ || !body_ || settings_.type != BodyType::Dynamic || !body_->GetFixtureList()) return;
-  applyMassData();
-  b2MassData md;
-  body_->GetMassData(&md);
-  derivedMass_ = md.mass;
-  massCenterX_ = md.center.x;
-  massCenterY_ = md.center.y;
-  inertia_ = md.I - md.mass * b2Dot(md.center, md.center);
+  // Summed from the shapes, not read from the body: a body whose rotation is frozen reports no
+  // inertia, and it needs one the moment the freeze is lifted.
+  float mass = 0, inertia = 0;
+  b2Vec2 centre(0, 0);
+  for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
+    b2MassData md;
+    f->GetShape()->ComputeMass(&md, std::max(f->GetDensity(), 0.001f));
+    mass += md.mass;
+    centre += md.mass * md.center;
+    inertia += md.I;
+  }
+  if (mass <= 0) return;
+  centre *= 1.0f / mass;
+  float scale = settings_.mass > 0 ? settings_.mass / mass : 1;
+  derivedMass_ = mass;
+  massCenterX_ = centre.x;
+  massCenterY_ = centre.y;
+  inertia_ = (inertia - mass * b2Dot(centre, centre)) * scale;
   massKnown_ = true;
+  applyMassData();
 }
 
 float Rigidbody2D::mass() const {

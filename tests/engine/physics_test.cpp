@@ -91,6 +91,18 @@ TEST(Bodies, FreezingPositionPinsThePoseButKeepsContacts) {
   EXPECT_LT(pinned.body()->position().y, 1);
 }
 
+TEST(Bodies, AFreezeLiftedAfterTheFirstStepLeavesABodyThatTurns) {
+  World w;
+  GameObject& o = w.box("B", {0, 5}, {2, 0.5f});
+  o.body()->setConstraints(freeze::kAll);
+  w.steps(3);
+  o.body()->setConstraints(freeze::kNone);
+  o.body()->addAngularImpulse(1);
+  w.steps(1);
+  EXPECT_GT(o.body()->angularVelocity(), 1);
+  EXPECT_NEAR(o.body()->mass(), 1, 1e-5);
+}
+
 TEST(Bodies, NonFiniteValuesAreRefused) {
   test::LogCapture capture;
   World w;
