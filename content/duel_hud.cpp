@@ -27,6 +27,9 @@ constexpr Color kFrame{0.08f, 0.08f, 0.1f, 0.85f};
 constexpr Color kFill{0.25f, 0.85f, 0.3f, 1};
 constexpr Color kPanel{0.05f, 0.05f, 0.08f, 0.8f};
 constexpr Color kWhite{1, 1, 1, 1};
+// The end panels sit below the end message, which hangs in the upper part of the view.
+constexpr Vec2 kBoxAt{0, -170};
+constexpr Vec2 kBoxSize{900, 330};
 
 GameObject& uiObject(Engine& engine, const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 at, Vec2 size) {
   GameObject& o = engine.create(name, parent);
@@ -68,14 +71,14 @@ GameObject& button(Engine& engine, const char* name, GameObject& parent, Vec2 at
   return o;
 }
 
-// A life bar: a dark frame with the fill (its left edge kept, so a bar mirrored by its frame empties
-// toward the outer edge) and the green and red markers that flash while the life changes.
+// A life bar: a dark frame with the fill, which keeps its outer edge as it shrinks (the left edge of
+// the left bar, the right edge of the right one), and the green and red markers that flash while
+// the life changes.
 GameObject& lifeBar(Engine& engine, const char* name, GameObject& canvas, bool right, barre*& life) {
   Vec2 corner{right ? 1.0f : 0.0f, 1};
   Vec2 at{right ? -kEdge : kEdge, -kEdge};
   GameObject& frame = uiObject(engine, name, &canvas, corner, corner, at, kBarSize);
   frame.add<Image>(kFrame, rounded(14));
-  if (right) frame.setLocalScale({-1, 1, 1});
 
   GameObject& glow = engine.create("TexteVert", &frame);
   stretch(glow, -6);
@@ -83,7 +86,7 @@ GameObject& lifeBar(Engine& engine, const char* name, GameObject& canvas, bool r
 
   GameObject& fill = engine.create("Fill", &frame);
   RectTransform& rect = stretch(fill, 6);
-  rect.pivot = {0, 0.5f};
+  rect.pivot = {right ? 1.0f : 0.0f, 0.5f};
   fill.add<Image>(kFill, rounded(10)).raycastTarget = false;
 
   GameObject& flash = engine.create("TexteRouge", &frame);
@@ -121,14 +124,14 @@ GameObject& endMessage(Engine& engine, GameObject& camera) {
 GameObject& panel(Engine& engine, const char* name, GameObject& canvas) {
   GameObject& o = engine.create(name, &canvas);
   stretch(o);
-  o.add<Image>(Color{0, 0, 0, 0.35f});
+  o.add<Image>(Color{0, 0, 0, 0.15f});
   return o;
 }
 
 // The two buttons every end panel offers.
 void replayAndHome(Engine& engine, GameObject& parent, std::function<void()> replay, std::function<void()> home) {
-  button(engine, "REPLAY", parent, {-200, -260}, "REPLAY", {0.2f, 0.65f, 0.25f, 1}, std::move(replay));
-  button(engine, "HOME", parent, {200, -260}, "HOME", {0.3f, 0.3f, 0.38f, 1}, std::move(home));
+  button(engine, "REPLAY", parent, {-200, -70}, "REPLAY", {0.2f, 0.65f, 0.25f, 1}, std::move(replay));
+  button(engine, "HOME", parent, {200, -70}, "HOME", {0.3f, 0.3f, 0.38f, 1}, std::move(home));
 }
 
 GameObject& losePanel(Engine& engine, GameObject& canvas) {
@@ -138,15 +141,15 @@ GameObject& losePanel(Engine& engine, GameObject& canvas) {
   auto replay = [ref] { ref->replay(); };
   auto home = [ref] { ref->home(); };
 
-  GameObject& kills = uiObject(engine, "KillsResult", &lose, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {900, 420});
+  GameObject& kills = uiObject(engine, "KillsResult", &lose, {0.5f, 0.5f}, {0.5f, 0.5f}, kBoxAt, kBoxSize);
   kills.add<Image>(kPanel, rounded(30));
-  label(engine, "Kills", &kills, {0.5f, 0.5f}, {0, 80}, {800, 120}, "0", 90);
+  label(engine, "Kills", &kills, {0.5f, 0.5f}, {0, 75}, {800, 110}, "0", 90);
   replayAndHome(engine, kills, replay, home);
   kills.setActive(false);
 
-  GameObject& defeat = uiObject(engine, "Defeat", &lose, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {900, 420});
+  GameObject& defeat = uiObject(engine, "Defeat", &lose, {0.5f, 0.5f}, {0.5f, 0.5f}, kBoxAt, kBoxSize);
   defeat.add<Image>(kPanel, rounded(30));
-  label(engine, "Title", &defeat, {0.5f, 0.5f}, {0, 80}, {800, 120}, "DEFEAT", 80);
+  label(engine, "Title", &defeat, {0.5f, 0.5f}, {0, 75}, {800, 110}, "DEFEAT", 80);
   replayAndHome(engine, defeat, replay, home);
   defeat.setActive(false);
 
@@ -160,9 +163,9 @@ GameObject& winPanel(Engine& engine, GameObject& canvas) {
   GameObject& win = panel(engine, "WinPanel", canvas);
   auto& script = win.add<DuelWinPanel>();
   Ref<DuelWinPanel> ref = &script;
-  GameObject& box = uiObject(engine, "Victory", &win, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {900, 420});
+  GameObject& box = uiObject(engine, "Victory", &win, {0.5f, 0.5f}, {0.5f, 0.5f}, kBoxAt, kBoxSize);
   box.add<Image>(kPanel, rounded(30));
-  label(engine, "Title", &box, {0.5f, 0.5f}, {0, 80}, {800, 120}, "VICTORY", 80);
+  label(engine, "Title", &box, {0.5f, 0.5f}, {0, 75}, {800, 110}, "VICTORY", 80);
   replayAndHome(engine, box, [ref] { ref->replay(); }, [ref] { ref->home(); });
   win.setActive(false);
   return win;

@@ -6,6 +6,7 @@
 #include "core/loadout.h"
 #include "core/loadout_markers.h"
 #include "core/weapon_manager.h"
+#include "core/weapon_skin_selection.h"
 #include "core/weapons_change_script.h"
 #include "engine/random.h"
 #include "match_fixture.h"
@@ -153,6 +154,41 @@ TEST(Loadout, EnemyCopyDrawnSixHoldsTheBowAndKeepsItsArrows) {
   EXPECT_TRUE(looseKept(m, "FlecheRouge"));
   EXPECT_FALSE(looseKept(m, "BombRouge"));
   EXPECT_FALSE(looseKept(m, "ThorRouge"));
+}
+
+TEST(Loadout, OnlineDuelFightsWithTheWeaponsOfTheIntroCards) {
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    gameRandom().reseed(seed);
+    Match m([](Engine& e, GameManager&) {
+      WeaponManager::onlineDuel = true;
+      for (const char* card : {"Player Gauche", "PlayerEnemy"}) {
+        auto& intro = e.create(card).add<WeaponSkinSelection>();
+        for (int i = 0; i < kWeaponCount; ++i) {
+          GameObject& icon = e.create(std::string(card) + " icon " + std::to_string(i));
+          icon.setActive(false);
+          intro.weapons.push_back(&icon);
+        }
+        for (int i = 0; i < 29; ++i) intro.skins.push_back(&e.create(std::string(card) + " look"));
+      }
+      for (int n = 1; n <= 29; ++n) {
+        GameObject& look = e.create("Red look " + std::to_string(n));
+        look.add<SkinRouge>().num = n;
+        look.setActive(false);
+      }
+      buildLoadout(e, e.create("GameSetup").add<WeaponManager>());
+    });
+    m.steps(1);
+    int blue = WeaponSkinSelection::randomWeapon;
+    int red = WeaponSkinSelection::randomWeaopnR;
+    ASSERT_GE(blue, 0);
+    ASSERT_LT(blue, 30) << "an online random weapon is never the electric axe";
+    ASSERT_LT(red, 30);
+    EXPECT_TRUE(m.object(("Player Gauche icon " + std::to_string(blue)).c_str()).activeSelf());
+    EXPECT_TRUE(activeWeapons(m.engine, "Perso").count(weaponEntry(blue + 1)->blue[0]));
+    EXPECT_TRUE(activeWeapons(m.engine, "Perso 2").count(weaponEntry(red + 1)->red[0]));
+    EXPECT_EQ(m.gm->AccesorieR, WeaponSkinSelection::randomSkinR + 1);
+    EXPECT_TRUE(m.object(("Red look " + std::to_string(m.gm->AccesorieR)).c_str()).activeSelf());
+  }
 }
 
 }  // namespace
