@@ -1,7 +1,7 @@
-// Hinge and distance joints. Box2D joints cannot change anchors or be switched off in place, so
-// both are recreated when that happens, keeping their limits, reference angle and connected body.
+// Hinge and distance joints over Box2D's revolute and distance joints.
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/engine.h"
@@ -13,45 +13,66 @@ namespace qv {
 
 namespace {
 constexpr float kRad = 1.0f / kDegPerRad;
-
-Vec2 toLocal(b2Body* body, Vec2 world) {
-  b2Vec2 l = body->GetLocalPoint({world.x, world.y});
-  return {l.x, l.y};
-}
 }  // namespace
 
-HingeJoint2D::HingeJoint2D(Rigidbody2D* connected, Vec2 anchor) : connected_(connected), anchor_(anchor) {}
-HingeJoint2D::~HingeJoint2D() = default;
+PhysicsWorld& Joint2D::world() const { return object().engine().physics(); }
 
-PhysicsWorld& HingeJoint2D::world() const { return object().engine().physics(); }
-
-void HingeJoint2D::activated() {
-  if (enabled_) world().queueJoint(*this);
+// Made at the next step, once both ends have had the chance to activate.
+void Joint2D::activated() {
+  if (enabled_ && !pending_) {
+    pending_ = true;
+    world().queueJoint(*this);
+  }
 }
-void HingeJoint2D::deactivated() { release(); }
-void HingeJoint2D::destroying() { release(); }
+void Joint2D::deactivated() { release(); }
+void Joint2D::destroying() { release(); }
 
-void HingeJoint2D::release() {
+void Joint2D::release() {
   if (joint_) world().box2d().DestroyJoint(joint_);
   joint_ = nullptr;
 }
 
-void HingeJoint2D::create() {
+void Joint2D::create() {
   pending_ = false;
   if (joint_ || !enabled_ || !object().activeInHierarchy() || object().destroyed()) return;
   Rigidbody2D* own = object().body();
   Rigidbody2D* other = connected_.get();
   if (!own || !own->box2d() || !other || !other->box2d()) {
-    logWarning(object().path() + ": hinge has no body on one side");
+    logWarning(object().path() + ": joint has no body on one side");
     return;
   }
   if (!other->object().activeInHierarchy()) return;
-  b2Body* a = own->box2d();
-  b2Body* b = other->box2d();
+  joint_ = make(own->box2d(), other->box2d());
+}
+
+void Joint2D::remake() {
+  release();
+  if (object().activeInHierarchy()) create();
+}
+
+void Joint2D::setEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  if (enabled)
+    remake();
+  else
+    release();
+}
+
+void Joint2D::setConnectedBody(Rigidbody2D* body) {
+  connected_ = body;
+  connectedBodyChanged();
+  remake();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+b2Joint* HingeJoint2D::make(b2Body* a, b2Body* b) {
   if (!referenceKnown_) {
     // Fixed when the joint is first made, never reset when it is enabled again.
     Vec2 worldAnchor = object().transformPoint(anchor_);
-    connectedAnchor_ = toLocal(b, worldAnchor);
+    b2Vec2 local = b->GetLocalPoint({worldAnchor.x, worldAnchor.y});
+    connectedAnchor_ = {local.x, local.y};
     referenceAngle_ = b->GetAngle() - a->GetAngle();
     referenceKnown_ = true;
   }
@@ -69,33 +90,14 @@ void HingeJoint2D::create() {
   def.motorSpeed = motorSpeed_ * kRad;
   def.maxMotorTorque = maxMotorTorque_;
   def.collideConnected = false;
-  def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-  joint_ = world().box2d().CreateJoint(&def);
-}
-
-void HingeJoint2D::setEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  enabled_ = enabled;
-  if (!enabled)
-    release();
-  else if (object().activeInHierarchy())
-    create();
-}
-
-void HingeJoint2D::setConnectedBody(Rigidbody2D* body) {
-  connected_ = body;
-  referenceKnown_ = false;
-  release();
-  if (object().activeInHierarchy()) create();
+  def.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<Joint2D*>(this));
+  return world().box2d().CreateJoint(&def);
 }
 
 void HingeJoint2D::setAnchor(Vec2 anchor) {
   if (!isFinite(anchor)) return;
   anchor_ = anchor;
-  if (joint_) {
-    release();
-    create();
-  }
+  if (joint_) remake();
 }
 
 void HingeJoint2D::setUseLimits(bool use) {
@@ -125,7 +127,7 @@ void HingeJoint2D::setMotor(bool use, float speed, float maxTorque) {
 float HingeJoint2D::jointAngle() const {
   if (joint_) return static_cast<b2RevoluteJoint*>(joint_)->GetJointAngle() * kDegPerRad;
   Rigidbody2D* own = object().body();
-  Rigidbody2D* other = connected_.get();
+  Rigidbody2D* other = connectedBody();
   if (!own || !own->box2d() || !other || !other->box2d()) return 0;
   return (other->box2d()->GetAngle() - own->box2d()->GetAngle() - referenceAngle_) * kDegPerRad;
 }
@@ -136,66 +138,25 @@ float HingeJoint2D::jointSpeed() const {
 
 // ---------------------------------------------------------------------------------------------
 
-DistanceJoint2D::DistanceJoint2D(Rigidbody2D* connected, Vec2 anchor, Vec2 connectedAnchor, float distance)
-    : connected_(connected), anchor_(anchor), connectedAnchor_(connectedAnchor), distance_(distance) {}
-DistanceJoint2D::~DistanceJoint2D() = default;
-
-PhysicsWorld& DistanceJoint2D::world() const { return object().engine().physics(); }
-
-void DistanceJoint2D::activated() {
-  if (enabled_) world().queueJoint(*this);
-}
-void DistanceJoint2D::deactivated() { release(); }
-void DistanceJoint2D::destroying() { release(); }
-
-void DistanceJoint2D::release() {
-  if (joint_) world().box2d().DestroyJoint(joint_);
-  joint_ = nullptr;
-}
-
-void DistanceJoint2D::create() {
-  pending_ = false;
-  if (joint_ || !enabled_ || !object().activeInHierarchy() || object().destroyed()) return;
-  Rigidbody2D* own = object().body();
-  Rigidbody2D* other = connected_.get();
-  if (!own || !own->box2d() || !other || !other->box2d() || !other->object().activeInHierarchy()) return;
+b2Joint* DistanceJoint2D::make(b2Body* a, b2Body* b) {
   b2DistanceJointDef def;
-  def.bodyA = own->box2d();
-  def.bodyB = other->box2d();
+  def.bodyA = a;
+  def.bodyB = b;
   def.localAnchorA.Set(anchor_.x, anchor_.y);
   def.localAnchorB.Set(connectedAnchor_.x, connectedAnchor_.y);
-  b2Vec2 pa = def.bodyA->GetWorldPoint(def.localAnchorA), pb = def.bodyB->GetWorldPoint(def.localAnchorB);
-  float length = distance_ > 0 ? distance_ : b2Distance(pa, pb);
-  length = std::max(length, b2_linearSlop);
+  b2Vec2 pa = a->GetWorldPoint(def.localAnchorA), pb = b->GetWorldPoint(def.localAnchorB);
+  float length = std::max(distance_ > 0 ? distance_ : b2Distance(pa, pb), b2_linearSlop);
   def.length = length;
   def.minLength = maxDistanceOnly_ ? 0.0f : length;
   def.maxLength = length;
-  def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-  joint_ = world().box2d().CreateJoint(&def);
-}
-
-void DistanceJoint2D::setEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  enabled_ = enabled;
-  if (!enabled)
-    release();
-  else if (object().activeInHierarchy())
-    create();
-}
-
-void DistanceJoint2D::setConnectedBody(Rigidbody2D* body) {
-  connected_ = body;
-  release();
-  if (body && object().activeInHierarchy()) create();
+  def.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<Joint2D*>(this));
+  return world().box2d().CreateJoint(&def);
 }
 
 void DistanceJoint2D::setDistance(float distance) {
   if (!std::isfinite(distance)) return;
   distance_ = distance;
-  if (joint_) {
-    release();
-    create();
-  }
+  if (joint_) remake();
 }
 
 }  // namespace qv

@@ -220,16 +220,43 @@ struct JointLimits {
   float min = 0, max = 0;  // degrees
 };
 
-// A hinge on the object that carries it, connected to another body. Its angle is the connected body's
-// rotation minus this object's body's rotation, minus the angle between them when first made.
-class HingeJoint2D final : public Component {
+// What every joint shares: a connected body, an enabled flag, and a Box2D joint that exists while
+// both ends are live. Box2D joints cannot change anchors or be switched off in place, so a joint is
+// recreated when that happens.
+class Joint2D : public Component {
  public:
-  HingeJoint2D(Rigidbody2D* connected, Vec2 anchor);
-  ~HingeJoint2D() override;
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
   Rigidbody2D* connectedBody() const { return connected_.get(); }
   void setConnectedBody(Rigidbody2D* body);
+
+ protected:
+  explicit Joint2D(Rigidbody2D* connected) : connected_(connected) {}
+  // Makes the Box2D joint between the two live bodies; returns null when it cannot.
+  virtual b2Joint* make(b2Body* own, b2Body* other) = 0;
+  virtual void connectedBodyChanged() {}
+  void remake();
+  PhysicsWorld& world() const;
+  b2Joint* joint_ = nullptr;
+
+ private:
+  friend class PhysicsWorld;
+  void activated() override;
+  void deactivated() override;
+  void destroying() override;
+  void create();
+  void release();
+
+  Ref<Rigidbody2D> connected_;
+  bool enabled_ = true;
+  bool pending_ = false;
+};
+
+// A hinge on the object that carries it, connected to another body. Its angle is the connected body's
+// rotation minus this object's body's rotation, minus the angle between them when first made.
+class HingeJoint2D final : public Joint2D {
+ public:
+  HingeJoint2D(Rigidbody2D* connected, Vec2 anchor) : Joint2D(connected), anchor_(anchor) {}
   // Anchor in the own body's local frame.
   Vec2 anchor() const { return anchor_; }
   void setAnchor(Vec2 anchor);
@@ -243,54 +270,33 @@ class HingeJoint2D final : public Component {
   float jointSpeed() const;  // degrees per second
 
  private:
-  friend class PhysicsWorld;
-  void activated() override;
-  void deactivated() override;
-  void destroying() override;
-  void create();
-  void release();
-  PhysicsWorld& world() const;
+  b2Joint* make(b2Body* own, b2Body* other) override;
+  void connectedBodyChanged() override { referenceKnown_ = false; }
 
-  Ref<Rigidbody2D> connected_;
   Vec2 anchor_;
   Vec2 connectedAnchor_;
   float referenceAngle_ = 0;
   bool referenceKnown_ = false;
-  bool enabled_ = true, useLimits_ = false, useMotor_ = false;
+  bool useLimits_ = false, useMotor_ = false;
   JointLimits limits_;
   float motorSpeed_ = 0, maxMotorTorque_ = 0;
-  b2Joint* joint_ = nullptr;
-  bool pending_ = false;
 };
 
-class DistanceJoint2D final : public Component {
+class DistanceJoint2D final : public Joint2D {
  public:
-  DistanceJoint2D(Rigidbody2D* connected, Vec2 anchor = {}, Vec2 connectedAnchor = {}, float distance = -1);
-  ~DistanceJoint2D() override;
-  bool enabled() const { return enabled_; }
-  void setEnabled(bool enabled);
-  Rigidbody2D* connectedBody() const { return connected_.get(); }
-  void setConnectedBody(Rigidbody2D* body);
+  DistanceJoint2D(Rigidbody2D* connected, Vec2 anchor = {}, Vec2 connectedAnchor = {}, float distance = -1)
+      : Joint2D(connected), anchor_(anchor), connectedAnchor_(connectedAnchor), distance_(distance) {}
   // Keep at most the distance (a rope) instead of exactly it.
   void setMaxDistanceOnly(bool rope) { maxDistanceOnly_ = rope; }
   float distance() const { return distance_; }
   void setDistance(float distance);
 
  private:
-  friend class PhysicsWorld;
-  void activated() override;
-  void deactivated() override;
-  void destroying() override;
-  void create();
-  void release();
-  PhysicsWorld& world() const;
+  b2Joint* make(b2Body* own, b2Body* other) override;
 
-  Ref<Rigidbody2D> connected_;
   Vec2 anchor_, connectedAnchor_;
   float distance_;
-  bool enabled_ = true, maxDistanceOnly_ = false;
-  b2Joint* joint_ = nullptr;
-  bool pending_ = false;
+  bool maxDistanceOnly_ = false;
 };
 
 // Pushes every body whose collider overlaps a trigger collider of this object, when the body's layer

@@ -78,13 +78,9 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
   void BeginContact(b2Contact* c) override { record(c, true); }
   void EndContact(b2Contact* c) override { record(c, false); }
 
+  // Box2D takes joints down with their bodies: forget ours before the pointer dangles.
   void SayGoodbye(b2Joint* joint) override {
-    uintptr_t p = joint->GetUserData().pointer;
-    if (!p) return;
-    if (joint->GetType() == e_revoluteJoint)
-      reinterpret_cast<HingeJoint2D*>(p)->joint_ = nullptr;
-    else if (joint->GetType() == e_distanceJoint)
-      reinterpret_cast<DistanceJoint2D*>(p)->joint_ = nullptr;
+    if (uintptr_t p = joint->GetUserData().pointer) reinterpret_cast<Joint2D*>(p)->joint_ = nullptr;
   }
   void SayGoodbye(b2Fixture*) override {}
 };
@@ -168,14 +164,7 @@ void PhysicsWorld::addCollider(Collider2D& c) { colliders_.push_back(&c); }
 void PhysicsWorld::removeCollider(Collider2D& c) { std::erase(colliders_, &c); }
 void PhysicsWorld::addBody(Rigidbody2D& b) { bodies_.push_back(&b); }
 void PhysicsWorld::removeBody(Rigidbody2D& b) { std::erase(bodies_, &b); }
-void PhysicsWorld::queueJoint(HingeJoint2D& j) {
-  if (!j.pending_) pendingHinges_.push_back(Ref<HingeJoint2D>(&j));
-  j.pending_ = true;
-}
-void PhysicsWorld::queueJoint(DistanceJoint2D& j) {
-  if (!j.pending_) pendingDistances_.push_back(Ref<DistanceJoint2D>(&j));
-  j.pending_ = true;
-}
+void PhysicsWorld::queueJoint(Joint2D& j) { pendingJoints_.push_back(Ref<Joint2D>(&j)); }
 
 Collider2D* PhysicsWorld::overlapPoint(Vec2 point, uint32_t layerMask) const {
   struct Query : b2QueryCallback {
@@ -212,12 +201,9 @@ Collider2D* PhysicsWorld::overlapPoint(Vec2 point, uint32_t layerMask) const {
 
 void PhysicsWorld::step(float dt) {
   lastDt_ = dt;
-  for (auto& j : pendingHinges_)
-    if (HingeJoint2D* h = j.get(); h && h->pending_) h->create();
-  pendingHinges_.clear();
-  for (auto& j : pendingDistances_)
-    if (DistanceJoint2D* d = j.get(); d && d->pending_) d->create();
-  pendingDistances_.clear();
+  for (auto& j : pendingJoints_)
+    if (Joint2D* joint = j.get(); joint && joint->pending_) joint->create();
+  pendingJoints_.clear();
   for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->rebuild();
   for (Rigidbody2D* b : bodies_) b->settleMass();
   applyEffectors(dt);

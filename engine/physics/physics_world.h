@@ -21,8 +21,7 @@ namespace qv {
 class Engine;
 class Rigidbody2D;
 class Collider2D;
-class HingeJoint2D;
-class DistanceJoint2D;
+class Joint2D;
 class GameObject;
 
 class PhysicsWorld {
@@ -61,8 +60,7 @@ class PhysicsWorld {
   void removeCollider(Collider2D& c);
   void addBody(Rigidbody2D& b);
   void removeBody(Rigidbody2D& b);
-  void queueJoint(HingeJoint2D& j);
-  void queueJoint(DistanceJoint2D& j);
+  void queueJoint(Joint2D& j);
   void refilter(Collider2D& c);
   void forgetFixture(b2Fixture* fixture);  // a fixture about to be destroyed: its events die with it
   struct Impl;
@@ -79,8 +77,7 @@ class PhysicsWorld {
   std::array<uint32_t, 32> matrix_;
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
-  std::vector<Ref<HingeJoint2D>> pendingHinges_;
-  std::vector<Ref<DistanceJoint2D>> pendingDistances_;
+  std::vector<Ref<Joint2D>> pendingJoints_;
   float lastDt_ = 0.02f;
 };
 
