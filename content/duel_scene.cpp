@@ -1,4 +1,5 @@
 #include "content/arena.h"
+#include "content/duel_loop.h"
 #include "content/fighter_template.h"
 #include "content/joystick_canvas.h"
 #include "content/layers.h"
@@ -72,6 +73,8 @@ void buildDuel(Engine& engine, const FighterTuning& fighter, const WorldTuning& 
   setup.Player2 = &red;
   setup.Arenas = {flatArena(world)};
   setup.parentOfEnemies = engine.find("Enemies");
+
+  addDuelLoop(engine);
 
   reportMissingObjects(engine, kDuelScene,
                        {Camera::kMainName, "SoundEffect", "GameSetup", "Perso", "Perso 2", "Corps", "Corps d",
