@@ -18,10 +18,12 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/sprite.h"
+#include "fighter/ai_opponent.h"
 #include "fighter/camera_framing.h"
 #include "fighter/destroyer_manager.h"
 #include "fighter/hit_effects.h"
 #include "fighter/joystick.h"
+#include "fighter/player_direction.h"
 
 namespace qv {
 
@@ -145,6 +147,10 @@ void addDuelLoop(Engine& engine, const DuelLoopTuning& tuning) {
   auto& loadout = setupObject->add<WeaponManager>();
   addLoadout(engine, *blue, FighterSide::Blue, blueSword, loadout);
   addLoadout(engine, *red, FighterSide::Red, redSword, loadout);
+
+  // The harness's computer-driven Blue fighter.
+  if (blueAiLevel() > 0)
+    if (auto* controller = blue->getInChildren<PlayerDirection>(true)) controller->AiMaster = true;
 
   addBodyReactions(*blue, FighterSide::Blue);
   addBodyReactions(*red, FighterSide::Red);

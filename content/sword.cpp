@@ -103,7 +103,9 @@ GameObject& addSword(Engine& engine, GameObject& root, FighterSide side, const S
   behaviour.PowerAbility = "gas";
 
   auto& hits = sword.add<WeaponCollisionManager>();
-  hits.AttackOnlyEnnemy = true;
+  // Off, so that blades meeting each other clash (stun, spark, push); a blade never touches its own
+  // fighter anyway, the layers see to that.
+  hits.AttackOnlyEnnemy = false;
   hits.BlueObject = blue;
   hits.RedObject = !blue;
   hits.chocpowerWeapon = tuning.pushWeapon;

@@ -19,7 +19,7 @@ struct SwordLinks {
 };
 
 // The numbers of the sword, tuned for a step of 0.02 s and fighters of about 18 mass units: with them a
-// level-9 computer beats an idle fighter in about 12 s and two computers of one level fight 9 to 12 s.
+// level-9 computer beats an idle fighter in about 14 s and two computers of one level fight 12 to 14 s.
 struct SwordTuning {
   float mass = 0.6f;
   float drag = 0.5f;
