@@ -119,6 +119,10 @@ void addDuelLoop(Engine& engine, const DuelLoopTuning& tuning) {
     logError("duel: the fighters, \"Main Camera\" or \"GameSetup\" are missing; the duel loop is not added");
     return;
   }
+  if (named(engine, "StartCanvas")) {
+    logError("duel: the scene already has its duel loop; not adding a second one");
+    return;
+  }
 
   GameObject& blueSparks = engine.create("Pools Bleu");
   GameObject& redSparks = engine.create("Pools Rouge");

@@ -2,7 +2,6 @@
 // on, go; the fight loads with those choices.
 #include <gtest/gtest.h>
 
-#include "content/duel_loop.h"
 #include "content/duel_menu.h"
 #include "content/scenes.h"
 #include "core/game_manager.h"
@@ -24,10 +23,7 @@ struct MenuRun {
       buildMenuScene(e);
       addDuelChoices(e);
     });
-    engine.addScene(kDuelScene, [](Engine& e) {
-      duelScene()(e);
-      addDuelLoop(e);
-    });
+    engine.addScene(kDuelScene, duelScene());
     engine.loadScene(kMenuScene);
     engine.runFrame(0);
     engine.runFrame(engine.fixedDeltaTime());

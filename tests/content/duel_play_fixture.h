@@ -1,10 +1,9 @@
-// A duel reached the way a player reaches it (splash, menu with a quick start, the fade, the fight),
-// with the duel's loop on the fight scene. Play tests drive the sticks by setting their output.
+// A duel reached the way a player reaches it (splash, menu with a quick start, the fade, the fight).
+// Play tests drive the sticks by setting their output.
 #pragma once
 
 #include <string>
 
-#include "content/duel_loop.h"
 #include "content/duel_probes.h"
 #include "content/scenes.h"
 #include "core/game_manager.h"
@@ -25,15 +24,12 @@ struct DuelPlay {
   Engine engine;
   uint64_t fightStart = 0;
 
-  explicit DuelPlay(QuickStart start, uint64_t seed = 1, int blueAi = 0, DuelLoopTuning tuning = {}) {
+  explicit DuelPlay(QuickStart start, uint64_t seed = 1, int blueAi = 0) {
     Engine::resetStatics();
     gameRandom().reseed(seed);
     engine.addScene(kSplashScene, buildSplashScene);
     engine.addScene(kMenuScene, buildMenuScene);
-    engine.addScene(kDuelScene, [tuning](Engine& e) {
-      duelScene()(e);
-      addDuelLoop(e, tuning);
-    });
+    engine.addScene(kDuelScene, duelScene());
     setQuickStart(start);
     setBlueAiLevel(blueAi);
     engine.loadScene(kMenuScene);
