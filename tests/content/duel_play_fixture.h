@@ -60,8 +60,6 @@ struct DuelPlay {
   PlayerDirection& controller(const char* hand) const { return *object(hand).get<PlayerDirection>(); }
   LeftJoystick& leftStick() const { return *object("Left Joystick").get<LeftJoystick>(); }
   RightJoystick& rightStick() const { return *object("Right Joystick").get<RightJoystick>(); }
-  // Whether the controller runs the computer's decisions (the controller calls into them).
-  bool computerWired(const char* hand) const { return controller(hand).hasMethod("lul"); }
   nlohmann::ordered_json probe(const char* name) const {
     nlohmann::ordered_json line;
     traceProbes().sampleInto(line);

@@ -64,7 +64,6 @@ TEST(DuelPlay, LevelNineComputerBeatsAnIdleBlueFighterAndTheReplayReloadsTheFigh
   QuickStart start = swordDuel("duel", 9);
   start.lifeBars = 1;
   DuelPlay duel(start);
-  if (!duel.computerWired("bout2")) GTEST_SKIP() << "the controller does not run the computer's decisions yet";
   auto* end = duel.engine.findBehaviour<DuelEnd>();
   while (!end->ended && duel.fightSteps() < 6000) duel.steps(1);
   ASSERT_TRUE(end->ended) << "no knockout in two minutes";
@@ -90,7 +89,6 @@ TEST(DuelPlay, ComputerAgainstComputerEndsInAKnockoutAndTheStrongerSideWinsMost)
     QuickStart start = swordDuel("duel", 1);  // Red plays at the menu's level, 1
     start.lifeBars = 1;
     DuelPlay duel(start, seed, 9);
-    if (!duel.computerWired("bout")) GTEST_SKIP() << "the controller does not run the computer's decisions yet";
     auto* end = duel.engine.findBehaviour<DuelEnd>();
     while (!end->ended && duel.fightSteps() < 9000) duel.steps(1);
     EXPECT_TRUE(end->ended) << "seed " << seed << ": no knockout in three minutes";
