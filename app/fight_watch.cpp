@@ -1,5 +1,6 @@
 #include "app/fight_watch.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "content/scenes.h"
@@ -59,13 +60,14 @@ bool FightWatch::afterStep(Engine& engine) {
   return done_;
 }
 
-std::string fightResultLine(const FightResult& result, uint64_t seed, int blueLevel, int redLevel) {
+std::string fightResultLine(const FightResult& result, uint64_t seed, int blueLevel, int redLevel, double peakMegabytes) {
   nlohmann::ordered_json line = {{"seed", seed},
                                  {"blue", blueLevel},
                                  {"red", redLevel},
                                  {"winner", result.winner},
                                  {"end", fightEndName(result.end)},
-                                 {"fightSteps", result.fightSteps}};
+                                 {"fightSteps", result.fightSteps},
+                                 {"peakMemoryMB", std::round(peakMegabytes * 10) / 10}};
   return line.dump();
 }
 

@@ -43,7 +43,7 @@ class FightWatch {
   FightResult result_;
 };
 
-// {"winner":...,"end":...,"fightSteps":N} plus the run's seed and levels.
-std::string fightResultLine(const FightResult& result, uint64_t seed, int blueLevel, int redLevel);
+// {"winner":...,"end":...,"fightSteps":N} with the run's seed, levels and peak memory in MB.
+std::string fightResultLine(const FightResult& result, uint64_t seed, int blueLevel, int redLevel, double peakMegabytes);
 
 }  // namespace qv

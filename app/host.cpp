@@ -1,7 +1,5 @@
 #include "app/host.h"
 
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -14,6 +12,7 @@
 #include "app/fight_watch.h"
 #include "app/input_event.h"
 #include "app/monkey.h"
+#include "app/peak_memory.h"
 #include "app/replay.h"
 #include "app/run_hash.h"
 #include "app/screen_rect.h"
@@ -66,12 +65,6 @@ std::optional<InputEvent> inputOf(const PlatformEvent& e) {
       return InputEvent{InputKind::Resize, 0, static_cast<float>(e.width), static_cast<float>(e.height)};
     default: return std::nullopt;
   }
-}
-
-double peakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 // Everything one run needs, torn down in order at the end.
@@ -207,7 +200,9 @@ class Run {
     if (recording_) finishRecording();
     if (monkey_) reportMonkey();
     if (fightWatch_) {
-      std::printf("%s\n", fightResultLine(fightWatch_->result(), options_.seed, options_.blueAi, options_.aiLevel).c_str());
+      std::string line = fightResultLine(fightWatch_->result(), options_.seed, options_.blueAi, options_.aiLevel,
+                                         peakMemoryMegabytes());
+      std::printf("%s\n", line.c_str());
       std::fflush(stdout);
     }
     return exitCode_;
@@ -337,7 +332,7 @@ class Run {
                  "monkey: %llu steps, %llu frames, %llu gestures, %d scene changes, %d fights ended, peak memory %.1f MB\n",
                  static_cast<unsigned long long>(engine_->stepCount()),
                  static_cast<unsigned long long>(engine_->frameCount()),
-                 static_cast<unsigned long long>(monkey_->gestures()), sceneChanges_, fights, peakMegabytes());
+                 static_cast<unsigned long long>(monkey_->gestures()), sceneChanges_, fights, peakMemoryMegabytes());
   }
 
   // Replays: the file's start replaces the command line's; its touches come back at their moments.

@@ -1,13 +1,18 @@
 // Cost of one physics step: the whole engine step (behaviours, our physics layer, Box2D) against
-// Box2D's own step of exactly the same world, built from the same scene.
+// Box2D's own step of exactly the same world, built from the same scene. Every repetition starts from
+// the same state and runs the same number of steps, so the two sides step the same world.
 #include <benchmark/benchmark.h>
 
 #include "app/demo_scene.h"
+#include "bench_fight.h"
+#include "bench_names.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/physics/physics_world.h"
 
 namespace {
+
+using namespace qv::bench;
 
 std::unique_ptr<qv::Engine> demo() {
   qv::setLogLevel(qv::LogLevel::Warning);
@@ -23,14 +28,24 @@ void DemoEngineStep(benchmark::State& state) {
   auto engine = demo();
   for (auto _ : state) engine->step();
 }
-BENCHMARK(DemoEngineStep);
+BENCHMARK(DemoEngineStep)->Iterations(kMeasuredSteps)->Repetitions(kRepetitions)->ReportAggregatesOnly();
 
 void DemoBox2dStep(benchmark::State& state) {
   auto engine = demo();
   for (auto _ : state) engine->physics().stepSolverOnly(engine->fixedDeltaTime());
 }
-BENCHMARK(DemoBox2dStep);
+BENCHMARK(DemoBox2dStep)->Iterations(kMeasuredSteps)->Repetitions(kRepetitions)->ReportAggregatesOnly();
+
+void DuelStep(benchmark::State& state) {
+  auto engine = fightInProgress(kFightLeadSteps);
+  for (auto _ : state) engine->step();
+}
+BENCHMARK(DuelStep)->Iterations(kMeasuredSteps)->Repetitions(kRepetitions)->ReportAggregatesOnly()->Unit(benchmark::kMicrosecond);
+
+void DuelBox2dStep(benchmark::State& state) {
+  auto engine = fightInProgress(kFightLeadSteps);
+  for (auto _ : state) engine->physics().stepSolverOnly(engine->fixedDeltaTime());
+}
+BENCHMARK(DuelBox2dStep)->Iterations(kMeasuredSteps)->Repetitions(kRepetitions)->ReportAggregatesOnly()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

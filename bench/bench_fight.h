@@ -1,0 +1,25 @@
+// A duel set up the way a player reaches it (splash, menu with a quick start, the fight), computer
+// against computer, for the benchmarks.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/engine.h"
+
+namespace qv::bench {
+
+struct FightSetup {
+  uint64_t seed = 1;
+  int blueLevel = 9, redLevel = 9;
+};
+
+// Builds the game and runs it until the fight scene is up.
+std::unique_ptr<Engine> startGame(const FightSetup& setup = {});
+// startGame, then `fightSteps` steps into the fight.
+std::unique_ptr<Engine> fightInProgress(int fightSteps, const FightSetup& setup = {});
+
+// One physics step and one frame, as the host at 50 frames a second runs them.
+void runStep(Engine& engine);
+
+}  // namespace qv::bench

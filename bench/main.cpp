@@ -1,0 +1,187 @@
+// Runs the benchmarks, then counts instructions per step under callgrind (when valgrind is there) and
+// the peak memory of a whole fight in its own process, and prints one table against the targets.
+//
+//   quorvane_bench [benchmark flags]     everything
+//   quorvane_bench --count-steps duel|box2d N
+//                                        the steps callgrind counts (collection on only around them)
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define RUNNING_ON_VALGRIND 0
+#endif
+
+#include "bench_fight.h"
+#include "bench_names.h"
+#include "engine/engine.h"
+#include "engine/physics/physics_world.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace qv::bench;
+
+constexpr int kCountedSteps = 500;
+
+// Keeps each benchmark's median (seconds per iteration) or why it did not run, and prints as usual.
+class Collector : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      const std::string& name = run.run_name.function_name;
+      if (run.error_occurred) {
+        skipped[name] = run.error_message;
+      } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        seconds[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> seconds;
+  std::map<std::string, std::string> skipped;
+};
+
+int countSteps(const std::string& which, int steps) {
+  auto engine = fightInProgress(kFightLeadSteps);
+  bool bare = which == "box2d";
+  CALLGRIND_TOGGLE_COLLECT;
+  for (int i = 0; i < steps; ++i) {
+    if (bare)
+      engine->physics().stepSolverOnly(engine->fixedDeltaTime());
+    else
+      engine->step();
+  }
+  CALLGRIND_TOGGLE_COLLECT;
+  return 0;
+}
+
+// Runs a program to its end; its output goes nowhere. The exit status, or -1.
+int runQuietly(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) < 0) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string selfPath() {
+  std::error_code error;
+  return std::filesystem::read_symlink("/proc/self/exe", error).string();
+}
+
+// Instructions per step of `which`, counted by callgrind; empty without valgrind.
+std::optional<double> instructionsPerStep(const std::string& which) {
+  if (RUNNING_ON_VALGRIND) return std::nullopt;
+  std::string out = (std::filesystem::temp_directory_path() / ("quorvane-callgrind-" + std::to_string(getpid()) + "-" + which)).string();
+  int status = runQuietly({"valgrind", "--tool=callgrind", "--collect-atstart=no", "--callgrind-out-file=" + out,
+                           selfPath(), "--count-steps", which, std::to_string(kCountedSteps)});
+  std::optional<double> result;
+  std::ifstream in(out);
+  for (std::string line; status == 0 && std::getline(in, line);) {
+    for (const char* key : {"totals: ", "summary: "})
+      if (line.rfind(key, 0) == 0) result = std::stod(line.substr(std::strlen(key))) / kCountedSteps;
+  }
+  std::filesystem::remove(out);
+  return result;
+}
+
+// The game binary's peak resident memory over a whole computer-against-computer fight, in MB, as the
+// game reports it at the fight's end.
+std::optional<double> peakMemoryOfAFight() {
+  std::string game = (std::filesystem::path(selfPath()).parent_path() / "quorvane").string();
+  if (!std::filesystem::exists(game)) return std::nullopt;
+  std::string command = "'" + game + "' --headless --memory-settings --log-level error --start duel --ai-level 9 " +
+                        "--blue-ai 9 --fight-result --time-limit " + std::to_string(kDuelSteps / 50) + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return std::nullopt;
+  std::string output;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  if (pclose(pipe) != 0) return std::nullopt;
+  nlohmann::json line = nlohmann::json::parse(output, nullptr, false);
+  if (line.is_discarded() || !line.contains("peakMemoryMB") || !line["peakMemoryMB"].is_number()) return std::nullopt;
+  return line["peakMemoryMB"].get<double>();
+}
+
+void row(const char* what, const std::string& measured, const char* target) {
+  std::printf("  %-46s %18s   %s\n", what, measured.c_str(), target);
+}
+
+std::string format(const char* pattern, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, pattern, value);
+  return text;
+}
+
+void printTable(const Collector& c, std::optional<double> duelIr, std::optional<double> bareIr, std::optional<double> memory) {
+  auto time = [&](const char* name, double scale, const char* pattern) -> std::string {
+    auto found = c.seconds.find(name);
+    if (found != c.seconds.end()) return format(pattern, found->second * scale);
+    auto skipped = c.skipped.find(name);
+    return skipped != c.skipped.end() ? "skipped: " + skipped->second : "not run";
+  };
+  auto ratio = [](std::optional<double> a, std::optional<double> b) -> std::string {
+    return a && b && *b > 0 ? format("%.2f", *a / *b) : "-";
+  };
+  auto seconds = [&](const char* name) -> std::optional<double> {
+    auto found = c.seconds.find(name);
+    return found == c.seconds.end() ? std::nullopt : std::optional<double>(found->second);
+  };
+  auto count = [](std::optional<double> ir) { return ir ? format("%.0f Ir", *ir) : std::string("no valgrind"); };
+
+  std::printf("\nQuorvane benchmarks (medians)                                 measured   target\n");
+  row("duel step: behaviours, engine, Box2D", time("DuelStep", 1e6, "%.1f us"), "");
+  row("bare Box2D step of the same world", time("DuelBox2dStep", 1e6, "%.1f us"), "");
+  row("  ratio, time", ratio(seconds("DuelStep"), seconds("DuelBox2dStep")), "at most 1.5, aim 1.2");
+  row("duel step, instructions", count(duelIr), "");
+  row("bare Box2D step, instructions", count(bareIr), "");
+  row("  ratio, instructions", ratio(duelIr, bareIr), "at most 1.5, aim 1.2");
+  row("demo scene step / its bare Box2D step", ratio(seconds("DemoEngineStep"), seconds("DemoBox2dStep")), "");
+  row("whole duel, 9000 steps, computer v computer", time("WholeDuel", 1e3, "%.0f ms"), "under 500 ms");
+  row("fight scene load from the menu", time("FightSceneLoad", 1e3, "%.2f ms"), "under 20 ms");
+  row("frame update + draw, software 1920x1080", time("FrameSoftware1080p", 1e3, "%.2f ms"), "under 2 ms");
+  row("frame update + draw list, no renderer", time("FrameDrawListOnly", 1e3, "%.3f ms"), "");
+  row("frame update + draw, window renderer", time("FrameWindow", 1e3, "%.2f ms"), "under 2 ms");
+  row("peak memory of a whole fight", memory ? format("%.1f MB", *memory) : "not measured", "under 80 MB");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], "--count-steps") == 0) return countSteps(argv[2], std::atoi(argv[3]));
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  Collector collector;
+  benchmark::RunSpecifiedBenchmarks(&collector);
+  benchmark::Shutdown();
+  std::optional<double> duelIr = instructionsPerStep("duel");
+  std::optional<double> bareIr = instructionsPerStep("box2d");
+  printTable(collector, duelIr, bareIr, peakMemoryOfAFight());
+  return 0;
+}

@@ -1,0 +1,110 @@
+#include "app/tournament.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "binary_support.h"
+
+namespace qv {
+namespace {
+
+FightOutcome fought(const char* winner, FightEnd end, uint64_t steps) {
+  FightOutcome o;
+  o.ran = true;
+  o.result = {winner, end, steps};
+  return o;
+}
+
+TEST(Tournament, MatchSummaryCountsEveryWayAFightEnds) {
+  FightOutcome crashed;
+  crashed.failure = "exit status 139";
+  std::vector<FightOutcome> outcomes = {fought("blue", FightEnd::Life, 400),     fought("blue", FightEnd::KillZone, 100),
+                                        fought("red", FightEnd::Life, 1000),     fought("", FightEnd::TimeLimit, 9000),
+                                        crashed};
+  MatchSummary s = summarizeMatch({7, 5}, outcomes, 0.02);
+  EXPECT_EQ(s.blue, 7);
+  EXPECT_EQ(s.red, 5);
+  EXPECT_EQ(s.fights, 5);
+  EXPECT_EQ(s.blueWins, 2);
+  EXPECT_EQ(s.redWins, 1);
+  EXPECT_EQ(s.byLife, 2);
+  EXPECT_EQ(s.byKillZone, 1);
+  EXPECT_EQ(s.timeLimit, 1);
+  EXPECT_EQ(s.failed, 1);
+  EXPECT_DOUBLE_EQ(s.medianSeconds, (400 + 1000) / 2 * 0.02);  // the failed fight has no length
+
+  outcomes.pop_back();
+  outcomes.pop_back();
+  EXPECT_DOUBLE_EQ(summarizeMatch({7, 5}, outcomes, 0.02).medianSeconds, 400 * 0.02);
+  EXPECT_DOUBLE_EQ(summarizeMatch({7, 5}, {}, 0.02).medianSeconds, 0);
+
+  std::string table = formatTournamentTable({s});
+  EXPECT_NE(table.find("blue wins"), std::string::npos);
+  EXPECT_NE(table.find("   7 v 5"), std::string::npos) << table;
+}
+
+TEST(Tournament, AFightsOutputIsReadFromItsLastResultLine) {
+  struct Case {
+    const char* name;
+    std::string output;
+    int status;
+    bool ran;
+    const char* failure;
+  };
+  const std::string result = R"({"seed":4,"blue":9,"red":1,"winner":"blue","end":"kill zone","fightSteps":812,"peakMemoryMB":30.5})";
+  const Case cases[] = {
+      {"result after log lines", "[error] something\n" + result + "\n", 0, true, ""},
+      {"no newline at the end", result, 0, true, ""},
+      {"crashed", result + "\nSegmentation fault\n", 139, false, "exit status 139: "},
+      {"nothing printed", "", 0, false, "no fight result in its output: (no output)"},
+      {"unknown ending", R"({"winner":"blue","end":"forfeit","fightSteps":3})", 0, false, "no fight result"},
+      {"steps not a number", R"({"winner":"blue","end":"life","fightSteps":"many"})", 0, false, "no fight result"},
+  };
+  for (const Case& c : cases) {
+    FightOutcome o = parseFightOutput(c.output, c.status);
+    EXPECT_EQ(o.ran, c.ran) << c.name;
+    EXPECT_EQ(o.failure.rfind(c.failure, 0), 0u) << c.name << ": " << o.failure;
+    if (c.ran) {
+      EXPECT_EQ(o.result.winner, "blue");
+      EXPECT_EQ(o.result.end, FightEnd::KillZone);
+      EXPECT_EQ(o.result.fightSteps, 812u);
+    }
+  }
+}
+
+TEST(Tournament, FightsAreQuickStartedDuelsWithTheMatchsLevelsAndSeed) {
+  Options o;
+  o.timeLimit = 60;
+  auto args = fightArguments(o, {3, 8}, 77);
+  auto valueOf = [&args](const std::string& flag) -> std::string {
+    auto at = std::find(args.begin(), args.end(), flag);
+    return at == args.end() || at + 1 == args.end() ? "<missing>" : *(at + 1);
+  };
+  EXPECT_EQ(valueOf("--start"), "duel");
+  EXPECT_EQ(valueOf("--blue-ai"), "3");
+  EXPECT_EQ(valueOf("--ai-level"), "8");
+  EXPECT_EQ(valueOf("--seed"), "77");
+  EXPECT_NE(std::find(args.begin(), args.end(), "--fight-result"), args.end());
+  EXPECT_EQ(std::find(args.begin(), args.end(), "--weapon-blue"), args.end()) << "not given, not passed";
+  o.weaponBlue = 2;
+  args = fightArguments(o, {3, 8}, 77);
+  EXPECT_EQ(valueOf("--weapon-blue"), "2");
+}
+
+TEST(Tournament, TheBinaryPlaysFightsInParallelAndPrintsTheTable) {
+  auto fight = test::runBinary("--headless --log-level error --start duel --ai-level 2 --blue-ai 2 --seed 3 "
+                               "--fight-result --time-limit 2");
+  ASSERT_EQ(fight.exitCode, 0) << fight.out;
+  EXPECT_NE(fight.out.find(R"("blue":2,"red":2)"), std::string::npos) << fight.out;
+  EXPECT_NE(fight.out.find(R"("fightSteps":)"), std::string::npos) << fight.out;
+
+  auto played = test::runBinary("--tournament --match 2:1 --match 1:1 --fights 2 --jobs 3 --time-limit 2");
+  ASSERT_EQ(played.exitCode, 0) << played.out;
+  EXPECT_NE(played.out.find("tournament: 4 fights over 3 processes at a time"), std::string::npos) << played.out;
+  EXPECT_NE(played.out.find("   2 v 1         2"), std::string::npos) << played.out;
+  EXPECT_NE(played.out.find("   1 v 1         2"), std::string::npos) << played.out;
+}
+
+}  // namespace
+}  // namespace qv
