@@ -1,3 +1,4 @@
+#include "content/duel_probes.h"
 #include "content/scenes.h"
 #include "core/game_probe.h"
 #include "engine/log.h"
@@ -11,6 +12,7 @@ void addGameScenes(Engine& engine) {
   engine.addScene(kDuelScene, duelScene());
   addGameManagerProbe();
   addFighterProbes();
+  addDuelProbes();  // extends "fighters" with life and weapons, adds the sword, end of fight and camera
 }
 
 int reportMissingObjects(const Engine& engine, std::string_view scene, const std::vector<const char*>& names) {
