@@ -8,7 +8,8 @@
 namespace qv {
 
 namespace {
-constexpr float kWidth = 90;
+// Drops to the kill zone at both ends, well inside the walls at +-45.
+constexpr float kWidth = 70;
 constexpr float kDepth = 4;
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "content/duel_menu.h"
 #include "content/scenes.h"
 #include "content/stick_art.h"
 #include "core/for_first_time.h"
@@ -95,10 +96,12 @@ void buildMenuScene(Engine& engine) {
   drawStickFigure(engine, nullptr, "Stick Bleu", {-5.5f, -3.6f}, 0.8f, {0, 0.6f, 1, 1}, false);
   drawStickFigure(engine, nullptr, "Stick Jaune", {5.5f, -3.6f}, 0.8f, {1, 1, 0, 1}, true);
 
-  // The mode choices and "Go": they act once the menu's touch dispatch is in.
+  // The mode choices and "Go".
   target(engine, nullptr, "Player1", "Player1", {-2.2f, 0.6f}, {3.6f, 1.1f}, "1 PLAYER", {0.1f, 0.45f, 0.8f, 1});
   target(engine, nullptr, "Player2", "Player2", {2.2f, 0.6f}, {3.6f, 1.1f}, "2 PLAYERS", {0.75f, 0.6f, 0.05f, 1});
   target(engine, nullptr, "Go", "Untagged", {0, -1.2f}, {2.6f, 1.1f}, "GO", {0.2f, 0.65f, 0.25f, 1});
+
+  addDuelChoices(engine);
 
   reportMissingObjects(engine, kMenuScene, {Camera::kMainName, "SoundEffect", "GameManager", "MenuSystems"});
 }

@@ -2,16 +2,18 @@
 
 #include "core/quick_start.h"
 #include "engine/engine.h"
+#include "engine/input/touch_input.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/scene/camera.h"
 #include "engine/settings.h"
 #include "engine/ui/canvas.h"
+#include "menu/touch_dispatch.h"
 
 namespace qv {
 
 Ref<GameManager> GameManager::instance;
-int GameManager::weaponBcount = 0;
+int GameManager::weaponBcount = GameManager::kDefaultWeapon;
 int GameManager::skinBcount = 0;
 Color GameManager::colrofPlayer;
 Color GameManager::colrofEnemy;
@@ -21,7 +23,7 @@ int GameManager::countkills = 0;
 namespace {
 const bool kResetRegistered = (Engine::registerStaticReset([] {
                                  GameManager::instance.reset();
-                                 GameManager::weaponBcount = 0;
+                                 GameManager::weaponBcount = GameManager::kDefaultWeapon;
                                  GameManager::skinBcount = 0;
                                  GameManager::colrofPlayer = {};
                                  GameManager::colrofEnemy = {};
@@ -79,6 +81,11 @@ bool GameManager::StartHomeTransition() {
   Survival = false;
   CharCustomize = false;
   return true;
+}
+
+void GameManager::update() {
+  for (const Touch& t : engine().input().frameTouches())
+    if (t.phase == TouchPhase::Began) checkTouch(*this, {t.position.x, t.position.y, 0});
 }
 
 void GameManager::ToastMsg(const std::string& msg) {

@@ -24,6 +24,8 @@ class GameManager : public Behaviour {
 
   // The one game manager of the run (null before the menu made it).
   static Ref<GameManager> instance;
+  // Weapon 1, the sword, is the default choice while it is the only weapon that exists.
+  static constexpr int kDefaultWeapon = 1;
   static int weaponBcount;
   static int skinBcount;
   static Color colrofPlayer;
@@ -34,6 +36,8 @@ class GameManager : public Behaviour {
   const char* typeName() const override { return "GameManager"; }
   void awake() override;
   void fixedUpdate() override;
+  // Every touch that begins goes to the menu's touch dispatch, in every scene.
+  void update() override;
 
   // Starts the trip back to the menu, only from idle. Returns whether it started.
   bool StartHomeTransition();
@@ -65,8 +69,8 @@ class GameManager : public Behaviour {
   int player2Skin = 0;
   Ref<GameObject> Skin1;
   Ref<GameObject> Skin2;
-  int weaponB = 0;
-  int weaponR = 0;
+  int weaponB = kDefaultWeapon;
+  int weaponR = kDefaultWeapon;
   int AccesorieB = 0;
   int AccesorieR = 0;
   bool OnePlayer = false;

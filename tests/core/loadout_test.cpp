@@ -66,6 +66,7 @@ TEST(Loadout, BothRandomWithSameWeaponGiveBothSidesOneDraw) {
   for (uint64_t seed = 1; seed <= 8; ++seed) {
     gameRandom().reseed(seed);
     Match m([](Engine& e, GameManager& gm) {
+      gm.weaponB = gm.weaponR = 0;  // both random
       gm.RandomSameWeapon = true;
       buildLoadout(e, e.create("GameSetup").add<WeaponManager>());
     });
@@ -87,6 +88,7 @@ TEST(Loadout, SameWeaponOptionNeedsBothSidesRandom) {
     gameRandom().reseed(seed);
     Match m([](Engine& e, GameManager& gm) {
       gm.weaponB = 3;
+      gm.weaponR = 0;
       gm.RandomSameWeapon = true;
       buildLoadout(e, e.create("GameSetup").add<WeaponManager>());
     });

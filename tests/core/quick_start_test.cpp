@@ -79,7 +79,7 @@ TEST_F(QuickStartTest, BadValuesAreNamedAndLeftOut) {
   Menu menu;
   GameManager& gm = menu.open();
   EXPECT_EQ(gm.AiLevel, 0);
-  EXPECT_EQ(gm.weaponR, 0);
+  EXPECT_EQ(gm.weaponR, GameManager::kDefaultWeapon);
   EXPECT_EQ(gm.map, 4) << "the good choices still apply";
 }
 
