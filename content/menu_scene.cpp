@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/audio_source.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/viewport_anchor.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/text_label.h"
 #include "engine/ui/canvas.h"
@@ -38,11 +39,17 @@ GameObject& target(Engine& engine, GameObject* parent, const char* name, const c
 
 // The game manager with the objects it keeps across loads: the home button, the sound-off marker and
 // its own canvas with the toast panel.
+constexpr float kMenuCameraSize = 5;
+
 void buildGameManager(Engine& engine) {
   GameObject& root = engine.create("GameManager");
+  // They outlive the menu, so they stay in the screen's top corners in every scene.
   GameObject& home = target(engine, &root, "Home", "home", {-7.6f, 4.2f}, {1.2f, 0.8f}, "<", {0.3f, 0.3f, 0.35f, 1});
+  home.add<ViewportAnchor>(Vec2{0.05f, 0.92f}, kMenuCameraSize);
+  home.get<BoxCollider2D>()->setTrigger(true);  // taps find triggers; fighters pass through
   GameObject& soundStop = engine.create("SoundStop", &root);
   soundStop.setPosition({7.6f, 4.2f, 0});
+  soundStop.add<ViewportAnchor>(Vec2{0.95f, 0.92f}, kMenuCameraSize);
   soundStop.add<SpriteRenderer>(Shape::of(ShapeKind::Cross), Vec2{0.5f, 0.5f}, Color{1, 0.3f, 0.3f, 1});
   soundStop.setActive(false);
 
@@ -74,7 +81,7 @@ void buildGameManager(Engine& engine) {
 void buildMenuScene(Engine& engine) {
   GameObject& camera = engine.create(Camera::kMainName);
   camera.setPosition({0, 0, -10});
-  camera.add<Camera>(5.0f, Color{0.55f, 0.78f, 0.95f, 1});
+  camera.add<Camera>(kMenuCameraSize, Color{0.55f, 0.78f, 0.95f, 1});
   camera.add<AudioSource>();
   engine.create("SoundEffect").add<AudioSource>();
 

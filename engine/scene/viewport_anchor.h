@@ -1,0 +1,28 @@
+// Keeps a world object at a fixed place on the screen, whatever the main camera does: buttons that
+// live in the world (they have colliders for taps) but must stay in a screen corner across scenes.
+#pragma once
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace qv {
+
+class ViewportAnchor final : public Behaviour {
+ public:
+  // `viewport` 0..1 over the screen; the object keeps its size on screen as authored for a camera
+  // of half height `referenceSize`.
+  ViewportAnchor(Vec2 viewport, float referenceSize) : viewport_(viewport), referenceSize_(referenceSize) {}
+  const char* typeName() const override { return "ViewportAnchor"; }
+  int executionOrder() const override { return order::kCamera + 1; }
+  void start() override;
+  void lateUpdate() override { place(); }
+  void fixedUpdate() override { place(); }
+
+ private:
+  void place();
+  Vec2 viewport_;
+  float referenceSize_;
+  Vec3 authoredScale_{1, 1, 1};
+};
+
+}  // namespace qv
