@@ -3,8 +3,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "app/screen_rect.h"
 #include "engine/engine.h"
-#include "engine/physics/physics.h"
 
 namespace qv {
 
@@ -24,12 +24,8 @@ bool dumpObjects(Engine& engine, const std::string& path, std::string* error) {
     Vec3 p = o.position();
     j["position"] = {p.x, p.y, p.z};
     j["rotation"] = o.rotation();
-    for (auto& c : o.components())
-      if (auto* col = dynamic_cast<Collider2D*>(c.get())) {
-        Vec2 lo, hi;
-        if (col->worldBounds(lo, hi)) j["worldRect"] = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-        break;
-      }
+    // Where a tap by name would land: x, y of the bottom-left corner, width, height, in pixels.
+    if (ScreenRect r; screenRectOf(engine, o, r)) j["screenRect"] = {r.min.x, r.min.y, r.max.x - r.min.x, r.max.y - r.min.y};
     out << j.dump() << '\n';
   });
   return static_cast<bool>(out);

@@ -104,6 +104,7 @@ TEST(Host, ObjectDumpListsEveryObjectWithItsPose) {
   EXPECT_NE(text.find("\"name\":\"Ground\""), std::string::npos);
   EXPECT_NE(text.find("\"tag\":\"sol\""), std::string::npos);
   EXPECT_NE(text.find("\"position\":["), std::string::npos);
+  EXPECT_NE(text.find("\"screenRect\":["), std::string::npos);  // the ground's collider, through the camera
 }
 
 }  // namespace
