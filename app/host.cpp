@@ -145,8 +145,10 @@ class Run {
       stopAt_ = kFightLeadInSteps + static_cast<int>(options_.timeLimit / engine_->fixedDeltaTime());
 
     engine_->loadScene(first);
-    engine_->beforeStep = [this](uint64_t step) {
-      sceneRenderer_->recordPoses();
+    // Blended poses are for drawing only: a run that never draws skips keeping them.
+    bool draws = window_ || offscreen_;
+    engine_->beforeStep = [this, draws](uint64_t step) {
+      if (draws) sceneRenderer_->recordPoses();
       applyScript(step);
       if (playback_) playInputs(InputMoment::BeforeStep, step);
     };

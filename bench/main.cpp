@@ -10,13 +10,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,17 +95,49 @@ std::string selfPath() {
   return std::filesystem::read_symlink("/proc/self/exe", error).string();
 }
 
-// Instructions per step of `which`, counted by callgrind; empty without valgrind.
-std::optional<double> instructionsPerStep(const std::string& which) {
-  if (RUNNING_ON_VALGRIND) return std::nullopt;
+struct StepCount {
+  double total = 0;  // instructions per step
+  double box2d = 0;  // of which inside Box2D's own step, 0 when unknown
+};
+
+// The first number of the callgrind_annotate line naming `function`, commas removed; 0 when absent.
+double inclusiveCost(const std::string& annotated, const std::string& function) {
+  size_t at = annotated.find(function);
+  if (at == std::string::npos) return 0;
+  size_t begin = annotated.rfind('\n', at);
+  begin = begin == std::string::npos ? 0 : begin + 1;
+  std::string digits;
+  for (size_t i = begin; i < at && (std::isdigit(static_cast<unsigned char>(annotated[i])) || annotated[i] == ',' || annotated[i] == ' '); ++i)
+    if (std::isdigit(static_cast<unsigned char>(annotated[i]))) digits += annotated[i];
+  return digits.empty() ? 0 : std::stod(digits);
+}
+
+std::string outputOf(const std::string& command) {
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return output;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  pclose(pipe);
+  return output;
+}
+
+// Instructions per step of `which`, counted by callgrind, and how many of them Box2D's step takes;
+// zeros without valgrind.
+StepCount instructionsPerStep(const std::string& which) {
+  if (RUNNING_ON_VALGRIND) return {};
   std::string out = (std::filesystem::temp_directory_path() / ("quorvane-callgrind-" + std::to_string(getpid()) + "-" + which)).string();
   int status = runQuietly({"valgrind", "--tool=callgrind", "--collect-atstart=no", "--callgrind-out-file=" + out,
                            selfPath(), "--count-steps", which, std::to_string(kCountedSteps)});
-  std::optional<double> result;
+  StepCount result;
   std::ifstream in(out);
   for (std::string line; status == 0 && std::getline(in, line);) {
     for (const char* key : {"totals: ", "summary: "})
-      if (line.rfind(key, 0) == 0) result = std::stod(line.substr(std::strlen(key))) / kCountedSteps;
+      if (line.rfind(key, 0) == 0) result.total = std::stod(line.substr(std::strlen(key))) / kCountedSteps;
+  }
+  if (result.total > 0) {
+    std::string annotated = outputOf("callgrind_annotate --inclusive=yes --threshold=100 '" + out + "' 2>/dev/null");
+    result.box2d = inclusiveCost(annotated, "b2World::Step(") / kCountedSteps;
   }
   std::filesystem::remove(out);
   return result;
@@ -113,19 +145,14 @@ std::optional<double> instructionsPerStep(const std::string& which) {
 
 // The game binary's peak resident memory over a whole computer-against-computer fight, in MB, as the
 // game reports it at the fight's end.
-std::optional<double> peakMemoryOfAFight() {
+double peakMemoryOfAFight() {
   std::string game = (std::filesystem::path(selfPath()).parent_path() / "quorvane").string();
-  if (!std::filesystem::exists(game)) return std::nullopt;
-  std::string command = "'" + game + "' --headless --memory-settings --log-level error --start duel --ai-level 9 " +
-                        "--blue-ai 9 --fight-result --time-limit " + std::to_string(kDuelSteps / 50) + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return std::nullopt;
-  std::string output;
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-  if (pclose(pipe) != 0) return std::nullopt;
-  nlohmann::json line = nlohmann::json::parse(output, nullptr, false);
-  if (line.is_discarded() || !line.contains("peakMemoryMB") || !line["peakMemoryMB"].is_number()) return std::nullopt;
+  if (!std::filesystem::exists(game)) return 0;
+  nlohmann::json line = nlohmann::json::parse(
+      outputOf("'" + game + "' --headless --memory-settings --log-level error --start duel --ai-level 9 --blue-ai 9 " +
+               "--fight-result --time-limit " + std::to_string(kDuelSteps / 50) + " 2>/dev/null"),
+      nullptr, false);
+  if (line.is_discarded() || !line.contains("peakMemoryMB") || !line["peakMemoryMB"].is_number()) return 0;
   return line["peakMemoryMB"].get<double>();
 }
 
@@ -139,36 +166,36 @@ std::string format(const char* pattern, double value) {
   return text;
 }
 
-void printTable(const Collector& c, std::optional<double> duelIr, std::optional<double> bareIr, std::optional<double> memory) {
-  auto time = [&](const char* name, double scale, const char* pattern) -> std::string {
+// Zero stands for "not measured" throughout the table.
+void printTable(const Collector& c, StepCount duel, StepCount bare, double memory) {
+  auto seconds = [&](const char* name) {
     auto found = c.seconds.find(name);
-    if (found != c.seconds.end()) return format(pattern, found->second * scale);
+    return found == c.seconds.end() ? 0.0 : found->second;
+  };
+  auto time = [&](const char* name, double scale, const char* pattern) -> std::string {
+    if (seconds(name) > 0) return format(pattern, seconds(name) * scale);
     auto skipped = c.skipped.find(name);
     return skipped != c.skipped.end() ? "skipped: " + skipped->second : "not run";
   };
-  auto ratio = [](std::optional<double> a, std::optional<double> b) -> std::string {
-    return a && b && *b > 0 ? format("%.2f", *a / *b) : "-";
-  };
-  auto seconds = [&](const char* name) -> std::optional<double> {
-    auto found = c.seconds.find(name);
-    return found == c.seconds.end() ? std::nullopt : std::optional<double>(found->second);
-  };
-  auto count = [](std::optional<double> ir) { return ir ? format("%.0f Ir", *ir) : std::string("no valgrind"); };
+  auto ratio = [](double a, double b) { return a > 0 && b > 0 ? format("%.2f", a / b) : std::string("-"); };
+  auto count = [](double ir) { return ir > 0 ? format("%.0f Ir", ir) : std::string("no valgrind"); };
 
   std::printf("\nQuorvane benchmarks (medians)                                 measured   target\n");
   row("duel step: behaviours, engine, Box2D", time("DuelStep", 1e6, "%.1f us"), "");
   row("bare Box2D step of the same world", time("DuelBox2dStep", 1e6, "%.1f us"), "");
   row("  ratio, time", ratio(seconds("DuelStep"), seconds("DuelBox2dStep")), "at most 1.5, aim 1.2");
-  row("duel step, instructions", count(duelIr), "");
-  row("bare Box2D step, instructions", count(bareIr), "");
-  row("  ratio, instructions", ratio(duelIr, bareIr), "at most 1.5, aim 1.2");
+  row("duel step, instructions", count(duel.total), "");
+  row("bare Box2D step, instructions", count(bare.total), "");
+  row("  ratio, instructions", ratio(duel.total, bare.total), "at most 1.5, aim 1.2");
+  row("Box2D's own step inside the duel step", count(duel.box2d), "");
+  row("  duel step / its own Box2D part", ratio(duel.total, duel.box2d), "");
   row("demo scene step / its bare Box2D step", ratio(seconds("DemoEngineStep"), seconds("DemoBox2dStep")), "");
   row("whole duel, 9000 steps, computer v computer", time("WholeDuel", 1e3, "%.0f ms"), "under 500 ms");
   row("fight scene load from the menu", time("FightSceneLoad", 1e3, "%.2f ms"), "under 20 ms");
   row("frame update + draw, software 1920x1080", time("FrameSoftware1080p", 1e3, "%.2f ms"), "under 2 ms");
   row("frame update + draw list, no renderer", time("FrameDrawListOnly", 1e3, "%.3f ms"), "");
   row("frame update + draw, window renderer", time("FrameWindow", 1e3, "%.2f ms"), "under 2 ms");
-  row("peak memory of a whole fight", memory ? format("%.1f MB", *memory) : "not measured", "under 80 MB");
+  row("peak memory of a whole fight", memory > 0 ? format("%.1f MB", memory) : "not measured", "under 80 MB");
 }
 
 }  // namespace
@@ -180,8 +207,8 @@ int main(int argc, char** argv) {
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
   benchmark::Shutdown();
-  std::optional<double> duelIr = instructionsPerStep("duel");
-  std::optional<double> bareIr = instructionsPerStep("box2d");
-  printTable(collector, duelIr, bareIr, peakMemoryOfAFight());
+  StepCount duel = instructionsPerStep("duel");
+  StepCount bare = instructionsPerStep("box2d");
+  printTable(collector, duel, bare, peakMemoryOfAFight());
   return 0;
 }
