@@ -295,6 +295,7 @@ class Run {
 
   void afterStep(uint64_t steps) {
     lastStepFrame_ = engine_->frameCount();
+    if (monkey_) countFights();
     bool hashDue = options_.hashEvery > 0 && steps % static_cast<uint64_t>(options_.hashEvery) == 0;
     if (hashDue) {
       std::string hash = runHash(*engine_);
@@ -328,13 +329,19 @@ class Run {
     }
   }
 
+  // The game manager counts the games of one sitting and starts again at 0 with a new manager.
+  void countFights() {
+    int games = GameManager::instance ? GameManager::instance->nombreParty : 0;
+    if (games > lastGames_) fightsEnded_ += games - lastGames_;
+    lastGames_ = games;
+  }
+
   void reportMonkey() {
-    int fights = GameManager::instance ? GameManager::instance->nombreParty : 0;
     std::fprintf(stderr,
                  "monkey: %llu steps, %llu frames, %llu gestures, %d scene changes, %d fights ended, peak memory %.1f MB\n",
                  static_cast<unsigned long long>(engine_->stepCount()),
                  static_cast<unsigned long long>(engine_->frameCount()),
-                 static_cast<unsigned long long>(monkey_->gestures()), sceneChanges_, fights, peakMemoryMegabytes());
+                 static_cast<unsigned long long>(monkey_->gestures()), sceneChanges_, fightsEnded_, peakMemoryMegabytes());
   }
 
   // Replays: the file's start replaces the command line's; its touches come back at their moments.
@@ -447,6 +454,7 @@ class Run {
   uint64_t lastStepFrame_ = 0;
   std::string lastScene_;
   int sceneChanges_ = 0;
+  int lastGames_ = 0, fightsEnded_ = 0;
 
   std::optional<FightWatch> fightWatch_;
 };
