@@ -225,12 +225,12 @@ void GameObject::translate(Vec3 delta, Space space) {
   setPosition(position() + d);
 }
 
-void GameObject::applyWorldPose(Vec3 p, float degrees) {
+void GameObject::applyWorldPose(Vec2 p, float degrees) {
   if (!parent_) {
-    localPosition_ = p;
+    localPosition_ = {p.x, p.y, localPosition_.z};
     localRotation_ = degrees;
   } else {
-    Vec2 local = parent_->inverseTransformPoint(p.xy());
+    Vec2 local = parent_->inverseTransformPoint(p);
     localPosition_ = {local.x, local.y, localPosition_.z};
     localRotation_ = wrapAngle(degrees - parent_->rotation());
   }

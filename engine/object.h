@@ -120,7 +120,7 @@ class GameObject final : public Handled {
   GameObject(Engine& engine, std::string name, uint64_t serial, int sceneOrder);
 
   void attach(std::unique_ptr<Component> component);
-  void applyWorldPose(Vec3 position, float rotation);  // from physics, no write-back
+  void applyWorldPose(Vec2 position, float rotation);  // from physics, no write-back; depth kept
   void poseChanged(bool fromPhysics);
 
   Engine* engine_;

@@ -220,7 +220,7 @@ void Rigidbody2D::setRotation(float degrees) {
   if (!accept(degrees, "rotation") || !body_) return;
   body_->SetTransform(body_->GetPosition(), degrees * kRad);
   pinnedAngle_ = body_->GetAngle();
-  object().applyWorldPose(object().position(), wrapAngle(degrees));
+  object().applyWorldPose(object().position().xy(), wrapAngle(degrees));
   wake();
 }
 

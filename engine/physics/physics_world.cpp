@@ -273,7 +273,7 @@ void PhysicsWorld::beforeSolve(float dt) {
       if (delta.Length() > kMaxMovePerStep) {
         // Too far for one step of the solver: jump there and keep the velocity.
         b->SetTransform(target, b->GetAngle());
-        rb->object().applyWorldPose({target.x, target.y, rb->object().position().z}, rb->rotation());
+        rb->object().applyWorldPose({target.x, target.y}, rb->rotation());
       } else {
         b->SetLinearVelocity((1.0f / dt) * delta);
         b->SetGravityScale(0);
@@ -331,7 +331,7 @@ void PhysicsWorld::afterSolve() {
     if (b->GetType() == b2_staticBody) continue;
     b2Vec2 p = b->GetPosition();
     GameObject& o = rb->object();
-    o.applyWorldPose({p.x, p.y, o.position().z}, wrapAngle(b->GetAngle() * kDegPerRad));
+    o.applyWorldPose({p.x, p.y}, wrapAngle(b->GetAngle() * kDegPerRad));
   }
 }
 
