@@ -1,6 +1,9 @@
 #include "app/host.h"
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -138,11 +141,13 @@ class Run {
     }
     if (!options_.recordPath.empty()) startRecording(screen);
     if (options_.monkey()) monkey_.emplace(options_.seed, screen.width, screen.height);
-    if (options_.fightResult) fightWatch_.emplace(static_cast<uint64_t>(options_.timeLimit / engine_->fixedDeltaTime()));
     stopAt_ = options_.steps;
     if (options_.monkeySteps >= 0 && (stopAt_ < 0 || options_.monkeySteps < stopAt_)) stopAt_ = options_.monkeySteps;
-    if (fightWatch_ && stopAt_ < 0)
-      stopAt_ = kFightLeadInSteps + static_cast<int>(options_.timeLimit / engine_->fixedDeltaTime());
+    if (options_.fightResult) {
+      long long limit = std::llround(options_.timeLimit / engine_->fixedDeltaTime());
+      fightWatch_.emplace(static_cast<uint64_t>(limit));
+      if (stopAt_ < 0) stopAt_ = static_cast<int>(std::min<long long>(kFightLeadInSteps + limit, INT_MAX));
+    }
 
     engine_->loadScene(first);
     // Blended poses are for drawing only: a run that never draws skips keeping them.
