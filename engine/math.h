@@ -72,6 +72,7 @@ inline float atan2Deg(float y, float x) { return std::atan2(y, x) * kDegPerRad; 
 
 // Wraps an angle in degrees to (-180, 180].
 inline float wrapAngle(float degrees) {
+  if (degrees > -180.0f && degrees <= 180.0f) return degrees;  // the common case, without fmod
   float a = std::fmod(degrees, 360.0f);
   if (a <= -180.0f) a += 360.0f;
   if (a > 180.0f) a -= 360.0f;
