@@ -38,7 +38,8 @@ namespace {
 
 using namespace qv::bench;
 
-constexpr int kCountedSteps = 500;
+// The same steps as the timed step benchmarks, so both ratios speak of one stretch of the fight.
+constexpr int kCountedSteps = kMeasuredSteps;
 
 // Keeps each benchmark's median (seconds per iteration) or why it did not run, and prints as usual.
 class Collector : public benchmark::ConsoleReporter {
