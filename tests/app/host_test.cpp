@@ -1,50 +1,19 @@
 // Runs the game binary headless, the way tests, benchmarks and players' scripts do.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <string>
 
+#include "binary_support.h"
+
 namespace {
 
-struct Result {
-  int exitCode;
-  std::string out;
-};
+using qv::test::slurp;
+using Result = qv::test::BinaryResult;
+using TempDir = qv::test::ScratchDir;
 
-Result run(const std::string& args) {
-  std::string command = std::string(QV_BINARY) + " " + args + " 2>&1";
-  Result r{-1, {}};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return r;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
-  int status = pclose(pipe);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
-struct TempDir {
-  std::filesystem::path path;
-  TempDir() {
-    path = std::filesystem::temp_directory_path() / ("quorvane-host-" + std::to_string(::getpid()) + "-" +
-                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(path);
-  }
-  ~TempDir() { std::filesystem::remove_all(path); }
-  std::string file(const std::string& name, const std::string& text = {}) {
-    auto p = path / name;
-    if (!text.empty()) std::ofstream(p) << text;
-    return p.string();
-  }
-};
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+Result run(const std::string& args) { return qv::test::runBinary(args); }
 
 TEST(Host, SameSeedAndScriptGiveTheSameTraceTwice) {
   TempDir dir;
