@@ -39,6 +39,10 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
   PhysicsWorld* owner = nullptr;
   std::vector<ContactEvent> events;
   std::vector<TriggerPair> triggers;
+  // Reused every step, so a step allocates nothing once warm.
+  std::vector<ContactEvent> delivering;
+  std::vector<TriggerPair> staying;
+  std::vector<std::pair<Component*, Rigidbody2D*>> pushed;
 
   bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
     Collider2D* a = colliderOf(fa);
@@ -221,7 +225,8 @@ void PhysicsWorld::stepSolverOnly(float dt) {
 void PhysicsWorld::applyEffectors(float dt) {
   (void)dt;
   if (impl_->triggers.empty()) return;
-  std::vector<std::pair<Component*, Rigidbody2D*>> pushed;  // one push per effector and body
+  auto& pushed = impl_->pushed;  // one push per effector and body
+  pushed.clear();
   for (const TriggerPair& t : impl_->triggers) {
     for (int side = 0; side < 2; ++side) {
       Collider2D* area = side == 0 ? t.a.get() : t.b.get();
@@ -337,7 +342,8 @@ void PhysicsWorld::afterSolve() {
 
 void PhysicsWorld::dispatchEvents() {
   // Callbacks may disable colliders or destroy fixtures, which adds events: take the list first.
-  std::vector<ContactEvent> events;
+  std::vector<ContactEvent>& events = impl_->delivering;
+  events.clear();
   events.swap(impl_->events);
   for (ContactEvent& e : events) {
     Collider2D* a = e.a.get();
@@ -370,7 +376,8 @@ void PhysicsWorld::dispatchEvents() {
     }
   }
   // Stay, for the pairs that were already overlapping before this step.
-  std::vector<TriggerPair> pairs = impl_->triggers;
+  std::vector<TriggerPair>& pairs = impl_->staying;
+  pairs = impl_->triggers;
   for (TriggerPair& t : impl_->triggers) t.fresh = false;
   for (const TriggerPair& t : pairs) {
     if (t.fresh) continue;
