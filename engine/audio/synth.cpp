@@ -90,20 +90,20 @@ float sineAt(const float* table, float phase) {
 // A pitched wave with its glide and vibrato. The glide is a fixed factor a sample and the
 // vibrato is worked out every few samples, so nothing costly runs on every sample.
 template <Wave W>
-void oscillate(Samples& out, const ToneSpec& spec) {
+void oscillate(Samples& out, const ToneSettings& settings) {
   size_t n = out.size();
   const float* table = sineTable();
-  float from = std::max(spec.startHz, 1.0f);
-  float to = spec.endHz > 0 ? spec.endHz : from;
-  float duty = std::clamp(spec.duty, 0.02f, 0.98f);
+  float from = std::max(settings.startHz, 1.0f);
+  float to = settings.endHz > 0 ? settings.endHz : from;
+  float duty = std::clamp(settings.duty, 0.02f, 0.98f);
   float perSample = n > 0 ? std::pow(to / from, 1.0f / static_cast<float>(n)) : 1;
   float hz = from;
   float wobble = 1;
   float phase = 0;
   for (size_t i = 0; i < n; ++i) {
-    if (spec.vibratoHz > 0 && i % 16 == 0) {
-      float vibratoPhase = std::fmod(spec.vibratoHz * static_cast<float>(i) / kFs, 1.0f);
-      wobble = std::exp2(spec.vibratoSemitones / 12 * sineAt(table, vibratoPhase));
+    if (settings.vibratoHz > 0 && i % 16 == 0) {
+      float vibratoPhase = std::fmod(settings.vibratoHz * static_cast<float>(i) / kFs, 1.0f);
+      wobble = std::exp2(settings.vibratoSemitones / 12 * sineAt(table, vibratoPhase));
     }
     float dt = std::min(hz * wobble / kFs, 0.5f);
     hz *= perSample;
@@ -119,7 +119,7 @@ void oscillate(Samples& out, const ToneSpec& spec) {
     } else {
       v = 4 * std::fabs(phase - 0.5f) - 1;
     }
-    out[i] = v * spec.amplitude;
+    out[i] = v * settings.amplitude;
     phase += dt;
     if (phase >= 1) phase -= 1;
   }
@@ -139,16 +139,16 @@ float Synth::random() {
 
 Samples Synth::silence(float seconds) { return Samples(static_cast<size_t>(frames(seconds)), 0.0f); }
 
-Samples Synth::tone(const ToneSpec& spec) {
-  size_t n = static_cast<size_t>(frames(spec.seconds));
+Samples Synth::tone(const ToneSettings& settings) {
+  size_t n = static_cast<size_t>(frames(settings.seconds));
   Samples out(n);
-  switch (spec.wave) {
-    case Wave::Sine: oscillate<Wave::Sine>(out, spec); break;
-    case Wave::Square: oscillate<Wave::Square>(out, spec); break;
-    case Wave::Saw: oscillate<Wave::Saw>(out, spec); break;
-    case Wave::Triangle: oscillate<Wave::Triangle>(out, spec); break;
+  switch (settings.wave) {
+    case Wave::Sine: oscillate<Wave::Sine>(out, settings); break;
+    case Wave::Square: oscillate<Wave::Square>(out, settings); break;
+    case Wave::Saw: oscillate<Wave::Saw>(out, settings); break;
+    case Wave::Triangle: oscillate<Wave::Triangle>(out, settings); break;
     case Wave::WhiteNoise:
-      for (float& v : out) v = random() * spec.amplitude;
+      for (float& v : out) v = random() * settings.amplitude;
       break;
     case Wave::PinkNoise: {
       // Paul Kellet's filter: a -3 dB per octave slope from white noise.
@@ -161,7 +161,7 @@ Samples Synth::tone(const ToneSpec& spec) {
         b3 = 0.86650f * b3 + w * 0.3104856f;
         b4 = 0.55000f * b4 + w * 0.5329522f;
         b5 = -0.7616f * b5 - w * 0.0168980f;
-        v = (b0 + b1 + b2 + b3 + b4 + b5 + b6 + w * 0.5362f) * 0.11f * spec.amplitude;
+        v = (b0 + b1 + b2 + b3 + b4 + b5 + b6 + w * 0.5362f) * 0.11f * settings.amplitude;
         b6 = w * 0.115926f;
       }
       break;

@@ -20,7 +20,7 @@ struct Clip {
 
 enum class Wave { Sine, Square, Saw, Triangle, WhiteNoise, PinkNoise };
 
-struct ToneSpec {
+struct ToneSettings {
   Wave wave = Wave::Sine;
   float seconds = 0.1f;
   float startHz = 440;
@@ -36,7 +36,7 @@ class Synth {
   explicit Synth(uint32_t seed = 0x5EEDu) : state_(seed) {}
 
   // Sources. Noise waves ignore the pitch.
-  Samples tone(const ToneSpec& spec);
+  Samples tone(const ToneSettings& settings);
   Samples noise(float seconds, float amplitude = 1, bool pink = false);
   // A plucked string (Karplus-Strong): `brightness` 0..1 colours the pluck, `sustain` 0..1 how
   // long it rings.
