@@ -1,6 +1,7 @@
 // A camera that follows one fighter, closing the gap to it at three times the gap per second.
 #pragma once
 
+#include "core/run_order.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 

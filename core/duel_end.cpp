@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/health_bar.h"
+#include "core/run_order.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"
 #include "engine/log.h"

@@ -2,6 +2,7 @@
 
 #include "core/articulation.h"
 #include "core/game_manager.h"
+#include "core/layers.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
@@ -99,18 +100,18 @@ void GameBeginManager::setUpTwoPlayerSurvival() {
   // The Red fighter joins the Blue side: its parts take the Blue layers and its force fields aim at
   // the survival enemies instead of the Blue fighter.
   engine().forEachObject([](GameObject& o) {
-    if (o.layer() == 11) o.setLayer(8);
-    if (o.layer() == 12) {
+    if (o.layer() == layer::kRedBody) o.setLayer(layer::kBlueBody);
+    if (o.layer() == layer::kRedWeapon) {
       auto rewrite = [](uint32_t mask) {
-        mask = moveMaskBit(mask, 1u << 8, 1u << 11);
-        mask = moveMaskBit(mask, 1u << 9, 1u << 12);
-        return moveMaskBit(mask, 1u << 18, 1u << 19);
+        mask = moveMaskBit(mask, layer::bit(layer::kBlueBody), layer::bit(layer::kRedBody));
+        mask = moveMaskBit(mask, layer::bit(layer::kBlueWeapon), layer::bit(layer::kRedWeapon));
+        return moveMaskBit(mask, layer::bit(layer::kBlueAltWeapon), layer::bit(layer::kRedAltWeapon));
       };
       if (auto* area = o.get<AreaEffector2D>()) area->colliderMask = rewrite(area->colliderMask);
       if (auto* point = o.get<PointEffector2D>()) point->colliderMask = rewrite(point->colliderMask);
-      o.setLayer(9);
+      o.setLayer(layer::kBlueWeapon);
     }
-    if (o.layer() == 19) o.setLayer(18);
+    if (o.layer() == layer::kRedAltWeapon) o.setLayer(layer::kBlueAltWeapon);
   });
 }
 

@@ -5,6 +5,7 @@
 #include "core/duel_end.h"
 #include "core/game_manager.h"
 #include "core/health_bar_enemies.h"
+#include "core/run_order.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"
 #include "engine/input/touch_input.h"

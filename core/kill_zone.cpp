@@ -7,6 +7,8 @@
 #include "core/game_manager.h"
 #include "core/health_bar.h"
 #include "core/health_bar_enemies.h"
+#include "core/layers.h"
+#include "core/run_order.h"
 #include "core/screen_fades.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"
@@ -22,11 +24,6 @@
 namespace qv {
 
 namespace {
-
-constexpr int kBlueBodyLayer = 8;
-constexpr int kRedBodyLayer = 11;
-constexpr int kBlueBootLayer = 18;
-constexpr int kRedBootLayer = 19;
 
 GameObject* findNamed(Engine& engine, const char* name) {
   auto all = engine.findAll(name);
@@ -76,13 +73,13 @@ void endgame::onCollisionEnter(const Collision& collision) {
   bool slice = other->name() == "Slice Teleportation";
   bool boot = hasBehaviourNamed(*other, "Boot");
 
-  if ((other->layer() == kRedBodyLayer && !slice) || (boot && other->layer() != kBlueBootLayer))
+  if ((other->layer() == layer::kRedBody && !slice) || (boot && other->layer() != layer::kBlueAltWeapon))
     if (fighter) knockOutRed(*fighter);
 
   barre* blue = lifeBarOf(engine(), "Perso");
   GameObject* partner = GameBeginManager::instance ? GameBeginManager::instance->multiPlayer2.get() : nullptr;
   barre* partnerLife = lifeBarOf(partner);
-  if ((other->layer() == kBlueBodyLayer && !slice) || (boot && other->layer() != kRedBootLayer) ||
+  if ((other->layer() == layer::kBlueBody && !slice) || (boot && other->layer() != layer::kRedAltWeapon) ||
       (blue && blue->Hp <= 0) || (partnerLife && partnerLife->Hp <= 0)) {
     if (!killCountSurvival())
       if (barre* life = lifeBarOf(fighter)) life->Hp = 0;

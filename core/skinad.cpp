@@ -3,6 +3,7 @@
 #include "core/articulation.h"
 #include "core/game_manager.h"
 #include "core/health_bar.h"
+#include "core/layers.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -23,9 +24,6 @@ namespace {
 
 const bool kResetRegistered = (Engine::registerStaticReset([] { skinad::instance.reset(); }), true);
 
-constexpr int kBlueBodyLayer = 8;
-constexpr int kRedBodyLayer = 11;
-constexpr int kGhostLayer = 20;
 
 // A torso part by name: inside the part's own fighter first, then anywhere.
 GameObject* findTorso(GameObject& part, const char* name) {
@@ -70,7 +68,7 @@ void skinad::start() {
 void skinad::onEnable() {
   if (!AiPart) return;
   hauteur = object().localPosition().y;
-  if (AIParent) AIParent->visit([](GameObject& o) { o.setLayer(kRedBodyLayer); });
+  if (AIParent) AIParent->visit([](GameObject& o) { o.setLayer(layer::kRedBody); });
 }
 
 void skinad::onDisable() {
@@ -88,7 +86,7 @@ void skinad::onDisable() {
 void skinad::fixedUpdate() {
   if (invincib >= 0 && invincib-- == 1) {
     bool twoPlayerSurvival = gm && gm->TwoPlayerSurvival;
-    object().setLayer(!AiPart && twoPlayerSurvival ? kBlueBodyLayer : layer);
+    object().setLayer(!AiPart && twoPlayerSurvival ? layer::kBlueBody : layer);
   }
   if (Desactive > 0 && --Desactive == 0 && AIAllBody) AIAllBody->setActive(false);
 }
@@ -96,15 +94,15 @@ void skinad::fixedUpdate() {
 void skinad::onCollisionEnter(const Collision& collision) {
   GameObject* other = collision.object;
   if (!other) return;
-  if (other->layer() == kBlueBodyLayer || other->layer() == kRedBodyLayer) {
+  if (other->layer() == layer::kBlueBody || other->layer() == layer::kRedBody) {
     invincib += kPerContact;
-    if (invincib >= kGhostAt) object().setLayer(kGhostLayer);
+    if (invincib >= kGhostAt) object().setLayer(layer::kGhost);
   }
   if (other->compareTag("arme")) {
     stun(collision);
     if (survivalEnemyLive() && collision.relativeSpeed() > ImpactPower) knockDown();
   }
-  if (other->layer() == kBlueBodyLayer && other->name() != "Slice Teleportation" && survivalEnemyLive())
+  if (other->layer() == layer::kBlueBody && other->name() != "Slice Teleportation" && survivalEnemyLive())
     hurtPlayer(collision);
 }
 

@@ -25,22 +25,6 @@ class GameObject;
 class Collider2D;
 class Rigidbody2D;
 
-// Run order within a step, so results do not depend on creation accidents. Lower runs first.
-namespace order {
-inline constexpr int kFirst = -1000;
-inline constexpr int kJoystick = 100;
-inline constexpr int kController = 200;
-inline constexpr int kLegs = 300;
-inline constexpr int kFeet = 400;
-inline constexpr int kTorso = 500;
-inline constexpr int kWeapon = 600;
-inline constexpr int kContacts = 700;
-inline constexpr int kBars = 800;
-inline constexpr int kKillZone = 900;
-inline constexpr int kCamera = 1000;
-inline constexpr int kDefault = 0;
-}  // namespace order
-
 // What a contact callback learns about the other party.
 struct Collision {
   Collider2D* collider = nullptr;       // the other collider
@@ -84,7 +68,7 @@ class Behaviour : public Component {
   bool isActiveAndEnabled() const;
 
   // Lower runs first in every step and at start. See qv::order.
-  virtual int executionOrder() const { return order::kDefault; }
+  virtual int executionOrder() const { return 0; }
   virtual const char* typeName() const { return "Behaviour"; }
 
   // Lifecycle.

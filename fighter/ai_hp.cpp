@@ -1,6 +1,7 @@
 #include "fighter/ai_hp.h"
 
 #include "core/health_bar.h"
+#include "core/layers.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "fighter/player_direction.h"
@@ -8,7 +9,6 @@
 namespace qv {
 
 namespace {
-constexpr int kBlueBodyLayer = 8;
 constexpr int kVanishTicks = 3;
 }  // namespace
 
@@ -39,7 +39,7 @@ void Ai_HP::onCollisionEnter(const Collision& collision) {
     die();
     if (JoueurVIe && JoueurVIe->Hp > 0) JoueurVIe->TimeRecord += 1;
   }
-  if (other->layer() == kBlueBodyLayer && !HasTouch) {
+  if (other->layer() == layer::kBlueBody && !HasTouch) {
     if (JoueurVIe) JoueurVIe->Hp -= kTouchDamage;
     die();
   }

@@ -3,6 +3,7 @@
 // trailing one fighter.
 #pragma once
 
+#include "core/run_order.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/math.h"

@@ -1,3 +1,4 @@
+#include "core/run_order.h"
 #include "fighter/equilibre.h"
 
 #include "engine/engine.h"

@@ -1,3 +1,5 @@
+#include "core/run_order.h"
+#include "core/layers.h"
 #include "fighter/hit_resolution.h"
 
 #include <algorithm>
@@ -15,9 +17,6 @@
 namespace qv {
 
 namespace {
-
-constexpr int kBlueBodyLayer = 8;
-constexpr int kRedBodyLayer = 11;
 
 // Life a copied fighter loses by body part: campaign enemies, and the co-operative partner.
 struct CopyDamage {
@@ -84,7 +83,7 @@ void WeaponCollisionManager::fixedUpdate() {
 
 bool WeaponCollisionManager::countsForSide(const GameObject& other) const {
   if (!AttackOnlyEnnemy) return true;
-  return (BlueObject && other.layer() == kRedBodyLayer) || (RedObject && other.layer() == kBlueBodyLayer);
+  return (BlueObject && other.layer() == layer::kRedBody) || (RedObject && other.layer() == layer::kBlueBody);
 }
 
 void WeaponCollisionManager::onCollisionEnter(const Collision& contact) {

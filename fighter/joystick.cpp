@@ -1,3 +1,4 @@
+#include "core/run_order.h"
 #include "fighter/joystick.h"
 
 #include "engine/log.h"

@@ -1,3 +1,4 @@
+#include "core/run_order.h"
 #include "fighter/pied.h"
 
 #include "engine/engine.h"

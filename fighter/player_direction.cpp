@@ -1,3 +1,4 @@
+#include "core/run_order.h"
 #include "fighter/player_direction.h"
 
 #include "core/game_manager.h"

@@ -1,3 +1,4 @@
+#include "core/run_order.h"
 #include "fighter/two_player_joystick_controller.h"
 
 #include "engine/engine.h"

@@ -1,3 +1,4 @@
+#include "core/run_order.h"
 #include "weapons/sword.h"
 
 #include "core/game_manager.h"

@@ -13,7 +13,8 @@ class ViewportAnchor final : public Behaviour {
   // of half height `referenceSize`.
   ViewportAnchor(Vec2 viewport, float referenceSize) : viewport_(viewport), referenceSize_(referenceSize) {}
   const char* typeName() const override { return "ViewportAnchor"; }
-  int executionOrder() const override { return order::kCamera + 1; }
+  // After every game behaviour, the cameras included.
+  int executionOrder() const override { return 1 << 20; }
   void start() override;
   void lateUpdate() override { place(); }
   void fixedUpdate() override { place(); }

@@ -62,10 +62,10 @@ TEST(Lifecycle, StepOrderIsDeclaredOrderThenCreationOrder) {
   Engine engine;
   Log log;
   engine.addScene("s", [&](Engine& e) {
-    e.create("camera").add<Recorder>(&log, order::kCamera).logSteps = true;
-    e.create("legs").add<Recorder>(&log, order::kLegs).logSteps = true;
-    e.create("stick").add<Recorder>(&log, order::kJoystick).logSteps = true;
-    e.create("legs2").add<Recorder>(&log, order::kLegs).logSteps = true;
+    e.create("camera").add<Recorder>(&log, 1000).logSteps = true;
+    e.create("legs").add<Recorder>(&log, 300).logSteps = true;
+    e.create("stick").add<Recorder>(&log, 100).logSteps = true;
+    e.create("legs2").add<Recorder>(&log, 300).logSteps = true;
   });
   engine.loadScene(0);
   engine.runFrame(0.0);
@@ -124,7 +124,7 @@ TEST(Lifecycle, SpawnRunsCreationAndEnableInsideTheCall) {
 TEST(Lifecycle, DeactivatedEarlierInAStepGetsNoStep) {
   struct Killer : Behaviour {
     Ref<GameObject> victim;
-    int executionOrder() const override { return order::kFirst; }
+    int executionOrder() const override { return -1000; }
     void fixedUpdate() override { victim->setActive(false); }
   };
   Engine engine;

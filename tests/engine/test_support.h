@@ -13,7 +13,7 @@ namespace qv::test {
 // Records every callback it receives as "name:event".
 class Recorder : public Behaviour {
  public:
-  explicit Recorder(std::vector<std::string>* log, int order = order::kDefault) : log_(log), order_(order) {
+  explicit Recorder(std::vector<std::string>* log, int order = 0) : log_(log), order_(order) {
     bind("ping", [this] { note("ping"); });
   }
   int executionOrder() const override { return order_; }
