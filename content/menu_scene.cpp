@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "menu/touch_dispatch.h"
 
 namespace qv {
 
@@ -66,6 +67,7 @@ void buildGameManager(Engine& engine) {
   toast.setActive(false);
 
   auto& gm = root.add<GameManager>();
+  gm.onTouchBegan = checkTouch;
   gm.home = &home;
   gm.SoundStop = &soundStop;
   gm.screen = &canvas;

@@ -1,6 +1,7 @@
 #include "core/game_manager.h"
 
 #include "core/quick_start.h"
+#include "core/weapon_manager.h"
 #include "engine/engine.h"
 #include "engine/input/touch_input.h"
 #include "engine/log.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/camera.h"
 #include "engine/settings.h"
 #include "engine/ui/canvas.h"
-#include "menu/touch_dispatch.h"
 
 namespace qv {
 
@@ -78,14 +78,40 @@ bool GameManager::StartHomeTransition() {
   }
   TransitionTimerHome = 2;
   if (home) home->setActive(false);
-  Survival = false;
+  setMode(withoutSurvival(mode_));
   CharCustomize = false;
   return true;
 }
 
+void GameManager::setMode(Mode mode) {
+  mode_ = mode;
+  ModeFlags flags = flagsOf(mode);
+  OnePlayer = flags.onePlayer;
+  Survival = flags.survival;
+  TwoPlayerSurvival = flags.twoPlayerSurvival;
+  ischeckSurvival = flags.killCount;
+  ischecMultiplayer = flags.coop;
+  WeaponManager::onlineDuel = flags.online;
+}
+
+const char* modeName(Mode mode) {
+  switch (mode) {
+    case Mode::Duel: return "duel";
+    case Mode::TwoPlayerDuel: return "two-player duel";
+    case Mode::Campaign: return "campaign";
+    case Mode::CoopCampaign: return "co-operative campaign";
+    case Mode::KillCountSurvival: return "kill-count survival";
+    case Mode::TerrainSurvival: return "terrain survival";
+    case Mode::TwoPlayerTerrainSurvival: return "two-player terrain survival";
+    case Mode::OnlineDuel: return "online duel";
+  }
+  return "?";
+}
+
 void GameManager::update() {
+  if (!onTouchBegan) return;
   for (const Touch& t : engine().input().frameTouches())
-    if (t.phase == TouchPhase::Began) checkTouch(*this, {t.position.x, t.position.y, 0});
+    if (t.phase == TouchPhase::Began) onTouchBegan(*this, {t.position.x, t.position.y, 0});
 }
 
 void GameManager::ToastMsg(const std::string& msg) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/game_mode.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/math.h"
@@ -30,13 +31,13 @@ class GameManager : public Behaviour {
   static int skinBcount;
   static Color colrofPlayer;
   static Color colrofEnemy;
-  static bool ischecMultiplayer;
+  static bool ischecMultiplayer;  // the co-operative campaign; written by setMode
   static int countkills;
 
   const char* typeName() const override { return "GameManager"; }
   void awake() override;
   void fixedUpdate() override;
-  // Every touch that begins goes to the menu's touch dispatch, in every scene.
+  // Every touch that begins goes to `onTouchBegan` (the menu's touch dispatch), in every scene.
   void update() override;
 
   // Starts the trip back to the menu, only from idle. Returns whether it started.
@@ -48,10 +49,17 @@ class GameManager : public Behaviour {
   // Adds skin bit `bit` to the stored set (only ever adds) and reads the set back.
   void addSkinBit(int bit);
 
+  // The match's mode. Setting it writes every per-mode flag below (`OnePlayer`, `Survival`,
+  // `TwoPlayerSurvival`, `ischeckSurvival`, `ischecMultiplayer`, the online flag) from it.
+  Mode mode() const { return mode_; }
+  void setMode(Mode mode);
+
   // Mirrored fields: change them through these so the statics follow.
   void setWeaponB(int weapon) { weaponB = weapon, weaponBcount = weapon; }
   void setAccesorieB(int accessory) { AccesorieB = accessory, skinBcount = accessory; }
 
+  // Set by the menu scene; screen pixels, y up.
+  void (*onTouchBegan)(GameManager& gm, Vec3 position) = nullptr;
   int nombreParty = 0;
   int GaucheVictory = 0;
   int DroiteVictory = 0;
@@ -73,6 +81,7 @@ class GameManager : public Behaviour {
   int weaponR = kDefaultWeapon;
   int AccesorieB = 0;
   int AccesorieR = 0;
+  // Per-mode flags, read by the fight; written only by setMode.
   bool OnePlayer = false;
   bool Survival = false;
   int TransitionTimerHome = 0;
@@ -99,6 +108,8 @@ class GameManager : public Behaviour {
 
  private:
   void bindCamera();
+
+  Mode mode_ = Mode::TwoPlayerDuel;
 };
 
 }  // namespace qv

@@ -57,12 +57,7 @@ bool applyQuickStart(GameManager& gm) {
   QuickStart c = *pending();
   pending().reset();
 
-  gm.OnePlayer = c.start == "duel";
-  // A quick start enters the plain duel: no mode flag of another mode may leak in.
-  gm.Survival = false;
-  gm.TwoPlayerSurvival = false;
-  gm.ischeckSurvival = false;
-  GameManager::ischecMultiplayer = false;
+  gm.setMode(c.start == "duel" ? Mode::Duel : Mode::TwoPlayerDuel);
   if (!gm.OnePlayer) gm.player2Te = "Player 2";
   if (c.aiLevel != -1) gm.AiLevel = c.aiLevel;
   if (c.weaponBlue != -1) gm.setWeaponB(c.weaponBlue);

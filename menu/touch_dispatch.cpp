@@ -5,7 +5,6 @@
 #include "core/menu_markers.h"
 #include "core/screen_fades.h"
 #include "core/visual_state.h"
-#include "core/weapon_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -97,12 +96,8 @@ std::string aiLevelTitle(int level) {
 
 bool transitionsIdle(const GameManager& gm) { return gm.TransitionTimerHome <= 0 && gm.TransitionTimerFight <= 0; }
 
-void enterMode(GameManager& gm, bool onePlayer, const std::string& caption) {
+void enterMode(GameManager& gm, Mode mode, const std::string& caption) {
   Engine& engine = gm.engine();
-  // A duel starts clean whatever mode came before.
-  WeaponManager::onlineDuel = false;
-  GameManager::ischecMultiplayer = false;
-  gm.ischeckSurvival = false;
   // The Blue colour goes back to white.
   gm.ResetMenuScreen = true;
   click(engine);
@@ -113,8 +108,8 @@ void enterMode(GameManager& gm, bool onePlayer, const std::string& caption) {
   press(engine);
   if (gm.PrivacyButton) gm.PrivacyButton->setActive(false);
   if (gm.home) gm.home->setActive(true);
-  gm.OnePlayer = onePlayer;
-  gm.Survival = false;
+  // A duel starts clean whatever mode came before.
+  gm.setMode(mode);
   gm.player2Te = caption;
 }
 
@@ -169,19 +164,19 @@ void checkTouch(GameManager& gm, Vec3 pos) {
       gm.StartHomeTransition();
     else
       logInfo("Full BUG home");
-    gm.TwoPlayerSurvival = false;
+    if (gm.mode() == Mode::TwoPlayerTerrainSurvival) gm.setMode(Mode::TerrainSurvival);
   }
   if (touched.compareTag("son")) toggleSound(gm);
   if (touched.compareTag("Player1") && idle) {
     gm.ResetMenuScreen = true;
-    enterMode(gm, true, "bEGINNER");
+    enterMode(gm, Mode::Duel, "bEGINNER");
     leaveTitleScreen(engine);
     setPanel(engine, "Player Droite activation", false);
     finishModeEntry(gm);
   }
   if (touched.compareTag("Player2") && idle) {
     gm.ResetMenuScreen = true;
-    enterMode(gm, false, "Player 2");
+    enterMode(gm, Mode::TwoPlayerDuel, "Player 2");
     leaveTitleScreen(engine);
     finishModeEntry(gm);
   }

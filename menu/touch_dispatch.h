@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/game_mode.h"
 #include "engine/math.h"
 
 namespace qv {
@@ -21,7 +22,7 @@ bool transitionsIdle(const GameManager& gm);
 void checkTouch(GameManager& gm, Vec3 pos);
 
 // The shared entry into a mode's selection screen; the caller sets the panels in between.
-void enterMode(GameManager& gm, bool onePlayer, const std::string& caption);
+void enterMode(GameManager& gm, Mode mode, const std::string& caption);
 void finishModeEntry(GameManager& gm);
 
 // "Go": the fight launch after the lock test. Returns whether the fight transition started.

@@ -2,6 +2,7 @@
 
 #include "../engine/test_support.h"
 #include "core/game_manager.h"
+#include "core/weapon_manager.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/settings.h"
@@ -114,6 +115,36 @@ TEST(GameManager, HomeWhileTheFightTimerRunsOnlyLogs) {
 TEST(GameManager, TheHomeButtonIsHiddenWhenTheMenuStarts) {
   Routing r;
   EXPECT_FALSE(r.engine.findAll("Home").front()->activeSelf());
+}
+
+// Every mode writes all the per-mode flags, whatever mode came before: none can leak.
+TEST(GameManager, EveryModeWritesEveryModeFlagFromEveryEarlierMode) {
+  constexpr Mode kModes[] = {Mode::Duel,          Mode::TwoPlayerDuel,   Mode::Campaign,
+                             Mode::CoopCampaign,  Mode::KillCountSurvival, Mode::TerrainSurvival,
+                             Mode::TwoPlayerTerrainSurvival, Mode::OnlineDuel};
+  Routing routing;
+  for (Mode before : kModes)
+    for (Mode after : kModes) {
+      routing.gm().setMode(before);
+      routing.gm().setMode(after);
+      ModeFlags f = flagsOf(after);
+      SCOPED_TRACE(std::string(modeName(before)) + " then " + modeName(after));
+      EXPECT_EQ(routing.gm().mode(), after);
+      EXPECT_EQ(routing.gm().OnePlayer, f.onePlayer);
+      EXPECT_EQ(routing.gm().Survival, f.survival);
+      EXPECT_EQ(routing.gm().TwoPlayerSurvival, f.twoPlayerSurvival);
+      EXPECT_EQ(routing.gm().ischeckSurvival, f.killCount);
+      EXPECT_EQ(GameManager::ischecMultiplayer, f.coop);
+      EXPECT_EQ(WeaponManager::onlineDuel, f.online);
+    }
+}
+
+TEST(GameManager, GoingHomeLeavesTerrainSurvivalForItsDuel) {
+  Routing routing;
+  routing.gm().setMode(Mode::TwoPlayerTerrainSurvival);
+  ASSERT_TRUE(routing.gm().StartHomeTransition());
+  EXPECT_EQ(routing.gm().mode(), Mode::TwoPlayerDuel);
+  EXPECT_FALSE(routing.gm().Survival);
 }
 
 }  // namespace

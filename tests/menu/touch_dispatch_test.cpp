@@ -131,10 +131,11 @@ TEST(MenuTouch, EntriesWaitWhileATransitionRuns) {
   menu.gm().TransitionTimerHome = 5;
   menu.tap("Player1");
   EXPECT_FALSE(menu.gm().CharCustomize);
-  menu.gm().TwoPlayerSurvival = true;
+  menu.gm().setMode(Mode::TwoPlayerTerrainSurvival);
   menu.tap("Home");
   EXPECT_EQ(menu.gm().TransitionTimerHome, 5);
   EXPECT_FALSE(menu.gm().TwoPlayerSurvival);  // cleared either way
+  EXPECT_EQ(menu.gm().mode(), Mode::TerrainSurvival);
 }
 
 TEST(MenuTouch, GoLaunchesTheFightAndForcesLifeBarsOnTheCage) {
