@@ -4,6 +4,7 @@
 
 #include "content/duel_hud.h"
 #include "content/layers.h"
+#include "core/arena_table.h"
 #include "core/duel_end.h"
 #include "core/game_begin_manager.h"
 #include "core/health_bar.h"
@@ -85,16 +86,19 @@ void linkLife(GameObject& root, barre* life, GameObject* frame) {
   link->enemiesbar = frame;
 }
 
-void addKillZone(Engine& engine, float depth) {
+// Solid and far wider than any arena, so whatever falls off lands on it; the set-up raises or lowers it
+// to the arena's kill-zone height.
+GameObject& addKillZone(Engine& engine, const ArenaDef& arena) {
+  constexpr float kThickness = 4;
   GameObject& zone = engine.create("KillZone");
   zone.setLayer(layer::kDefault);
-  zone.setPosition({0, -depth, 0});
-  // Solid and far wider than the arena, so whatever falls off lands on it.
-  zone.add<BoxCollider2D>(Vec2{400, 4});
+  zone.setPosition({0, arena.killZoneTop - kThickness / 2, 0});
+  zone.add<BoxCollider2D>(Vec2{400, kThickness});
   zone.add<endgame>();
+  return zone;
 }
 
-void frameFighters(GameObject& camera, float size) {
+MultiPlayerJoyStick& frameFighters(GameObject& camera, float size) {
   auto& framing = camera.add<MultiPlayerJoyStick>();
   framing.Joueur = named(camera.engine(), "Corps");
   framing.Joueur2 = named(camera.engine(), "Corps d");
@@ -102,6 +106,7 @@ void frameFighters(GameObject& camera, float size) {
   framing.tailleCamera = size;
   framing.cam = camera.get<Camera>();
   framing.TwoPlayerFocusValue = 8;
+  return framing;
 }
 
 }  // namespace
@@ -158,8 +163,13 @@ void addDuelLoop(Engine& engine, const DuelLoopTuning& tuning) {
 
   addBodyReactions(*blue, FighterSide::Blue);
   addBodyReactions(*red, FighterSide::Red);
-  addKillZone(engine, tuning.killZoneDepth);
-  frameFighters(*camera, tuning.cameraSize);
+  const ArenaDef& arena = arenaTable().front();
+  GameObject& killZone = addKillZone(engine, arena);
+  MultiPlayerJoyStick& framing = frameFighters(*camera, arena.cameraSize);
+  if (auto* setup = setupObject->get<GameBeginManager>()) {
+    setup->KillZone = &killZone;
+    setup->CameraFraming = &framing;
+  }
 
   auto& end = setupObject->add<DuelEnd>();
   end.EndMessage = hud.endMessage;

@@ -12,8 +12,6 @@ class Engine;
 
 struct DuelLoopTuning {
   SwordTuning sword;
-  float killZoneDepth = 20;  // below the ground
-  float cameraSize = 10;
 };
 
 void addDuelLoop(Engine& engine, const DuelLoopTuning& tuning = {});

@@ -1,9 +1,9 @@
-#include "content/arena.h"
 #include "content/duel_loop.h"
 #include "content/fighter_template.h"
 #include "content/joystick_canvas.h"
 #include "content/layers.h"
 #include "content/scenes.h"
+#include "core/arena_table.h"
 #include "core/game_begin_manager.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
@@ -16,9 +16,6 @@
 namespace qv {
 
 namespace {
-
-constexpr float kFighterStart = 6;
-constexpr float kBorder = 45;
 
 void buildCamera(Engine& engine) {
   GameObject& camera = engine.create(Camera::kMainName);
@@ -50,13 +47,15 @@ void buildDuel(Engine& engine, const FighterTuning& fighter, const WorldTuning& 
   GameObject& hud = engine.create("HUD");
   JoystickCanvas sticks = buildJoystickCanvas(engine, &hud);
 
+  // Built for the first arena; the set-up moves what another arena places elsewhere.
+  const ArenaDef& arena = arenaTable().front();
   FighterLinks links{sticks.left, sticks.right};
-  GameObject& blue = engine.spawn(fighterTemplate(FighterSide::Blue, links, fighter), {-kFighterStart, 0, 0}, 0);
-  GameObject& red = engine.spawn(fighterTemplate(FighterSide::Red, links, fighter), {kFighterStart, 0, 0}, 0);
+  GameObject& blue = engine.spawn(fighterTemplate(FighterSide::Blue, links, fighter), {arena.blueStart, 0}, 0);
+  GameObject& red = engine.spawn(fighterTemplate(FighterSide::Red, links, fighter), {arena.redStart, 0}, 0);
 
   GameObject& borders = engine.create("Borders");
-  GameObject& left = border(engine, borders, -kBorder);
-  GameObject& right = border(engine, borders, kBorder);
+  GameObject& left = border(engine, borders, -arena.border);
+  GameObject& right = border(engine, borders, arena.border);
   engine.create("Enemies");
 
   GameObject& setupObject = engine.create("GameSetup");
@@ -71,7 +70,6 @@ void buildDuel(Engine& engine, const FighterTuning& fighter, const WorldTuning& 
   setup.JoystickDroiteToErase = sticks.rightSet;
   setup.Player1 = &blue;
   setup.Player2 = &red;
-  setup.Arenas = {flatArena(world)};
   setup.parentOfEnemies = engine.find("Enemies");
 
   addDuelLoop(engine);

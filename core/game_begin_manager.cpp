@@ -1,14 +1,16 @@
 #include "core/game_begin_manager.h"
 
+#include "core/arena_table.h"
 #include "core/articulation.h"
 #include "core/game_manager.h"
-#include "core/layers.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/random.h"
 #include "engine/scene/tinted.h"
+#include "fighter/camera_framing.h"
 #include "fighter/to_get_all_joints.h"
+#include "modes/mode_setup.h"
 
 namespace qv {
 
@@ -18,10 +20,6 @@ namespace {
 
 const bool kResetRegistered = (Engine::registerStaticReset([] { GameBeginManager::instance.reset(); }), true);
 
-constexpr int kRandomMap = 21;
-constexpr int kLifeBarMap = 22;
-constexpr int kMapCount = 32;
-constexpr int kSurvivalMap = -1;
 
 void paint(GameObject& object, Color color) {
   for (auto& c : object.components())
@@ -49,27 +47,14 @@ void GameBeginManager::start() {
   if (!SkinChoose) logWarning("GameBeginManager: no \"GameManager\" in the scene; the fight uses the menu's defaults");
   const GameManager& gm = SkinChoose ? *SkinChoose : fallback;
 
-  if (gm.OnePlayer) {
-    GameObject* unused = gm.LeftUser ? JoystickDroiteToErase.get() : JoystickToErase.get();
-    if (unused) unused->setActive(false);
-  }
-
-  if (gm.Survival) {
-    TotalMap = 0;
-    minMap = kSurvivalMap;
-    if (gm.TwoPlayerSurvival) {
-      setUpTwoPlayerSurvival();
-    } else if (GameObject* red = engine().find("Perso 2")) {
-      red->setActive(false);
-    }
-  }
+  setUpModeSides(*this, gm);
 
   freezeFighters(freeze::kPosition);
   rotationPinPending_ = true;
 
   chooseMap(gm);
-  if (RandomMap == kSurvivalMap) {
-    setUpSurvivalMap();
+  if (RandomMap == maps::kSurvival) {
+    setUpSurvivalTerrain(*this);
   } else {
     showScores(gm);
   }
@@ -95,34 +80,14 @@ void GameBeginManager::fixedUpdate() {
   if (count-- == 2) freezeFighters(freeze::kNone);
 }
 
-void GameBeginManager::setUpTwoPlayerSurvival() {
-  TwoPLayer = engine().find("Perso 2");
-  // The Red fighter joins the Blue side: its parts take the Blue layers and its force fields aim at
-  // the survival enemies instead of the Blue fighter.
-  engine().forEachObject([](GameObject& o) {
-    if (o.layer() == layer::kRedBody) o.setLayer(layer::kBlueBody);
-    if (o.layer() == layer::kRedWeapon) {
-      auto rewrite = [](uint32_t mask) {
-        mask = moveMaskBit(mask, layer::bit(layer::kBlueBody), layer::bit(layer::kRedBody));
-        mask = moveMaskBit(mask, layer::bit(layer::kBlueWeapon), layer::bit(layer::kRedWeapon));
-        return moveMaskBit(mask, layer::bit(layer::kBlueAltWeapon), layer::bit(layer::kRedAltWeapon));
-      };
-      if (auto* area = o.get<AreaEffector2D>()) area->colliderMask = rewrite(area->colliderMask);
-      if (auto* point = o.get<PointEffector2D>()) point->colliderMask = rewrite(point->colliderMask);
-      o.setLayer(layer::kBlueWeapon);
-    }
-    if (o.layer() == layer::kRedAltWeapon) o.setLayer(layer::kBlueAltWeapon);
-  });
-}
-
 void GameBeginManager::chooseMap(const GameManager& gm) {
   int asked = MapSelection;
   if (!gm.Survival) MapSelection = asked = gm.map;
-  if (asked != kRandomMap) {
+  if (asked != maps::kRandom) {
     if (gm.Survival) {
       TotalMap = 0;
-      minMap = kSurvivalMap;
-      RandomMap = gameRandom().range(kSurvivalMap, 0);
+      minMap = maps::kSurvival;
+      RandomMap = gameRandom().range(maps::kSurvival, 0);
     } else {
       RandomMap = asked;
     }
@@ -135,22 +100,10 @@ int GameBeginManager::drawRandomMap(int lowest, bool lifeBars) {
   // Map 22 is only ever played with life bars.
   int drawn;
   do {
-    drawn = gameRandom().range(lowest, kMapCount);
+    drawn = gameRandom().range(lowest, maps::kCount);
     if (!lifeBars) logDebug("Random Sans HP");
-  } while (drawn == kRandomMap || (!lifeBars && drawn == kLifeBarMap));
+  } while (drawn == maps::kRandom || (!lifeBars && lifeBarsForced(drawn)));
   return drawn;
-}
-
-void GameBeginManager::setUpSurvivalMap() {
-  // The survival bar's colours and the terrain come with the survival mode.
-  if (SwordCharge) SwordCharge->setLocalScale({5, 420, 1});
-  for (auto& wall : LimiteDeLaMap)
-    if (wall) wall->setActive(false);
-  if (SurvivalMap) {
-    engine().spawn(SurvivalMap);
-  } else {
-    logWarning("GameBeginManager: terrain survival asked for, but this scene has no survival map");
-  }
 }
 
 void GameBeginManager::showScores(const GameManager& gm) {
@@ -183,23 +136,34 @@ void GameBeginManager::paintRedFighter(const GameManager& gm) {
 }
 
 void GameBeginManager::placeArena(const GameManager& gm) {
-  if (gm.ischeckSurvival) {
-    if (CampaignMaps.empty()) {
-      logWarning("GameBeginManager: kill-count survival asked for, but this scene has no campaign maps");
-      return;
-    }
-    spawnedArena = &engine().spawn(CampaignMaps[gameRandom().range(0, static_cast<int>(CampaignMaps.size()))]);
-    return;
+  if (placeModeMap(*this, gm)) return;
+  const ArenaDef& arena = arenaFor(RandomMap);
+  spawnedArena = &engine().spawn(arena.build);
+  fitToArena(arena);
+}
+
+namespace {
+// Moves an object only when it is elsewhere: placing a body anew is not free of side effects.
+void placeAt(GameObject* object, Vec2 at) {
+  if (!object) return;
+  Vec3 p = object->position();
+  if (p.xy() != at) object->setPosition({at, p.z});
+}
+}  // namespace
+
+void GameBeginManager::fitToArena(const ArenaDef& arena) {
+  placeAt(Player1.get(), arena.blueStart);
+  placeAt(Player2.get(), arena.redStart);
+  if (LimiteDeLaMap.size() == 2) {
+    if (GameObject* left = LimiteDeLaMap[0].get()) placeAt(left, {-arena.border, left->position().y});
+    if (GameObject* right = LimiteDeLaMap[1].get()) placeAt(right, {arena.border, right->position().y});
   }
-  // TODO(campaign): spawn the chosen level's map once campaign levels can be chosen; until then no
-  // level is ever chosen, so every fight outside the kill-count survival is a duel on an arena.
-  if (RandomMap == kSurvivalMap) return;
-  if (Arenas.empty()) {
-    logWarning("GameBeginManager: this scene has no arena; the fighters have no ground");
-    return;
+  if (KillZone) {
+    auto* surface = KillZone->get<BoxCollider2D>();
+    float halfHeight = surface ? surface->size().y * KillZone->lossyScale().y / 2 : 0;
+    placeAt(KillZone.get(), {KillZone->position().x, arena.killZoneTop - halfHeight});
   }
-  size_t index = static_cast<size_t>(RandomMap) < Arenas.size() ? static_cast<size_t>(RandomMap) : 0;
-  spawnedArena = &engine().spawn(Arenas[index]);
+  if (CameraFraming) CameraFraming->tailleCamera = arena.cameraSize;
 }
 
 }  // namespace qv

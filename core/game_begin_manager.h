@@ -14,6 +14,8 @@ namespace qv {
 
 class GameManager;
 class GameObject;
+class MultiPlayerJoyStick;
+struct ArenaDef;
 class Rigidbody2D;
 
 class GameBeginManager : public Behaviour {
@@ -41,8 +43,9 @@ class GameBeginManager : public Behaviour {
   Ref<GameObject> ScoreGauche, ScoreDroite;
   Ref<GameObject> Player1, Player2;
   std::vector<Template> CampaignMaps;
-  // The duel arenas by map number; a number without its own arena is played on the first one.
-  std::vector<Template> Arenas;
+  // Placed from the arena of the map played (core/arena_table.h).
+  Ref<GameObject> KillZone;
+  Ref<MultiPlayerJoyStick> CameraFraming;
   Ref<GameObject> parentOfEnemies, multiPlayer2, startPos;
 
   // Results of the set-up.
@@ -53,13 +56,12 @@ class GameBeginManager : public Behaviour {
   Ref<GameObject> spawnedArena;
 
  private:
-  void setUpTwoPlayerSurvival();
   void chooseMap(const GameManager& gm);
-  void setUpSurvivalMap();
   void showScores(const GameManager& gm);
   void setUpOutline(GameObject* fighter, bool outline, Color skin);
   void paintRedFighter(const GameManager& gm);
   void placeArena(const GameManager& gm);
+  void fitToArena(const ArenaDef& arena);
   void freezeFighters(int bits);
 
   bool rotationPinPending_ = false;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/arena_table.h"
 #include "core/game_manager.h"
 #include "core/loadout_markers.h"
 #include "core/menu_markers.h"
@@ -89,7 +90,7 @@ void forfixedUpdate(GameManager& gm) {
   showNamed(engine, "Righty", onePlayer && !gm.LeftUser);
 
   for (map* preview : engine.findBehaviours<map>(true))
-    preview->object().setActive(preview->MapNum == gm.map || (gm.Survival && preview->MapNum == -1));
+    preview->object().setActive(preview->MapNum == gm.map || (gm.Survival && preview->MapNum == maps::kSurvival));
 
   showNamed(engine, "Vie On", gm.HealthBar);
   showNamed(engine, "Vie Off", !gm.HealthBar);

@@ -1,5 +1,6 @@
 #include "menu/touch_dispatch.h"
 
+#include "core/arena_table.h"
 #include "core/game_manager.h"
 #include "core/loadout_markers.h"
 #include "core/menu_markers.h"
@@ -130,7 +131,7 @@ bool launchFight(GameManager& gm) {
   press(engine);
   gm.StartFightTransition();
   gm.CharCustomize = false;
-  if (gm.map == 22) gm.HealthBar = true;
+  if (lifeBarsForced(gm.map)) gm.HealthBar = true;
   for (TransitionScene* fade : engine.findBehaviours<TransitionScene>(true)) fade->object().setActive(true);
   return true;
 }

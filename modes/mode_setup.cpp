@@ -1,0 +1,74 @@
+#include "modes/mode_setup.h"
+
+#include "core/arena_table.h"
+#include "core/game_begin_manager.h"
+#include "core/game_manager.h"
+#include "core/layers.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/physics/physics.h"
+#include "engine/random.h"
+
+namespace qv {
+
+void setUpModeSides(GameBeginManager& setup, const GameManager& gm) {
+  if (gm.OnePlayer) {
+    GameObject* unused = gm.LeftUser ? setup.JoystickDroiteToErase.get() : setup.JoystickToErase.get();
+    if (unused) unused->setActive(false);
+  }
+  if (!gm.Survival) return;
+  setup.TotalMap = 0;
+  setup.minMap = maps::kSurvival;
+  if (gm.TwoPlayerSurvival) {
+    setup.TwoPLayer = setup.engine().find("Perso 2");
+    moveRedToBlueSide(setup.engine());
+  } else if (GameObject* red = setup.engine().find("Perso 2")) {
+    red->setActive(false);
+  }
+}
+
+void moveRedToBlueSide(Engine& engine) {
+  using namespace layer;
+  engine.forEachObject([](GameObject& o) {
+    if (o.layer() == kRedBody) o.setLayer(kBlueBody);
+    if (o.layer() == kRedWeapon) {
+      auto rewrite = [](uint32_t mask) {
+        mask = moveMaskBit(mask, bit(kBlueBody), bit(kRedBody));
+        mask = moveMaskBit(mask, bit(kBlueWeapon), bit(kRedWeapon));
+        return moveMaskBit(mask, bit(kBlueAltWeapon), bit(kRedAltWeapon));
+      };
+      if (auto* area = o.get<AreaEffector2D>()) area->colliderMask = rewrite(area->colliderMask);
+      if (auto* point = o.get<PointEffector2D>()) point->colliderMask = rewrite(point->colliderMask);
+      o.setLayer(kBlueWeapon);
+    }
+    if (o.layer() == kRedAltWeapon) o.setLayer(kBlueAltWeapon);
+  });
+}
+
+void setUpSurvivalTerrain(GameBeginManager& setup) {
+  // The survival bar's colours and the terrain come with the survival mode.
+  if (setup.SwordCharge) setup.SwordCharge->setLocalScale({5, 420, 1});
+  for (auto& wall : setup.LimiteDeLaMap)
+    if (wall) wall->setActive(false);
+  if (setup.SurvivalMap) {
+    setup.engine().spawn(setup.SurvivalMap);
+  } else {
+    logWarning("GameBeginManager: terrain survival asked for, but this scene has no survival map");
+  }
+}
+
+bool placeModeMap(GameBeginManager& setup, const GameManager& gm) {
+  if (gm.ischeckSurvival) {
+    if (setup.CampaignMaps.empty()) {
+      logWarning("GameBeginManager: kill-count survival asked for, but this scene has no campaign maps");
+      return true;
+    }
+    int pick = gameRandom().range(0, static_cast<int>(setup.CampaignMaps.size()));
+    setup.spawnedArena = &setup.engine().spawn(setup.CampaignMaps[static_cast<size_t>(pick)]);
+    return true;
+  }
+  // TODO(campaign): the chosen level's map, once campaign levels can be chosen.
+  return setup.RandomMap == maps::kSurvival;
+}
+
+}  // namespace qv
