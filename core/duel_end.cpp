@@ -9,6 +9,10 @@
 #include "engine/object.h"
 #include "engine/scene/audio_source.h"
 #include "fighter/hit_resolution.h"
+#include "fighter/player_direction.h"
+#include "fighter/equilibre.h"
+#include "fighter/jambe.h"
+#include "fighter/pied.h"
 
 namespace qv {
 
@@ -74,8 +78,28 @@ void DuelEnd::end(GameObject& loser) {
     ++gm.GaucheVictory;
   for (Ref<GameObject>& hidden : HideAtEnd)
     if (hidden) hidden->setActive(false);
+  stopTheFight(loser);
   GameObject* panel = blueLost ? LosePanel.get() : WinPanel.get();
-  if (panel) panel->setActive(true);
+  if (!panel) return;
+  panel->setActive(true);
+  std::string score = std::to_string(gm.GaucheVictory) + " - " + std::to_string(gm.DroiteVictory);
+  panel->visit([&](GameObject& o) {
+    if (o.name() == "Score") setText(o, score);
+  });
+}
+
+void collapse(GameObject& fighter) {
+  fighter.visit([](GameObject& part) {
+    for (auto& c : part.components())
+      if (dynamic_cast<Equilibre*>(c.get()) || dynamic_cast<Jambe*>(c.get()) || dynamic_cast<Pied*>(c.get()))
+        static_cast<Behaviour*>(c.get())->setEnabled(false);
+  });
+}
+
+void DuelEnd::stopTheFight(GameObject& loser) {
+  collapse(loser);
+  for (PlayerDirection* controller : engine().findBehaviours<PlayerDirection>())
+    if (controller->AI || controller->object().root() == &loser) controller->standDown();
 }
 
 }  // namespace qv

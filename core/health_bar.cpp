@@ -112,7 +112,7 @@ void barre::VideoWatches() {
 EndMessageText endMessageFor(std::string_view knockedOut, bool onePlayer) {
   if (knockedOut == "Perso") return onePlayer ? EndMessageText{"You Lose!", false, true} : EndMessageText{"Player 2 wins!"};
   if (knockedOut == "Perso 2")
-    return onePlayer ? EndMessageText{"You Wins!", true, true} : EndMessageText{"player 1 wins!", true, false};
+    return onePlayer ? EndMessageText{"You Win!", true, true} : EndMessageText{"Player 1 wins!", true, false};
   return {};
 }
 

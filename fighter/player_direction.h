@@ -31,6 +31,9 @@ class PlayerDirection : public Behaviour {
 
   // The stick this controller reads, by side and the game manager's layout.
   bool readsRightJoystick() const;
+  // The fight is decided: the computer takes no more decisions and the controller steers nothing.
+  void standDown();
+  bool standingDown() const { return standingDown_; }
 
   // Scene data.
   float speed = 10;
@@ -76,6 +79,7 @@ class PlayerDirection : public Behaviour {
   void holdForShield();
   void showBar(float fill);
   void hideBar();
+  bool standingDown_ = false;
 };
 
 }  // namespace qv

@@ -70,7 +70,7 @@ TEST(DuelEnd, RedKnockedOutAgainstTheComputerShowsTheWinAndCountsIt) {
   EXPECT_FALSE(f.object("WinPanel").activeSelf());
   f.life("Perso 2").Hp = 0;
   f.steps(1);
-  EXPECT_EQ(f.message(), "You Wins!");
+  EXPECT_EQ(f.message(), "You Win!");
   EXPECT_TRUE(isDrawn(f.object("EndMessage")));
   EXPECT_TRUE(f.object("WinPanel").activeSelf());
   EXPECT_FALSE(f.object("LosePanel").activeSelf());
@@ -80,7 +80,7 @@ TEST(DuelEnd, RedKnockedOutAgainstTheComputerShowsTheWinAndCountsIt) {
 
   f.life("Perso").Hp = 0;  // a later knockout changes nothing: the game is over
   f.steps(5);
-  EXPECT_EQ(f.message(), "You Wins!");
+  EXPECT_EQ(f.message(), "You Win!");
   EXPECT_EQ(f.gm().nombreParty, 1);
 }
 

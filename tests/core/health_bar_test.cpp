@@ -123,8 +123,8 @@ TEST(HealthBar, EndMessageTextsByModeAndFighter) {
     bool onePlayer;
     const char* text;
   };
-  for (const Case& c : {Case{"Perso", true, "You Lose!"}, Case{"Perso 2", true, "You Wins!"},
-                        Case{"Perso", false, "Player 2 wins!"}, Case{"Perso 2", false, "player 1 wins!"}}) {
+  for (const Case& c : {Case{"Perso", true, "You Lose!"}, Case{"Perso 2", true, "You Win!"},
+                        Case{"Perso", false, "Player 2 wins!"}, Case{"Perso 2", false, "Player 1 wins!"}}) {
     Bars bars([&c](GameManager& gm) { gm.OnePlayer = c.onePlayer; });
     bars.m.steps(1);
     bars.blue->CheckWinner(bars.m.object(c.fighter));
