@@ -49,8 +49,8 @@ class PlayerDirection : public Behaviour {
   Ref<GameObject> Shield;
   Ref<GameObject> AbilityBarre;
   Ref<AudioSource> source;
-  std::string PowerJump = "jump whoosh";
-  std::string PowerBlock = "shield clang";
+  std::string PowerJump = "jump";
+  std::string PowerBlock = "block";
 
   // State read and written by the legs, feet, weapons and the computer opponent.
   Ref<GameManager> SkinChoose;
