@@ -119,7 +119,15 @@ class Engine {
   static void registerStaticReset(std::function<void()> reset);
   static void resetStatics();
 
-  // Engine-internal: called by objects, components and physics.
+ private:
+  // The engine's own parts reach these; game code goes through objects and behaviours.
+  friend class GameObject;
+  friend class Component;
+  friend class Behaviour;
+  friend class PhysicsWorld;
+  friend class EventSystem;
+
+  // Called by objects, components, physics and the UI events.
   void objectRenamed(GameObject& object, const std::string& oldName);
   void behaviourEnabledChanged(Behaviour& behaviour);
   void deliverCollision(GameObject& receiver, bool enter, const Collision& collision);
@@ -137,7 +145,6 @@ class Engine {
   template <class F>
   void guarded(const Behaviour& behaviour, const char* what, F&& f);
 
- private:
   struct ScheduledCall {
     Ref<Behaviour> target;
     std::string method;
