@@ -2,6 +2,8 @@
 #include "engine/engine.h"
 
 #include "engine/input/touch_input.h"
+#include "engine/internal/routines.h"
+#include "engine/internal/scheduler.h"
 #include "engine/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/settings.h"
@@ -21,6 +23,8 @@ std::vector<std::function<void()>>& staticResets() {
 Engine::Engine(EngineConfig config) : config_(config) {
   if (g_current) logWarning("a second engine was created; the newest one is current");
   g_current = this;
+  scheduler_ = std::make_unique<Scheduler>();
+  routines_ = std::make_unique<Routines>(*this);
   physics_ = std::make_unique<PhysicsWorld>(*this);
   settings_ = Settings::inMemory();
   input_ = std::make_unique<TouchInput>();
@@ -34,10 +38,8 @@ void Engine::setSettings(std::unique_ptr<Settings> settings) {
 Engine::~Engine() {
   // Tear down like a scene unload, but without callbacks: the game is over.
   unloading_ = true;
-  for (auto& r : routines_)
-    if (r.handle) r.handle.destroy();
-  routines_.clear();
-  calls_.clear();
+  routines_->destroyAll();
+  scheduler_->clear();
   behaviours_.clear();
   for (auto& o : objects_)
     for (auto& c : o->components_) c->destroying();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/internal/routines.h"
 #include "engine/log.h"
 
 namespace qv {
@@ -73,7 +74,7 @@ void Engine::deactivateTree(GameObject& root, bool unloading) {
     for (size_t i = 0; i < o.components_.size(); ++i) {
       auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
       if (!b || !b->awoken_) continue;
-      stopRoutines(*b);
+      routines_->stop(*b);
       if (b->enabled_) guarded(*b, "onDisable", [&] { b->onDisable(); });
     }
     for (size_t i = 0; i < o.components_.size(); ++i) o.components_[i]->deactivated();

@@ -5,6 +5,8 @@
 
 #include "engine/input/touch_input.h"
 #include "engine/internal/loop_time.h"
+#include "engine/internal/routines.h"
+#include "engine/internal/scheduler.h"
 #include "engine/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/ui/event_system.h"
@@ -57,8 +59,8 @@ void Engine::step() {
   physics_->step(fixedDeltaTime());
   ++stepCount_;
   time_ = static_cast<double>(stepCount_) * config_.fixedDeltaTime;
-  runScheduled();
-  resumeRoutines(WaitKind::Steps);
+  scheduler_->runDue(time_);
+  routines_->resumeDue(WaitKind::Steps);
   endOfStep();
   if (afterStep) afterStep(stepCount_);
 }
@@ -67,7 +69,7 @@ void Engine::frameUpdate() {
   inFrame_ = true;
   flushStarts();
   QV_FOR_EACH_RUNNING(update, "update");
-  resumeRoutines(WaitKind::Frame);
+  routines_->resumeDue(WaitKind::Frame);
   QV_FOR_EACH_RUNNING(lateUpdate, "lateUpdate");
   endOfStep();
   inFrame_ = false;

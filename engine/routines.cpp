@@ -1,14 +1,14 @@
-// Waiting routines: coroutines resumed when their seconds, steps or frame have come.
-#include "engine/engine.h"
+#include "engine/internal/routines.h"
 
 #include <algorithm>
 
+#include "engine/engine.h"
 #include "engine/internal/loop_time.h"
 #include "engine/log.h"
 
 namespace qv {
 
-void Engine::addRoutine(Behaviour& b, Routine routine) {
+void Routines::start(Behaviour& b, Routine routine) {
   Routine::Handle h = routine.release();
   if (!h) return;
   if (!b.isActiveAndEnabled()) {
@@ -16,23 +16,23 @@ void Engine::addRoutine(Behaviour& b, Routine routine) {
     h.destroy();
     return;
   }
-  routines_.push_back({Ref<Behaviour>(&b), h});
-  resumeRoutine(routines_.back());
+  running_.push_back({Ref<Behaviour>(&b), h});
+  resume(running_.back());
 }
 
-void Engine::resumeRoutine(RunningRoutine& r) {
+void Routines::resume(Running& r) {
   // The vector may grow while the routine runs, so work on the handle, not the reference.
   Routine::Handle h = r.handle;
   Ref<Behaviour> owner = r.owner;
-  size_t index = static_cast<size_t>(&r - routines_.data());
+  size_t index = static_cast<size_t>(&r - running_.data());
   h.resume();
-  RunningRoutine& after = routines_[index];
+  Running& after = running_[index];
   if (h.done()) {
     if (auto error = h.promise().error) {
       try {
         std::rethrow_exception(error);
       } catch (const std::exception& e) {
-        if (Behaviour* b = owner.get()) reportException(*b, "routine", e);
+        if (Behaviour* b = owner.get()) engine_.reportException(*b, "routine", e);
       }
     }
     after.stopped = true;
@@ -40,16 +40,16 @@ void Engine::resumeRoutine(RunningRoutine& r) {
   }
   WaitRequest w = h.promise().wait;
   after.waiting = w.kind;
-  after.wakeTime = time_ + w.amount;
-  after.wakeStep = stepCount_ + static_cast<uint64_t>(std::max(1.0, w.amount));
+  after.wakeTime = engine_.time_ + w.amount;
+  after.wakeStep = engine_.stepCount_ + static_cast<uint64_t>(std::max(1.0, w.amount));
   // The next frame update: this one's successor if we are inside a frame update already.
-  if (w.kind == WaitKind::Frame) after.wakeStep = frameCount_ + (inFrame_ ? 1 : 0);
+  if (w.kind == WaitKind::Frame) after.wakeStep = engine_.frameCount_ + (engine_.inFrame_ ? 1 : 0);
 }
 
-void Engine::resumeRoutines(WaitKind phase) {
-  size_t count = routines_.size();
+void Routines::resumeDue(WaitKind phase) {
+  size_t count = running_.size();
   for (size_t i = 0; i < count; ++i) {
-    RunningRoutine& r = routines_[i];
+    Running& r = running_[i];
     if (r.stopped) continue;
     if (!r.owner) {
       r.stopped = true;
@@ -57,23 +57,34 @@ void Engine::resumeRoutines(WaitKind phase) {
     }
     bool due = false;
     if (phase == WaitKind::Frame)
-      due = r.waiting == WaitKind::Frame && r.wakeStep <= frameCount_;
+      due = r.waiting == WaitKind::Frame && r.wakeStep <= engine_.frameCount_;
     else if (r.waiting == WaitKind::Seconds)
-      due = time_ + kTimeEpsilon >= r.wakeTime;
+      due = engine_.time_ + kTimeEpsilon >= r.wakeTime;
     else if (r.waiting == WaitKind::Steps)
-      due = stepCount_ >= r.wakeStep;
-    if (due) resumeRoutine(r);
+      due = engine_.stepCount_ >= r.wakeStep;
+    if (due) resume(r);
   }
-  for (auto& r : routines_)
+  dropStopped();
+}
+
+void Routines::stop(const Behaviour& b) {
+  for (auto& r : running_)
+    if (r.owner.get() == &b) r.stopped = true;
+}
+
+void Routines::dropStopped() {
+  for (auto& r : running_)
     if (r.stopped && r.handle) {
       r.handle.destroy();
       r.handle = {};
     }
-  std::erase_if(routines_, [](const RunningRoutine& r) { return !r.handle; });
+  std::erase_if(running_, [](const Running& r) { return !r.handle; });
 }
 
-void Engine::stopRoutines(const Behaviour& b) {
-  for (auto& r : routines_)
-    if (r.owner.get() == &b) r.stopped = true;
+void Routines::destroyAll() {
+  for (auto& r : running_)
+    if (r.handle) r.handle.destroy();
+  running_.clear();
 }
+
 }  // namespace qv

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/internal/routines.h"
 #include "engine/log.h"
 
 namespace qv {
@@ -141,7 +142,7 @@ void Engine::destroyNow(GameObject& root) {
     for (auto& c : o->components_) {
       auto* b = dynamic_cast<Behaviour*>(c.get());
       if (b && b->awoken_) {
-        stopRoutines(*b);
+        routines_->stop(*b);
         guarded(*b, "onDestroy", [&] { b->onDestroy(); });
       }
     }
@@ -166,12 +167,7 @@ void Engine::destroyNow(GameObject& root) {
     }
   }
   // Routines of doomed behaviours hold frames that point into them: drop those first.
-  for (auto& r : routines_)
-    if (r.stopped && r.handle) {
-      r.handle.destroy();
-      r.handle = {};
-    }
-  std::erase_if(routines_, [](const RunningRoutine& r) { return !r.handle; });
+  routines_->dropStopped();
   compactBehaviours();
   // Only this subtree: other queued roots still have their callbacks to run.
   for (GameObject* o : doomed) o->released_ = true;
