@@ -158,20 +158,20 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   app.add_flag("--memory-settings", o.memorySettings, "Keep settings in memory: never read or write the settings file");
 
   const std::string quick = "Quick start of a fight";
-  app.add_option("--start", o.start, "Go straight to a fight: duel or two-players")
+  app.add_option("--start", o.quick.start, "Go straight to a fight: duel or two-players")
       ->type_name("MODE")->check(oneOf({"duel", "two-players"}))->group(quick);
-  app.add_option("--ai-level", o.aiLevel, "Computer opponent level, 1..9")
+  app.add_option("--ai-level", o.quick.aiLevel, "Computer opponent level, 1..9")
       ->type_name("N")->check(wholeNumberIn(1, 9))->group(quick);
-  app.add_option("--weapon-blue", o.weaponBlue, "Blue fighter's weapon, 0..31")
+  app.add_option("--weapon-blue", o.quick.weaponBlue, "Blue fighter's weapon, 0..31")
       ->type_name("N")->check(wholeNumberIn(0, 31))->group(quick);
-  app.add_option("--weapon-red", o.weaponRed, "Red fighter's weapon, 0..31")
+  app.add_option("--weapon-red", o.quick.weaponRed, "Red fighter's weapon, 0..31")
       ->type_name("N")->check(wholeNumberIn(0, 31))->group(quick);
-  app.add_option("--map", o.map, "Map, 0..31")->type_name("N")->check(wholeNumberIn(0, 31))->group(quick);
+  app.add_option("--map", o.quick.map, "Map, 0..31")->type_name("N")->check(wholeNumberIn(0, 31))->group(quick);
   app.add_option("--life-bars", lifeBars, "Show life bars: on or off")
       ->type_name("on|off")->check(oneOf({"on", "off"}))->group(quick);
   app.add_option("--left-handed", leftHanded, "Mirror the controls: on or off")
       ->type_name("on|off")->check(oneOf({"on", "off"}))->group(quick);
-  app.add_option("--blue-ai", o.blueAi, "Let the computer play blue too, at level 1..9")
+  app.add_option("--blue-ai", o.quick.blueAi, "Let the computer play blue too, at level 1..9")
       ->type_name("LEVEL")->check(wholeNumberIn(1, 9))->group(quick);
 
   const std::string replays = "Replays and soak runs";
@@ -222,8 +222,8 @@ ParseResult parseOptions(int argc, const char* const* argv) {
 
   if (!screen.empty()) parseSize(screen, o.screenW, o.screenH);
   if (!geometry.empty()) parseSize(geometry, o.windowW, o.windowH);
-  if (!lifeBars.empty()) o.lifeBars = lifeBars == "on" ? 1 : 0;
-  if (!leftHanded.empty()) o.leftHanded = leftHanded == "on" ? 1 : 0;
+  if (!lifeBars.empty()) o.quick.lifeBars = lifeBars == "on" ? 1 : 0;
+  if (!leftHanded.empty()) o.quick.leftHanded = leftHanded == "on" ? 1 : 0;
   for (const std::string& match : matches) o.matches.push_back(*parseMatch(match));
 
   if (!o.screenshotSteps.empty() && o.screenshotPaths.empty()) {

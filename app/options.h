@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/quick_start.h"
+
 namespace qv {
 
 struct Options {
@@ -25,10 +27,7 @@ struct Options {
   std::vector<int> screenshotSteps;
   bool offline = false;
   std::string scene;                // empty = the default scene
-  // Quick start of a fight; -1 (or empty) = not given.
-  std::string start;                // "duel" or "two-players"
-  int aiLevel = -1, weaponBlue = -1, weaponRed = -1, map = -1, blueAi = -1;
-  int lifeBars = -1, leftHanded = -1;  // 1 = on, 0 = off
+  QuickStart quick;                 // --start and the menu's choices for it
   std::string logLevel = "info";    // debug, info, warning, error or off
   bool memorySettings = false;      // never read or write the settings file
 

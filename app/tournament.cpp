@@ -91,9 +91,9 @@ std::vector<std::string> fightArguments(const Options& o, const Options::Match& 
     args.push_back(flag);
     args.push_back(std::to_string(value));
   };
-  optional("--weapon-blue", o.weaponBlue);
-  optional("--weapon-red", o.weaponRed);
-  optional("--map", o.map);
+  optional("--weapon-blue", o.quick.weaponBlue);
+  optional("--weapon-red", o.quick.weaponRed);
+  optional("--map", o.quick.map);
   return args;
 }
 

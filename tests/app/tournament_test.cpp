@@ -87,7 +87,7 @@ TEST(Tournament, FightsAreQuickStartedDuelsWithTheMatchsLevelsAndSeed) {
   EXPECT_EQ(valueOf("--seed"), "77");
   EXPECT_NE(std::find(args.begin(), args.end(), "--fight-result"), args.end());
   EXPECT_EQ(std::find(args.begin(), args.end(), "--weapon-blue"), args.end()) << "not given, not passed";
-  o.weaponBlue = 2;
+  o.quick.weaponBlue = 2;
   args = fightArguments(o, {3, 8}, 77);
   EXPECT_EQ(valueOf("--weapon-blue"), "2");
 }
