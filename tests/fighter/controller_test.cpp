@@ -140,7 +140,7 @@ TEST_F(Controller, EachFortyFiveStepsOfStickUpOnTheGroundGiveOnePowerJump) {
   EXPECT_NEAR(h.torso->velocity().y, kick, 1e-2);
   h.grounded(45);
   EXPECT_NEAR(h.torso->velocity().y, 2 * kick, 1e-2);
-  EXPECT_EQ(h.sounds.played, (std::vector<std::string>{"jump whoosh", "jump whoosh"}));
+  EXPECT_EQ(h.sounds.played, (std::vector<std::string>{"jump", "jump"}));
 }
 
 TEST_F(Controller, NoBarAndNoJumpLongAfterTheLastContact) {
@@ -181,7 +181,7 @@ TEST_F(Controller, RaisingTheShieldTwiceQuicklyWearsItTwice) {
   EXPECT_NEAR(h.shield().get<DefendAbility>()->sizeMax, 6 / 1.96f, 1e-4);
   EXPECT_EQ(h.shield().get<DestroyerManager>()->time, 0) << "raising it again restarts its life";
   EXPECT_EQ(h.shield().position().xy(), h.torso->position());
-  EXPECT_EQ(h.sounds.played, (std::vector<std::string>{"shield clang", "shield clang"}));
+  EXPECT_EQ(h.sounds.played, (std::vector<std::string>{"block", "block"}));
 }
 
 TEST_F(Controller, AShieldThatRestedAHundredStepsIsBackToFullStrength) {
