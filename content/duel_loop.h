@@ -4,14 +4,11 @@
 // fighters, the camera, "HUD" with the joystick canvas and "GameSetup" exist.
 #pragma once
 
-#include "content/sword.h"
-
 namespace qv {
 
 class Engine;
 
 struct DuelLoopTuning {
-  SwordTuning sword;
   float killZoneDepth = 20;  // below the ground
   float cameraSize = 10;
 };

@@ -1,9 +1,12 @@
 #include "content/duel_probes.h"
 
 #include <cmath>
+#include <optional>
+#include <type_traits>
 
 #include "core/duel_end.h"
 #include "core/health_bar.h"
+#include "core/loadout.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"
 #include "engine/host/trace.h"
@@ -63,6 +66,50 @@ nlohmann::ordered_json swordProbe(const Engine& engine) {
   return all;
 }
 
+namespace {
+
+// The number of the loadout weapon that `object` is part of, or 0.
+int weaponNumberOf(const GameObject& object) {
+  for (const WeaponEntry& entry : kWeapons)
+    for (const auto& side : {entry.blue, entry.red})
+      for (const char* field : side)
+        if (*field && object.name() == field) return entry.number;
+  return 0;
+}
+
+template <class T>
+nlohmann::ordered_json orNull(const std::optional<T>& value) {
+  if (!value) return nullptr;
+  if constexpr (std::is_floating_point_v<T>)
+    return tidy(*value);
+  else
+    return *value;
+}
+
+}  // namespace
+
+nlohmann::ordered_json weaponProbe(const Engine& engine) {
+  nlohmann::ordered_json all = nlohmann::ordered_json::array();
+  for (const char* fighter : {"Perso", "Perso 2"}) {
+    GameObject* root = named(engine, fighter);
+    if (!root) continue;
+    for (GameObject* child : root->children()) {
+      auto* weapon = child->get<Weapon>();
+      if (!weapon || !child->activeInHierarchy()) continue;
+      WeaponStatus s = weapon->status();
+      all.push_back({{"name", fighter},
+                     {"number", weaponNumberOf(*child)},
+                     {"behaviour", weapon->typeName()},
+                     {"Cooldown", orNull(s.cooldown)},
+                     {"PowerhitReady", s.powerhitReady},
+                     {"charge", orNull(s.charge)},
+                     {"power", s.power},
+                     {"loose", s.loose}});
+    }
+  }
+  return all;
+}
+
 nlohmann::ordered_json endMessageProbe(const Engine& engine) {
   GameObject* message = named(engine, "EndMessage");
   if (!message) return nullptr;
@@ -91,6 +138,7 @@ bool winPanelUp(const Engine& engine) {
 void addDuelProbes() {
   traceProbes().add("fighters", [] { return withEngine([](Engine& e) { return fightersWithLoadoutProbe(e); }); });
   traceProbes().add("sword", [] { return withEngine([](Engine& e) { return swordProbe(e); }); });
+  traceProbes().add("weapon", [] { return withEngine([](Engine& e) { return weaponProbe(e); }); });
   traceProbes().add("endMessage", [] { return withEngine([](Engine& e) { return endMessageProbe(e); }); });
   traceProbes().add("losePanel", [] {
     return withEngine([](Engine& e) -> nlohmann::ordered_json { return losePanelUp(e); });
