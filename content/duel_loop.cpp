@@ -11,7 +11,7 @@
 #include "core/health_bar_enemies.h"
 #include "core/kill_zone.h"
 #include "core/loadout.h"
-#include "core/skinad.h"
+#include "fighter/skinad.h"
 #include "core/weapon_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
