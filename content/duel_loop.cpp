@@ -22,7 +22,6 @@
 #include "fighter/ai_opponent.h"
 #include "fighter/camera_framing.h"
 #include "fighter/destroyer_manager.h"
-#include "fighter/hit_effects.h"
 #include "fighter/joystick.h"
 #include "fighter/player_direction.h"
 

@@ -49,24 +49,22 @@ nlohmann::ordered_json fightersWithLoadoutProbe(const Engine& engine) {
   return fighters;
 }
 
-nlohmann::ordered_json swordProbe(const Engine& engine) {
+namespace {
+
+// One entry per weapon behaviour of type T in play on "Perso" and "Perso 2", made by `entry`.
+template <class T, class F>
+nlohmann::ordered_json carriedWeapons(const Engine& engine, F&& entry) {
   nlohmann::ordered_json all = nlohmann::ordered_json::array();
   for (const char* fighter : {"Perso", "Perso 2"}) {
     GameObject* root = named(engine, fighter);
     if (!root) continue;
     for (GameObject* child : root->children()) {
-      auto* sword = child->get<Sword>();
-      if (!sword || !child->activeInHierarchy()) continue;
-      all.push_back({{"name", fighter},
-                     {"Propulsion", tidy(sword->Propulsion)},
-                     {"RecupHit", sword->RecupHit},
-                     {"PowerhitReady", sword->PowerhitReady}});
+      auto* weapon = child->get<T>();
+      if (weapon && child->activeInHierarchy()) all.push_back(entry(fighter, *child, *weapon));
     }
   }
   return all;
 }
-
-namespace {
 
 // The number of the loadout weapon that `object` is part of, or 0.
 int weaponNumberOf(const GameObject& object) {
@@ -88,26 +86,27 @@ nlohmann::ordered_json orNull(const std::optional<T>& value) {
 
 }  // namespace
 
+nlohmann::ordered_json swordProbe(const Engine& engine) {
+  return carriedWeapons<Sword>(engine, [](const char* fighter, const GameObject&, const Sword& sword) {
+    return nlohmann::ordered_json{{"name", fighter},
+                                  {"Propulsion", tidy(sword.Propulsion)},
+                                  {"RecupHit", sword.RecupHit},
+                                  {"PowerhitReady", sword.PowerhitReady}};
+  });
+}
+
 nlohmann::ordered_json weaponProbe(const Engine& engine) {
-  nlohmann::ordered_json all = nlohmann::ordered_json::array();
-  for (const char* fighter : {"Perso", "Perso 2"}) {
-    GameObject* root = named(engine, fighter);
-    if (!root) continue;
-    for (GameObject* child : root->children()) {
-      auto* weapon = child->get<Weapon>();
-      if (!weapon || !child->activeInHierarchy()) continue;
-      WeaponStatus s = weapon->status();
-      all.push_back({{"name", fighter},
-                     {"number", weaponNumberOf(*child)},
-                     {"behaviour", weapon->typeName()},
-                     {"Cooldown", orNull(s.cooldown)},
-                     {"PowerhitReady", s.powerhitReady},
-                     {"charge", orNull(s.charge)},
-                     {"power", s.power},
-                     {"loose", s.loose}});
-    }
-  }
-  return all;
+  return carriedWeapons<Weapon>(engine, [](const char* fighter, const GameObject& object, const Weapon& weapon) {
+    WeaponStatus s = weapon.status();
+    return nlohmann::ordered_json{{"name", fighter},
+                                  {"number", weaponNumberOf(object)},
+                                  {"behaviour", weapon.typeName()},
+                                  {"Cooldown", orNull(s.cooldown)},
+                                  {"PowerhitReady", s.powerhitReady},
+                                  {"charge", orNull(s.charge)},
+                                  {"power", s.power},
+                                  {"loose", s.loose}};
+  });
 }
 
 nlohmann::ordered_json endMessageProbe(const Engine& engine) {

@@ -1,12 +1,14 @@
 #include "content/weapon_defs.h"
 
+#include <string>
+
+#include "content/sword.h"
 #include "core/layers.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "fighter/hit_effects.h"
 #include "fighter/hit_resolution.h"
-#include "content/sword.h"
 
 namespace qv {
 
