@@ -4,6 +4,7 @@
 
 #include "content/duel_hud.h"
 #include "content/layers.h"
+#include "content/weapon_defs.h"
 #include "core/arena_table.h"
 #include "core/duel_end.h"
 #include "core/game_begin_manager.h"
@@ -11,7 +12,7 @@
 #include "core/health_bar_enemies.h"
 #include "core/kill_zone.h"
 #include "core/loadout.h"
-#include "core/skinad.h"
+#include "fighter/skinad.h"
 #include "core/weapon_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -22,7 +23,6 @@
 #include "fighter/ai_opponent.h"
 #include "fighter/camera_framing.h"
 #include "fighter/destroyer_manager.h"
-#include "fighter/hit_effects.h"
 #include "fighter/joystick.h"
 #include "fighter/player_direction.h"
 
@@ -50,23 +50,12 @@ GameObject& hitSpark(Engine& engine, GameObject& pool, Color color) {
   return spark;
 }
 
-// The 30 weapons that do not exist yet keep their places in the loadout as empty objects.
-void addLoadout(Engine& engine, GameObject& root, FighterSide side, GameObject& sword, WeaponManager& manager) {
-  bool blue = side == FighterSide::Blue;
-  for (const WeaponEntry& entry : kWeapons) {
-    for (const char* field : blue ? entry.blue : entry.red) {
-      if (!*field) continue;
-      GameObject* weapon = &sword;
-      if (entry.number != 1) {
-        weapon = &engine.create(field, &root);
-        weapon->setTag("arme");
-        weapon->setLayer(blue ? layer::kBlueWeapon : layer::kRedWeapon);
-        weapon->add<Effacable>();
-        weapon->setActive(false);
-      }
-      manager.weaponObjects[field] = weapon;
-    }
-  }
+// Every loadout weapon of the fighter, built by its row of the weapon table.
+void addLoadout(Engine& engine, GameObject& root, FighterSide side, WeaponLinks links, WeaponManager& manager) {
+  links.hand = root.findInChildren(fighterNames(side).hand);
+  for (const WeaponEntry& entry : kWeapons)
+    for (GameObject* weapon : buildWeapon(engine, root, side, links, entry.number))
+      manager.weaponObjects[weapon->name()] = weapon;
 }
 
 // Every body of the fighter takes the colour, the short invulnerability and the stun on weapon hits.
@@ -111,7 +100,7 @@ MultiPlayerJoyStick& frameFighters(GameObject& camera, float size) {
 
 }  // namespace
 
-void addDuelLoop(Engine& engine, const DuelLoopTuning& tuning) {
+void addDuelLoop(Engine& engine) {
   GameObject* blue = named(engine, "Perso");
   GameObject* red = named(engine, "Perso 2");
   GameObject* camera = named(engine, Camera::kMainName);
@@ -148,14 +137,13 @@ void addDuelLoop(Engine& engine, const DuelLoopTuning& tuning) {
   Ref<RightJoystick> rightStick = right ? right->get<RightJoystick>() : nullptr;
   GameObject* blueTorso = blue->findInChildren("Corps");
   GameObject* redTorso = red->findInChildren("Corps d");
-  SwordLinks blueLinks{leftStick, rightStick, &blueSpark, hud.redLife, redTorso ? redTorso->body() : nullptr};
-  SwordLinks redLinks{leftStick, rightStick, &redSpark, hud.blueLife, blueTorso ? blueTorso->body() : nullptr};
-  GameObject& blueSword = addSword(engine, *blue, FighterSide::Blue, blueLinks, tuning.sword);
-  GameObject& redSword = addSword(engine, *red, FighterSide::Red, redLinks, tuning.sword);
-
+  WeaponLinks blueLinks{nullptr, redTorso ? redTorso->body() : nullptr, hud.redLife, &blueSpark, &blueSparks,
+                        leftStick, rightStick};
+  WeaponLinks redLinks{nullptr, blueTorso ? blueTorso->body() : nullptr, hud.blueLife, &redSpark, &redSparks,
+                       leftStick, rightStick};
   auto& loadout = setupObject->add<WeaponManager>();
-  addLoadout(engine, *blue, FighterSide::Blue, blueSword, loadout);
-  addLoadout(engine, *red, FighterSide::Red, redSword, loadout);
+  addLoadout(engine, *blue, FighterSide::Blue, blueLinks, loadout);
+  addLoadout(engine, *red, FighterSide::Red, redLinks, loadout);
 
   // The harness's computer-driven Blue fighter.
   if (blueAiLevel() > 0)

@@ -4,16 +4,10 @@
 // fighters, the camera, "HUD" with the joystick canvas and "GameSetup" exist.
 #pragma once
 
-#include "content/sword.h"
-
 namespace qv {
 
 class Engine;
 
-struct DuelLoopTuning {
-  SwordTuning sword;
-};
-
-void addDuelLoop(Engine& engine, const DuelLoopTuning& tuning = {});
+void addDuelLoop(Engine& engine);
 
 }  // namespace qv

@@ -9,6 +9,8 @@ namespace qv {
 class Engine;
 
 nlohmann::ordered_json swordProbe(const Engine& engine);
+// Every fighter's weapon in play: its number, behaviour, gates and loose parts.
+nlohmann::ordered_json weaponProbe(const Engine& engine);
 nlohmann::ordered_json endMessageProbe(const Engine& engine);
 nlohmann::ordered_json cameraProbe(const Engine& engine);
 bool losePanelUp(Engine& engine);

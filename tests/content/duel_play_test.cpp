@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "duel_play_fixture.h"
+#include "tests/support/duel_scene.h"
 #include "core/duel_end.h"
 #include "core/end_panels.h"
 #include "core/visual_state.h"

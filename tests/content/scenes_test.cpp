@@ -4,7 +4,7 @@
 #include <string>
 
 #include "../engine/test_support.h"
-#include "../fighter/duel_fixture.h"
+#include "tests/support/duel_scene.h"
 #include "content/fighter_template.h"
 #include "content/layers.h"
 #include "content/scenes.h"

@@ -6,8 +6,8 @@
 
 #include "core/duel_end.h"
 #include "core/health_bar.h"
-#include "core/skinad.h"
-#include "duel_play_fixture.h"
+#include "fighter/skinad.h"
+#include "tests/support/duel_scene.h"
 #include "engine/audio/clip_bank.h"
 #include "fighter/hit_resolution.h"
 #include "fighter/player_direction.h"

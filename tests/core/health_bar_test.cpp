@@ -5,7 +5,7 @@
 #include "core/visual_state.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/text_label.h"
-#include "match_fixture.h"
+#include "tests/support/match.h"
 
 namespace qv {
 namespace {

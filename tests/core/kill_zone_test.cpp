@@ -11,7 +11,7 @@
 #include "engine/random.h"
 #include "engine/scene/sprite.h"
 #include "fighter/to_get_all_joints.h"
-#include "match_fixture.h"
+#include "tests/support/match.h"
 
 namespace qv {
 namespace {

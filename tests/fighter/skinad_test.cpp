@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/health_bar.h"
-#include "core/skinad.h"
+#include "fighter/skinad.h"
 #include "engine/physics/physics.h"
 #include "fighter/equilibre.h"
 #include "fighter/player_direction.h"
-#include "match_fixture.h"
+#include "tests/support/fighter_rig.h"
+#include "tests/support/match.h"
 
 namespace qv {
 namespace {
@@ -19,16 +20,11 @@ struct Part {
 
   Part()
       : m([this](Engine& e, GameManager&) {
-          GameObject& fighter = e.create("Perso");
+          GameObject& fighter = test::addFighterRoot(e, FighterSide::Blue);
           for (const char* torso : {"Corps", "Corps 2"}) e.create(torso, &fighter).add<Equilibre>();
-          GameObject& arm = e.create("Bras", &fighter);
-          arm.setLayer(8);
-          part = &arm.add<skinad>();
-          redArm = &e.create("Bras d");
-          redArm->setLayer(11);
-          weapon = &e.create("Sword2");
-          weapon->setTag("arme");
-          weapon->setLayer(12);
+          part = &test::addBodyPart(e, &fighter, "Bras", FighterSide::Blue).add<skinad>();
+          redArm = &test::addBodyPart(e, nullptr, "Bras d", FighterSide::Red);
+          weapon = &test::addWeaponPart(e, nullptr, "Sword2", FighterSide::Red);
         }) {
     m.steps(1);
   }

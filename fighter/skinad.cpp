@@ -1,4 +1,4 @@
-#include "core/skinad.h"
+#include "fighter/skinad.h"
 
 #include "core/articulation.h"
 #include "core/game_manager.h"

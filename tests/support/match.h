@@ -1,5 +1,5 @@
-// A one-scene engine with a game manager, for the match rules' tests: the builder sets the choices
-// and adds the objects under test; run() takes the scene through its first steps.
+// A one-scene engine with a game manager, the base of the rigs that build their own objects: the
+// builder sets the choices and adds the objects under test; the constructor runs the first frame.
 #pragma once
 
 #include <functional>
