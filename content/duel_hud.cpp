@@ -188,9 +188,9 @@ DuelHud buildDuelHud(Engine& engine, GameObject* parent, GameObject& camera) {
   hud.startCanvas = &canvasObject;
 
   // The children's order is part of the scene's contract: the lose panel is child 7.
-  hud.scoreGauche = &label(engine, "ScoreGauche", &canvasObject, {0.5f, 1}, {-120, -70}, {200, 90}, "0", 64);
+  hud.scoreGauche = &label(engine, "ScoreGauche", &canvasObject, {0.5f, 1}, {-120, -70}, {160, 90}, "0", 64);
   hud.scoreGauche->setActive(false);
-  hud.scoreDroite = &label(engine, "ScoreDroite", &canvasObject, {0.5f, 1}, {120, -70}, {200, 90}, "0", 64);
+  hud.scoreDroite = &label(engine, "ScoreDroite", &canvasObject, {0.5f, 1}, {120, -70}, {160, 90}, "0", 64);
   hud.scoreDroite->setActive(false);
   uiObject(engine, "LifeBarPanel", &canvasObject, {0.5f, 1}, {0.5f, 1}, {}, {10, 10});
 
