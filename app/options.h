@@ -27,7 +27,7 @@ struct Options {
   std::string scene;                // empty = the default scene
   // Quick start of a fight; -1 (or empty) = not given.
   std::string start;                // "duel" or "two-players"
-  int aiLevel = -1, weaponBlue = -1, weaponRed = -1, map = -1, blueAi = -1;
+  int aiLevel = -1, weaponBlue = -1, weaponRed = -1, map = -1, blueAi = -1;  // map 21 = random
   int lifeBars = -1, leftHanded = -1;  // 1 = on, 0 = off
   std::string logLevel = "info";    // debug, info, warning, error or off
   bool memorySettings = false;      // never read or write the settings file
