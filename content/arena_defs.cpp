@@ -25,7 +25,7 @@ ArenaDef row(int map, const char* name, const char* family, Template build, Vec2
 std::span<const ArenaDef> arenaTable() {
   using namespace looks;
   static const ArenaDef rows[] = {
-      row(0, "Arena 00", "field", fieldArena(style("Arena 00", kGrass, 0), 26)),
+      row(0, "Arena 00", "field", fieldArena(style("Arena 00", kGrass, 0), 64)),
       row(1, "Arena 01", "gap", gapArena(style("Arena 01", kGrass, 1), 16, 4), {-7, 0}, {7, 0}),
       row(2, "Arena 02", "platforms", platformsArena(style("Arena 02", kForest, 2), 18, 2)),
       row(3, "Arena 03", "bounce", bounceArena(style("Arena 03", kGrass, 3), 24, 4)),

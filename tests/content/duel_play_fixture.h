@@ -79,6 +79,7 @@ inline QuickStart swordDuel(const char* mode, int aiLevel = -1) {
   start.aiLevel = aiLevel;
   start.weaponBlue = 1;
   start.weaponRed = 1;
+  start.map = 0;  // the plain field
   return start;
 }
 

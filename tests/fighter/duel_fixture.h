@@ -31,6 +31,7 @@ struct Duel {
     engine.addScene(kDuelScene, duelScene(fighter, world));
     QuickStart start;
     start.start = mode;
+    start.map = 0;  // the plain field
     setQuickStart(start);
     engine.loadScene(kMenuScene);
     engine.runFrame(0);
