@@ -217,6 +217,10 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   app.add_option("--time-limit", o.timeLimit, "Fight seconds before a fight counts as a draw (default 180)")
       ->type_name("SECONDS")->check(positiveSeconds())->group(tournaments);
 
+  auto* gallery = app.add_option("--gallery", o.gallery, "Write the contact sheet NAME (e.g. arenas) to the --screenshot file")
+      ->type_name("NAME")->group(tournaments);
+  gallery->excludes(tournament)->excludes(record)->excludes(replay)->excludes(monkey)->excludes(monkeySteps);
+
   // A replay brings its own seed, choices and touches.
   for (const char* name : {"--input", "--seed", "--screen", "--scene", "--start", "--ai-level", "--weapon-blue",
                            "--weapon-red", "--map", "--life-bars", "--left-handed", "--blue-ai"})
@@ -242,6 +246,7 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   if (!leftHanded.empty()) o.leftHanded = leftHanded == "on" ? 1 : 0;
   for (const std::string& match : matches) o.matches.push_back(*parseMatch(match));
 
+  if (!o.gallery.empty() && o.screenshotPaths.size() != 1) return failure("--gallery: needs one --screenshot FILE.png");
   if (!o.screenshotSteps.empty() && o.screenshotPaths.empty()) {
     return failure("--screenshot-step: needs --screenshot FILE.png");
   }

@@ -23,9 +23,10 @@ void crumblingBlock(Engine& engine, GameObject& arena, float x, const ArenaLook&
   block.setLocalScale({kScale, kScale, kScale});
   float unit = kSide / kScale;
   block.add<BoxCollider2D>(Vec2{unit, unit}).setFriction(0.65f);
-  Color stone{look.ground.r * 1.2f, look.ground.g * 1.15f, look.ground.b * 1.1f, 1};
-  auto& sprite = block.add<SpriteRenderer>(Shape::of(ShapeKind::RoundedRectangle), Vec2{unit * 0.96f, unit * 0.96f}, stone);
+  Color stone{(look.ground.r + look.top.r) / 2, (look.ground.g + look.top.g) / 2, (look.ground.b + look.top.b) / 2, 1};
+  auto& sprite = block.add<SpriteRenderer>(Shape::of(ShapeKind::RoundedRectangle), Vec2{unit * 0.9f, unit * 0.9f}, stone);
   sprite.shape.cornerRadius = unit * 0.12f;
+  sprite.outline = {true, {0.1f, 0.08f, 0.08f, 1}, unit * 0.04f};
   block.add<chutebloc>();
 }
 
