@@ -6,13 +6,11 @@
 
 #include "content/tuning.h"
 #include "core/layers.h"
-#include "core/visual_state.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
-#include "engine/scene/camera.h"
 #include "engine/scene/line_renderer.h"
 #include "engine/scene/sprite.h"
-#include "engine/scene/tinted.h"
+#include "modes/arena_sky.h"
 #include "modes/parralax.h"
 
 namespace qv {
@@ -58,9 +56,7 @@ GameObject& hillLayer(Engine& engine, GameObject& arena, const char* name, Color
 
 GameObject& arenaRoot(Engine& engine, GameObject* parent, const char* name, const ArenaLook& look) {
   GameObject& arena = engine.create(name, parent);
-  if (GameObject* sky = engine.find("Sky"))
-    if (Tinted* paint = tintOf(*sky)) paint->setColor(look.sky);
-  if (Camera* camera = Camera::main(engine)) camera->setBackground(look.sky);
+  arena.add<ArenaSky>().sky = look.sky;
   return arena;
 }
 

@@ -36,7 +36,7 @@ inline constexpr ArenaLook kCity{{0.75f, 0.78f, 0.82f, 1}, {0.55f, 0.58f, 0.65f,
 
 inline constexpr float kGroundDepth = 6;  // ground blocks reach this far below their top
 
-// The arena's root, named `name`; paints the fight camera's sky with the arena's.
+// The arena's root, named `name`; it paints the fight camera's sky with the arena's when it starts.
 GameObject& arenaRoot(Engine& engine, GameObject* parent, const char* name, const ArenaLook& look);
 
 // A static block of ground from x0 to x1 with its top at `top`, tagged "sol", with a strip of the
