@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/duel_end.h"
+#include "core/game_begin_manager.h"
 #include "core/health_bar.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"
@@ -78,6 +79,13 @@ nlohmann::ordered_json cameraProbe(const Engine& engine) {
   return {{"x", tidy(at.x)}, {"y", tidy(at.y)}, {"size", tidy(lens->orthographicSize())}};
 }
 
+nlohmann::ordered_json arenaProbe() {
+  GameBeginManager* setup = GameBeginManager::instance.get();
+  if (!setup) return nullptr;
+  GameObject* arena = setup->spawnedArena.get();
+  return {{"map", setup->RandomMap}, {"name", arena ? arena->name() : ""}};
+}
+
 bool losePanelUp(Engine& engine) {
   GameObject* panel = findLosePanel(engine);
   return panel && panel->activeInHierarchy();
@@ -99,6 +107,7 @@ void addDuelProbes() {
     return withEngine([](Engine& e) -> nlohmann::ordered_json { return winPanelUp(e); });
   });
   traceProbes().add("camera", [] { return withEngine([](Engine& e) { return cameraProbe(e); }); });
+  traceProbes().add("arena", [] { return arenaProbe(); });
 }
 
 }  // namespace qv
