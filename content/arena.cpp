@@ -11,7 +11,6 @@ namespace {
 // Drops to the kill zone at both ends, well inside the walls at +-45.
 constexpr float kWidth = 70;
 constexpr float kDepth = 4;
-constexpr int kGroundOrder = 10;
 }  // namespace
 
 Template flatArena(WorldTuning tuning) {
@@ -22,15 +21,13 @@ Template flatArena(WorldTuning tuning) {
     ground.setLayer(layer::kGround);
     ground.setLocalPosition({0, -kDepth / 2, 0.5f});
     ground.add<BoxCollider2D>(Vec2{kWidth, kDepth}).setFriction(tuning.groundFriction);
-    // The ground's face is drawn over the fighters and their weapons: weapons pass through the floor
-    // (they would snag on it), and a blade that dips below the surface reads as stuck in the ground.
     ground.add<SpriteRenderer>(Shape::of(ShapeKind::Rectangle), Vec2{kWidth, kDepth}, Color{0.36f, 0.27f, 0.2f, 1})
-        .setOrderInLayer(kGroundOrder);
+        .setOrderInLayer(kGroundFaceOrder);
     // A strip of grass along the top edge.
     GameObject& grass = engine.create("Grass", &ground);
     grass.setLocalPosition({0, kDepth / 2 - 0.15f, -0.01f});
     grass.add<SpriteRenderer>(Shape::of(ShapeKind::Rectangle), Vec2{kWidth, 0.3f}, Color{0.3f, 0.62f, 0.25f, 1})
-        .setOrderInLayer(kGroundOrder + 1);
+        .setOrderInLayer(kGroundFaceOrder + 1);
     return arena;
   };
 }

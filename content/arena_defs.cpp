@@ -20,6 +20,13 @@ ArenaDef row(int map, const char* name, const char* family, Template build, Vec2
   return {map, name, family, std::move(build), blue, red, kBorder, kKillZoneTop, kCameraSize};
 }
 
+// The station's trains run out to 120 either side: its walls stand past them, so a fighter swept off
+// the platform falls into the pit instead of being crushed against a wall.
+ArenaDef station(ArenaDef def) {
+  def.border = 140;
+  return def;
+}
+
 }  // namespace
 
 std::span<const ArenaDef> arenaTable() {
@@ -32,7 +39,7 @@ std::span<const ArenaDef> arenaTable() {
       row(4, "Arena 04", "crumble", crumbleArena(style("Arena 04", kDusk, 4), 12, 6)),
       row(5, "Arena 05", "windmill", windmillArena(style("Arena 05", kGrass, 5), 22, 15, 0.5f)),
       row(6, "Arena 06", "rockfall", rockfallArena(style("Arena 06", kDesert, 6), 24, 10)),
-      row(7, "Arena 07", "station", stationArena(style("Arena 07", kCity, 7), 24, 40)),
+      station(row(7, "Arena 07", "station", stationArena(style("Arena 07", kCity, 7), 24, 40))),
       row(8, "Arena 08", "field", fieldArena(style("Arena 08", kDesert, 8), 24)),
       row(9, "Arena 09", "gap", gapArena(style("Arena 09", kDesert, 9), 16, 5), {-7.5f, 0}, {7.5f, 0}),
       row(10, "Arena 10", "platforms", platformsArena(style("Arena 10", kSnow, 10), 18, 3)),
@@ -40,7 +47,7 @@ std::span<const ArenaDef> arenaTable() {
       row(12, "Arena 12", "crumble", crumbleArena(style("Arena 12", kSnow, 12), 12, 6)),
       row(13, "Arena 13", "windmill", windmillArena(style("Arena 13", kDusk, 13), 22, 15, 0.6f)),
       row(14, "Arena 14", "rockfall", rockfallArena(style("Arena 14", kVolcano, 14), 24, 8)),
-      row(15, "Arena 15", "station", stationArena(style("Arena 15", kNight, 15), 24, 40)),
+      station(row(15, "Arena 15", "station", stationArena(style("Arena 15", kNight, 15), 24, 40))),
       row(16, "Arena 16", "field", fieldArena(style("Arena 16", kSnow, 16), 24)),
       row(17, "Arena 17", "gap", gapArena(style("Arena 17", kSnow, 17), 16, 6), {-8, 0}, {8, 0}),
       row(18, "Arena 18", "platforms", platformsArena(style("Arena 18", kDusk, 18), 18, 4)),
@@ -57,7 +64,7 @@ std::span<const ArenaDef> arenaTable() {
       row(28, "Arena 28", "crumble", crumbleArena(style("Arena 28", kForest, 28), 12, 6)),
       row(29, "Arena 29", "windmill", windmillArena(style("Arena 29", kNight, 29), 22, 15, 0.7f)),
       row(30, "Arena 30", "rockfall", rockfallArena(style("Arena 30", kSnow, 30), 24, 6)),
-      row(31, "Arena 31", "station", stationArena(style("Arena 31", kDusk, 31), 24, 45)),
+      station(row(31, "Arena 31", "station", stationArena(style("Arena 31", kDusk, 31), 24, 45))),
   };
   return rows;
 }

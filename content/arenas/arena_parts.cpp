@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/arena.h"
 #include "content/tuning.h"
 #include "core/layers.h"
 #include "engine/object.h"
@@ -68,8 +69,11 @@ GameObject& groundBlock(Engine& engine, GameObject& arena, const char* name, flo
   ground.setLayer(layer::kGround);
   ground.setLocalPosition({(x0 + x1) / 2, top - depth / 2, 0.5f});
   ground.add<BoxCollider2D>(Vec2{width, depth}).setFriction(WorldTuning{}.groundFriction);
-  ground.add<SpriteRenderer>(Shape::of(ShapeKind::Rectangle), Vec2{width, depth}, look.ground);
-  decor(engine, ground, "Top", {0, depth / 2 - 0.15f}, {width, 0.3f}, look.top, -0.01f);
+  ground.add<SpriteRenderer>(Shape::of(ShapeKind::Rectangle), Vec2{width, depth}, look.ground)
+      .setOrderInLayer(kGroundFaceOrder);
+  decor(engine, ground, "Top", {0, depth / 2 - 0.15f}, {width, 0.3f}, look.top, -0.01f)
+      .get<SpriteRenderer>()
+      ->setOrderInLayer(kGroundFaceOrder + 1);
   return ground;
 }
 
