@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "content/scenes.h"
+#include "content/weapon_defs.h"
 #include "core/arena_table.h"
+#include "core/loadout.h"
 #include "engine/engine.h"
 #include "engine/input/touch_input.h"
 #include "engine/log.h"
@@ -15,17 +17,26 @@
 #include "engine/scene/scene_renderer.h"
 #include "engine/scene/screen.h"
 #include "engine/settings.h"
+#include "fighter/joystick.h"
 
 namespace qv {
 
 namespace {
 
 constexpr PixelSize kShot{1280, 720};
-constexpr int kShrink = 4;  // each tile is the shot at a quarter of its size
 constexpr int kColumns = 8;
 constexpr int kMostSteps = 2000;  // to reach the tile's scene
 
-bool shootTile(const GalleryTile& tile, Picture& sheet, int left, int top) {
+// Blue pushes right and Red left, towards each other; or both let go.
+void pushSticks(Engine& engine, bool push) {
+  for (Joystick* stick : engine.findBehaviours<Joystick>()) {
+    float x = stick->side() == Joystick::Side::Left ? 0.25f : -0.25f;
+    stick->inputVector = push ? Vec3{x, 0.05f, 0} : Vec3{};
+    stick->IsTouching = push;
+  }
+}
+
+bool shootTile(const GalleryTile& tile, int shrink, Picture& sheet, int left, int top) {
   Engine::resetStatics();
   gameRandom().reseed(1);
   Screen::setSize(kShot.width, kShot.height);
@@ -41,7 +52,11 @@ bool shootTile(const GalleryTile& tile, Picture& sheet, int left, int top) {
     logError("gallery: \"" + tile.label + "\" never reached the scene \"" + tile.scene + "\"");
     return false;
   }
-  for (int i = 0; i < tile.steps; ++i) engine.runFrame(engine.fixedDeltaTime());
+  for (int i = 0; i < tile.steps; ++i) {
+    int toGo = tile.steps - i;
+    if (toGo == tile.flickBefore || toGo == tile.flickBefore - 3) pushSticks(engine, toGo == tile.flickBefore);
+    engine.runFrame(engine.fixedDeltaTime());
+  }
 
   std::unique_ptr<Renderer> renderer = createOffscreenRenderer(kShot);
   if (!renderer) return false;
@@ -54,15 +69,15 @@ bool shootTile(const GalleryTile& tile, Picture& sheet, int left, int top) {
   renderer->submit(list);
 
   // Each tile pixel is the mean of a block of the shot; the sheet's rows run top down.
-  for (int y = 0; y < kShot.height / kShrink; ++y)
-    for (int x = 0; x < kShot.width / kShrink; ++x) {
+  for (int y = 0; y < kShot.height / shrink; ++y)
+    for (int x = 0; x < kShot.width / shrink; ++x) {
       Color sum{0, 0, 0, 0};
-      for (int dy = 0; dy < kShrink; ++dy)
-        for (int dx = 0; dx < kShrink; ++dx) {
-          Color c = renderer->readPixel(x * kShrink + dx, kShot.height - 1 - (y * kShrink + dy));
+      for (int dy = 0; dy < shrink; ++dy)
+        for (int dx = 0; dx < shrink; ++dx) {
+          Color c = renderer->readPixel(x * shrink + dx, kShot.height - 1 - (y * shrink + dy));
           sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, 1};
         }
-      float n = kShrink * kShrink;
+      float n = shrink * shrink;
       sheet.setPixelFromTop(left + x, top + y, {sum.r / n, sum.g / n, sum.b / n, 1});
     }
   Engine::resetStatics();
@@ -84,11 +99,32 @@ std::vector<GalleryTile> arenaTiles() {
   return tiles;
 }
 
+// Every weapon that is built, both sides holding it, mid power hit on the plain field.
+std::vector<GalleryTile> weaponTiles() {
+  std::vector<GalleryTile> tiles;
+  for (const WeaponDef& def : kWeaponDefs) {
+    if (!def.build) continue;
+    GalleryTile tile;
+    const WeaponEntry* entry = weaponEntry(def.number);
+    tile.label = std::to_string(def.number) + " " + (entry ? entry->weapon : "?");
+    tile.start.start = "two-players";
+    tile.start.map = 0;
+    tile.start.weaponBlue = def.number;
+    tile.start.weaponRed = def.number;
+    tile.scene = kDuelScene;
+    tile.steps = 330;  // past the start lock and the sword's first full meter
+    tile.flickBefore = 12;
+    tiles.push_back(tile);
+  }
+  return tiles;
+}
+
 }  // namespace
 
 const std::vector<GallerySheet>& gallerySheets() {
   static const std::vector<GallerySheet> sheets = {
       {"arenas", arenaTiles},
+      {"weapons", weaponTiles, 2},
   };
   return sheets;
 }
@@ -106,14 +142,14 @@ int runGallery(const std::string& name, const std::string& path) {
   }
   setLogLevel(LogLevel::Warning);
   std::vector<GalleryTile> tiles = sheet->tiles();
-  int tileW = kShot.width / kShrink, tileH = kShot.height / kShrink;
+  int tileW = kShot.width / sheet->shrink, tileH = kShot.height / sheet->shrink;
   int columns = std::min<int>(kColumns, static_cast<int>(tiles.size()));
   int rows = (static_cast<int>(tiles.size()) + columns - 1) / columns;
   Picture image{columns * tileW, rows * tileH, {}};
   image.argb.assign(static_cast<size_t>(image.width) * image.height, 0xff181818);
   for (size_t i = 0; i < tiles.size(); ++i) {
     int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
-    if (!shootTile(tiles[i], image, column * tileW, row * tileH))
+    if (!shootTile(tiles[i], sheet->shrink, image, column * tileW, row * tileH))
       std::fprintf(stderr, "quorvane: gallery: tile \"%s\" could not be shot\n", tiles[i].label.c_str());
   }
   if (!savePicture(image, path)) {

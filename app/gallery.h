@@ -16,11 +16,15 @@ struct GalleryTile {
   QuickStart start;
   std::string scene;
   int steps = 1;
+  // When at least 0: both sticks are pushed forward this many steps before the shot and let go 3 steps
+  // later, so the shot shows the weapons' power hits under way.
+  int flickBefore = -1;
 };
 
 struct GallerySheet {
   const char* name;
   std::vector<GalleryTile> (*tiles)();
+  int shrink = 4;  // each tile is a 1280x720 shot at 1/shrink of its size
 };
 
 // The sheets there are; add one by adding a row.
