@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/sprite.h"
 #include "fighter/hit_resolution.h"
+#include "weapons/shoe_kick.h"
 
 namespace qv {
 
@@ -36,7 +37,12 @@ GameObject& shoe(Engine& engine, GameObject& root, const char* name, const char*
   drawPiece(engine, sneaker, "Sole", {0, -kSole.y / 2 + 0.04f}, Shape::of(ShapeKind::Capsule), {kSole.x, 0.11f},
             kSoleColour, 2);
   drawPiece(engine, sneaker, "Lace", {0.02f, 0.04f}, Shape::of(ShapeKind::Rectangle), {0.2f, 0.06f}, kSoleColour, 2);
-  configureHits(sneaker.add<WeaponCollisionManager>(), side, tuning.hits, links);
+  auto& hits = sneaker.add<WeaponCollisionManager>();
+  configureHits(hits, side, tuning.hits, links);
+  auto& kick = sneaker.add<ShoeKick>();
+  kick.hits = &hits;
+  kick.damage = tuning.hits.damage;
+  kick.kickSpeed = tuning.kickSpeed;
   sneaker.setActive(false);
   return sneaker;
 }

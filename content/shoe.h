@@ -1,5 +1,5 @@
-// The shoes: a heavy sneaker on each foot. They have no behaviour and no power hit; a kick lands
-// through the hit resolver on each shoe.
+// The shoes: a heavy sneaker on each foot. They have no power hit; a kick lands through the hit
+// resolver on each shoe, and a shoe standing still hurts no one.
 #pragma once
 
 #include <vector>
@@ -12,7 +12,8 @@ namespace qv {
 struct ShoeTuning {
   float mass = 0.25f;
   float limit = 5;  // degrees the shoe turns on its shin
-  HitTuning hits{0.018f, 5, 15, 18, 17};
+  float kickSpeed = 4;  // a shoe slower than this hurts no one
+  HitTuning hits{0.05f, 5, 15, 18, 17};
 };
 
 // "Chaussure1" and "Chaussure11" on Blue, "Chaussure2" and "Chaussure22" on Red, on the two shins.
