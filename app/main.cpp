@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "app/gallery.h"
 #include "app/host.h"
 #include "app/options.h"
 
@@ -10,5 +11,7 @@ int main(int argc, char** argv) {
     if (!parsed.message.empty() && parsed.message.back() != '\n') std::fputc('\n', parsed.exitCode == 0 ? stdout : stderr);
     return parsed.exitCode;
   }
-  return qv::runGame(*parsed.options);
+  const qv::Options& options = *parsed.options;
+  if (!options.gallery.empty()) return qv::runGallery(options.gallery, options.screenshotPaths.front());
+  return qv::runGame(options);
 }

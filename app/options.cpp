@@ -5,6 +5,8 @@
 #include <climits>
 #include <initializer_list>
 
+#include "core/arena_table.h"
+
 namespace qv {
 
 namespace {
@@ -33,6 +35,18 @@ CLI::Validator wholeNumberIn(long long lo, long long hi) {
           return "must be " + std::to_string(lo) + ".." + std::to_string(hi) + ", got " + text;
         }
         return {};
+      },
+      "");
+}
+
+// A map number, or "random".
+CLI::Validator mapNumber() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        if (text == "random") return {};
+        std::string number = text;
+        std::string problem = wholeNumberIn(0, 31).operator()(number);
+        return problem.empty() ? std::string{} : "expected 0..31 or random, got '" + text + "'";
       },
       "");
 }
@@ -125,7 +139,7 @@ ParseResult failure(const std::string& what) { return ParseResult{std::nullopt, 
 
 ParseResult parseOptions(int argc, const char* const* argv) {
   Options o;
-  std::string screen, geometry, lifeBars, leftHanded;
+  std::string screen, geometry, lifeBars, leftHanded, mapChoice;
   std::vector<std::string> matches;
 
   CLI::App app("Stick-figure ragdoll fights on a touch screen.", "quorvane");
@@ -166,7 +180,8 @@ ParseResult parseOptions(int argc, const char* const* argv) {
       ->type_name("N")->check(wholeNumberIn(0, 31))->group(quick);
   app.add_option("--weapon-red", o.quick.weaponRed, "Red fighter's weapon, 0..31")
       ->type_name("N")->check(wholeNumberIn(0, 31))->group(quick);
-  app.add_option("--map", o.quick.map, "Map, 0..31")->type_name("N")->check(wholeNumberIn(0, 31))->group(quick);
+  app.add_option("--map", mapChoice, "Map, 0..31, or random")
+      ->type_name("N|random")->check(mapNumber())->group(quick);
   app.add_option("--life-bars", lifeBars, "Show life bars: on or off")
       ->type_name("on|off")->check(oneOf({"on", "off"}))->group(quick);
   app.add_option("--left-handed", leftHanded, "Mirror the controls: on or off")
@@ -202,6 +217,10 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   app.add_option("--time-limit", o.timeLimit, "Fight seconds before a fight counts as a draw (default 180)")
       ->type_name("SECONDS")->check(positiveSeconds())->group(tournaments);
 
+  auto* gallery = app.add_option("--gallery", o.gallery, "Write the contact sheet NAME (e.g. arenas) to the --screenshot file")
+      ->type_name("NAME")->group(tournaments);
+  gallery->excludes(tournament)->excludes(record)->excludes(replay)->excludes(monkey)->excludes(monkeySteps);
+
   // A replay brings its own seed, choices and touches.
   for (const char* name : {"--input", "--seed", "--screen", "--scene", "--start", "--ai-level", "--weapon-blue",
                            "--weapon-red", "--map", "--life-bars", "--left-handed", "--blue-ai"})
@@ -222,10 +241,12 @@ ParseResult parseOptions(int argc, const char* const* argv) {
 
   if (!screen.empty()) parseSize(screen, o.screenW, o.screenH);
   if (!geometry.empty()) parseSize(geometry, o.windowW, o.windowH);
+  if (!mapChoice.empty()) o.quick.map = mapChoice == "random" ? maps::kRandom : std::stoi(mapChoice);
   if (!lifeBars.empty()) o.quick.lifeBars = lifeBars == "on" ? 1 : 0;
   if (!leftHanded.empty()) o.quick.leftHanded = leftHanded == "on" ? 1 : 0;
   for (const std::string& match : matches) o.matches.push_back(*parseMatch(match));
 
+  if (!o.gallery.empty() && o.screenshotPaths.size() != 1) return failure("--gallery: needs one --screenshot FILE.png");
   if (!o.screenshotSteps.empty() && o.screenshotPaths.empty()) {
     return failure("--screenshot-step: needs --screenshot FILE.png");
   }

@@ -40,6 +40,9 @@ struct Options {
 
   // Tournaments: computer against computer, one process per fight.
   bool tournament = false;
+
+  // Contact sheets: the sheet's name (see app/gallery.h), written to the --screenshot path.
+  std::string gallery;
   struct Match {
     int blue = 9, red = 1;  // computer levels
   };

@@ -1,4 +1,5 @@
-// The duel arenas. For now one flat floor serves every map number.
+// A plain flat floor, for the tests that need ground and nothing else (the duel arenas are in
+// content/arenas/).
 #pragma once
 
 #include "content/tuning.h"

@@ -24,8 +24,8 @@ namespace {
 // The bars leave the screen's top corners to the home and sound buttons, whatever the aspect ratio
 // (the canvas is 1920 wide; the corner buttons reach about 180 in from the edges at 4:3), and the middle
 // to the scores.
-constexpr Vec2 kBarSize{540, 46};
-constexpr Vec2 kBarInset{200, 40};
+constexpr Vec2 kBarSize{510, 46};
+constexpr Vec2 kBarInset{230, 40};
 constexpr Color kFrame{0.08f, 0.08f, 0.1f, 0.85f};
 constexpr Color kFill{0.25f, 0.85f, 0.3f, 1};
 constexpr Color kPanel{0.05f, 0.05f, 0.08f, 0.8f};
@@ -188,9 +188,9 @@ DuelHud buildDuelHud(Engine& engine, GameObject* parent, GameObject& camera) {
   hud.startCanvas = &canvasObject;
 
   // The children's order is part of the scene's contract: the lose panel is child 7.
-  hud.scoreGauche = &label(engine, "ScoreGauche", &canvasObject, {0.5f, 1}, {-120, -70}, {200, 90}, "0", 64);
+  hud.scoreGauche = &label(engine, "ScoreGauche", &canvasObject, {0.5f, 1}, {-120, -70}, {160, 90}, "0", 64);
   hud.scoreGauche->setActive(false);
-  hud.scoreDroite = &label(engine, "ScoreDroite", &canvasObject, {0.5f, 1}, {120, -70}, {200, 90}, "0", 64);
+  hud.scoreDroite = &label(engine, "ScoreDroite", &canvasObject, {0.5f, 1}, {120, -70}, {160, 90}, "0", 64);
   hud.scoreDroite->setActive(false);
   uiObject(engine, "LifeBarPanel", &canvasObject, {0.5f, 1}, {0.5f, 1}, {}, {10, 10});
 

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "core/duel_end.h"
+#include "core/game_begin_manager.h"
 #include "core/health_bar.h"
 #include "core/loadout.h"
 #include "core/visual_state.h"
@@ -124,6 +125,13 @@ nlohmann::ordered_json cameraProbe(const Engine& engine) {
   return {{"x", tidy(at.x)}, {"y", tidy(at.y)}, {"size", tidy(lens->orthographicSize())}};
 }
 
+nlohmann::ordered_json arenaProbe() {
+  GameBeginManager* setup = GameBeginManager::instance.get();
+  if (!setup) return nullptr;
+  GameObject* arena = setup->spawnedArena.get();
+  return {{"map", setup->RandomMap}, {"name", arena ? arena->name() : ""}};
+}
+
 bool losePanelUp(Engine& engine) {
   GameObject* panel = findLosePanel(engine);
   return panel && panel->activeInHierarchy();
@@ -146,6 +154,7 @@ void addDuelProbes() {
     return withEngine([](Engine& e) -> nlohmann::ordered_json { return winPanelUp(e); });
   });
   traceProbes().add("camera", [] { return withEngine([](Engine& e) { return cameraProbe(e); }); });
+  traceProbes().add("arena", [] { return arenaProbe(); });
 }
 
 }  // namespace qv

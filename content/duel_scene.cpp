@@ -1,4 +1,4 @@
-#include "content/duel_loop.h"
+#include "content/fight_wiring.h"
 #include "content/fighter_template.h"
 #include "content/joystick_canvas.h"
 #include "content/layers.h"
@@ -72,7 +72,7 @@ void buildDuel(Engine& engine, const FighterTuning& fighter, const WorldTuning& 
   setup.Player2 = &red;
   setup.parentOfEnemies = engine.find("Enemies");
 
-  addDuelLoop(engine);
+  wireFightScene(engine);
 
   reportMissingObjects(engine, kDuelScene,
                        {Camera::kMainName, "SoundEffect", "GameSetup", "Perso", "Perso 2", "Corps", "Corps d",

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/health_bar.h"
+#include "core/health_bar_enemies.h"
 #include "core/run_order.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"
@@ -20,6 +21,12 @@ GameObject* findLosePanel(Engine& engine) {
   for (GameObject* canvas : engine.findAll("StartCanvas"))
     if (canvas->childCount() > 7) return canvas->child(7);
   return nullptr;
+}
+
+bool ringOutOnly(const GameManager& gm) {
+  Mode mode = gm.mode();
+  bool duel = mode == Mode::Duel || mode == Mode::TwoPlayerDuel || mode == Mode::OnlineDuel;
+  return duel && !gm.HealthBar;
 }
 
 void writeEndMessage(GameObject& endMessage, const std::string& knockedOut, bool onePlayer, const std::string& youwin,
@@ -49,10 +56,13 @@ void DuelEnd::fixedUpdate() {
   if (ended || !OptionPlay) return;
   // Survival modes end their own way.
   if (OptionPlay->Survival || OptionPlay->ischeckSurvival) return;
+  bool fallOnly = ringOutOnly(*OptionPlay);
   for (const char* name : {"Perso", "Perso 2"}) {
     GameObject* fighter = engine().find(name);
     barre* life = lifeBarOf(fighter);
-    if (life && life->Hp <= 0) {
+    auto* link = fighter ? fighter->get<HealthBarEnemies>() : nullptr;
+    bool out = fallOnly ? link && link->fellOut : life && life->Hp <= 0;
+    if (out) {
       end(*fighter);
       return;
     }

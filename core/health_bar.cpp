@@ -42,8 +42,10 @@ void barre::fixedUpdate() {
 
   if (timeToReset >= 2 && timeToReset-- == 3) engine().loadScene(engine().activeSceneName());
 
+  // A duel bar with life bars off ends nothing: that fight ends on the kill zone.
+  bool ends = !SurvivalModeOff || !OptionPlay || !ringOutOnly(*OptionPlay);
   barre* blue = lifeBarOf(engine(), "Perso");
-  if (blue && blue->Hp <= 0) {
+  if (ends && blue && blue->Hp <= 0) {
     blue->Hp = 0;
     endOfFight();
     for (const Touch& touch : engine().input().stepTouches())

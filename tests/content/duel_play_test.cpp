@@ -106,7 +106,9 @@ TEST(DuelPlay, ComputerAgainstComputerEndsInAKnockoutAndTheStrongerSideWinsMost)
 }
 
 TEST(DuelPlay, TheScoresCountTheWinsOfBothSidesAcrossReplays) {
-  DuelPlay duel(swordDuel("two-players"));
+  QuickStart start = swordDuel("two-players");
+  start.lifeBars = 1;
+  DuelPlay duel(start);
   auto finish = [&](const char* loser, const char* panel) {
     duel.fightFor(120);
     lifeBarOf(duel.engine, loser)->Hp = 0;

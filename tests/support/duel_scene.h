@@ -50,9 +50,11 @@ inline uint64_t reachDuel(Engine& engine, const DuelSetup& setup) {
   return engine.stepCount();
 }
 
+// The plain field, so that play tests do not depend on the random map.
 inline QuickStart quickStart(const std::string& mode) {
   QuickStart start;
   start.start = mode;
+  start.map = 0;
   return start;
 }
 

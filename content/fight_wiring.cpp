@@ -1,4 +1,4 @@
-#include "content/duel_loop.h"
+#include "content/fight_wiring.h"
 
 #include <string>
 
@@ -100,7 +100,7 @@ MultiPlayerJoyStick& frameFighters(GameObject& camera, float size) {
 
 }  // namespace
 
-void addDuelLoop(Engine& engine) {
+void wireFightScene(Engine& engine) {
   GameObject* blue = named(engine, "Perso");
   GameObject* red = named(engine, "Perso 2");
   GameObject* camera = named(engine, Camera::kMainName);
@@ -110,11 +110,11 @@ void addDuelLoop(Engine& engine) {
   GameObject* left = named(engine, "Left Joystick");
   GameObject* right = named(engine, "Right Joystick");
   if (!blue || !red || !camera || !setupObject) {
-    logError("duel: the fighters, \"Main Camera\" or \"GameSetup\" are missing; the duel loop is not added");
+    logError("duel: the fighters, \"Main Camera\" or \"GameSetup\" are missing; the fight is not wired");
     return;
   }
   if (named(engine, "StartCanvas")) {
-    logError("duel: the scene already has its duel loop; not adding a second one");
+    logError("duel: the scene is already wired; not wiring it twice");
     return;
   }
 
