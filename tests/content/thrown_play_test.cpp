@@ -19,6 +19,7 @@ const ThrownWeapon kThrownWeapons[] = {
     {24, "spear", true},
     {10, "ice cream", true},
     {11, "shoe", false},
+    {19, "axe", true},
 };
 
 QuickStart weaponDuel(const char* mode, int number, int aiLevel = -1) {
@@ -59,8 +60,14 @@ TEST(ThrownPlay, AFlickAfterTheStartLockLaunchesThePowerHit) {
     duel.steps(1);
     nlohmann::ordered_json after = duel.entryOf("weapon", "Perso");
     EXPECT_TRUE(after["power"]);
-    EXPECT_EQ(after["loose"], 1);
     EXPECT_GE(after["Cooldown"].get<int>(), 140) << "the cooldown started at the launch";
+    // The thrown object flies at once; the axe's rock rises when the slam meets the ground.
+    int loose = after["loose"];
+    for (int i = 0; i < 60 && loose == 0; ++i) {
+      duel.steps(1);
+      loose = duel.entryOf("weapon", "Perso")["loose"];
+    }
+    EXPECT_EQ(loose, 1);
   }
 }
 

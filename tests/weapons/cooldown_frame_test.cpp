@@ -21,6 +21,7 @@ TEST(CooldownWeapons, GateCooldownAndIndicatorColoursByWeapon) {
   const Case cases[] = {
       {24, 200, ready::kRed, ready::kBlack},       // spear
       {10, 150, Color{1, 0, 0, 1}, ready::kWhite},  // ice cream: red, not yellow
+      {19, 270, ready::kRed, ready::kWhite},        // axe
   };
   for (const Case& c : cases) {
     for (FighterSide side : {FighterSide::Blue, FighterSide::Red}) {
