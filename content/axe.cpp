@@ -24,7 +24,7 @@ constexpr Color kSteel{0.78f, 0.8f, 0.85f, 1};
 constexpr Color kEdge{0.95f, 0.96f, 0.98f, 1};
 constexpr Color kDark{0.15f, 0.15f, 0.18f, 1};
 constexpr Color kRock{0.5f, 0.45f, 0.4f, 1};
-constexpr float kRockFoot = 0.3f;  // the unit rock's centre above its origin
+constexpr float kRockFoot = 0.2f;  // the unit rock's centre above its origin
 
 // The rock: a unit shape standing on its own origin, scaled up by its Montagne as it grows.
 GameObject& rock(Engine& engine, const WeaponLinks& links, FighterSide side, const AxeTuning& tuning) {
@@ -67,10 +67,10 @@ std::vector<GameObject*> buildAxe(Engine& engine, GameObject& root, FighterSide 
   auto& haft = axe.add<SpriteRenderer>(Shape::of(ShapeKind::Capsule), kHandle, kWood);
   haft.setOrderInLayer(1);
   haft.outline = {true, kDark, 0.03f};
-  auto& head = drawPiece(engine, axe, "Head", kHeadAt,
-                         polygonShape({{-0.5f, -0.25f}, {0.2f, -0.5f}, {0.5f, -0.6f}, {0.5f, 0.6f}, {0.2f, 0.5f},
-                                       {-0.5f, 0.25f}}),
-                         kHead, kSteel, 2);
+  auto& head = drawPiece(
+      engine, axe, "Head", kHeadAt,
+      polygonShape({{-0.5f, -0.25f}, {0.2f, -0.5f}, {0.5f, -0.6f}, {0.5f, 0.6f}, {0.2f, 0.5f}, {-0.5f, 0.25f}}), kHead,
+      kSteel, 2);
   head.outline = {true, kDark, 0.03f};
   drawPiece(engine, axe, "Edge", kHeadAt + Vec2{0.37f, 0}, Shape::of(ShapeKind::Rectangle), {0.06f, 0.66f}, kEdge, 3);
 

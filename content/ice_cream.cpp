@@ -39,8 +39,7 @@ GameObject& scoop(Engine& engine, const WeaponLinks& links, FighterSide side, co
 
 }  // namespace
 
-std::vector<GameObject*> buildIceCream(Engine& engine, GameObject& root, FighterSide side,
-                                       const WeaponLinks& links) {
+std::vector<GameObject*> buildIceCream(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
   IceCreamTuning tuning;
   bool blue = side == FighterSide::Blue;
   GameObject& cone = addWeaponObject(engine, root, blue ? "IceCream1" : "IceCream2", side);
@@ -61,8 +60,8 @@ std::vector<GameObject*> buildIceCream(Engine& engine, GameObject& root, Fighter
   behaviour.maniment = tuning.maniment;
   behaviour.PowerAbility = "pop";
   // The scoop on the cone is the indicator: in the side's ready colour, plain vanilla once thrown.
-  behaviour.symboleUlt = &readyIndicator(engine, cone, "symboleUlt", {0, kCone.y / 2 + 0.12f},
-                                         Shape::of(ShapeKind::Circle), {0.5f, 0.5f});
+  behaviour.symboleUlt =
+      &readyIndicator(engine, cone, "symboleUlt", {0, kCone.y / 2 + 0.12f}, Shape::of(ShapeKind::Circle), {0.5f, 0.5f});
   behaviour.Montagne = &scoop(engine, links, side, tuning);
   configureHits(cone.add<WeaponCollisionManager>(), side, tuning.cone, links);
   cone.setActive(false);

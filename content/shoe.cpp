@@ -30,7 +30,8 @@ GameObject& shoe(Engine& engine, GameObject& root, const char* name, const char*
   sneaker.add<BoxCollider2D>(kSole);
   Shape upper = Shape::of(ShapeKind::RoundedRectangle);
   upper.cornerRadius = 0.1f;
-  auto& body = sneaker.add<SpriteRenderer>(upper, Vec2{kSole.x - 0.08f, kSole.y}, side == FighterSide::Blue ? kBlueSide : kRedSide);
+  auto& body = sneaker.add<SpriteRenderer>(upper, Vec2{kSole.x - 0.08f, kSole.y},
+                                           side == FighterSide::Blue ? kBlueSide : kRedSide);
   body.offset = {-0.04f, 0.03f};
   body.setOrderInLayer(1);
   body.outline = {true, kDark, 0.03f};

@@ -11,7 +11,7 @@ namespace qv {
 // The shoes' numbers, tuned for a step of 0.02 s and fighters of about 17.4 mass units.
 struct ShoeTuning {
   float mass = 0.25f;
-  float limit = 5;  // degrees the shoe turns on its shin
+  float limit = 5;      // degrees the shoe turns on its shin
   float kickSpeed = 4;  // a shoe slower than this hurts no one
   HitTuning hits{0.05f, 5, 15, 18, 17};
 };

@@ -30,8 +30,7 @@ void drawSpear(Engine& engine, GameObject& spear, Color side) {
   auto& head = drawPiece(engine, spear, "Tip", {0, kShaft.y / 2 + 0.05f},
                          polygonShape({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}}), {0.34f, 0.6f}, kSteel, 2);
   head.outline = {true, kDark, 0.03f};
-  drawPiece(engine, spear, "Band", {0, kShaft.y / 2 - 0.3f}, Shape::of(ShapeKind::Rectangle), {0.16f, 0.12f}, side,
-            2);
+  drawPiece(engine, spear, "Band", {0, kShaft.y / 2 - 0.3f}, Shape::of(ShapeKind::Rectangle), {0.16f, 0.12f}, side, 2);
 }
 
 GameObject& thrownSpear(Engine& engine, const WeaponLinks& links, FighterSide side, const SpearTuning& tuning,
@@ -52,8 +51,8 @@ GameObject& buckler(Engine& engine, GameObject& root, FighterSide side, const We
   GameObject* hand = root.findInChildren(fighterNames(side).otherHand);
   holdIn(shield, hand, {}, {0.3f, 0.5f, 1});
   shield.add<CircleCollider2D>(kBucklerRadius);
-  auto& disc = shield.add<SpriteRenderer>(Shape::of(ShapeKind::Circle),
-                                          Vec2{2 * kBucklerRadius, 2 * kBucklerRadius}, colour);
+  auto& disc =
+      shield.add<SpriteRenderer>(Shape::of(ShapeKind::Circle), Vec2{2 * kBucklerRadius, 2 * kBucklerRadius}, colour);
   disc.setOrderInLayer(1);
   disc.outline = {true, kDark, 0.04f};
   drawPiece(engine, shield, "Boss", {}, Shape::of(ShapeKind::Circle), {0.22f, 0.22f}, kSteel, 2);

@@ -39,15 +39,13 @@ SpriteRenderer& drawPiece(Engine& engine, GameObject& parent, const char* name, 
   return sprite;
 }
 
-SpriteRenderer& readyIndicator(Engine& engine, GameObject& weapon, const char* name, Vec2 at, Shape shape,
-                               Vec2 size) {
+SpriteRenderer& readyIndicator(Engine& engine, GameObject& weapon, const char* name, Vec2 at, Shape shape, Vec2 size) {
   SpriteRenderer& sprite = drawPiece(engine, weapon, name, at, std::move(shape), size, {1, 1, 1, 1}, 3);
   sprite.outline = {true, {0.1f, 0.1f, 0.12f, 1}, 0.03f};
   return sprite;
 }
 
-GameObject& addThrownObject(Engine& engine, const WeaponLinks& links, const char* name, FighterSide side,
-                            float mass) {
+GameObject& addThrownObject(Engine& engine, const WeaponLinks& links, const char* name, FighterSide side, float mass) {
   bool red = side == FighterSide::Red;
   GameObject& thrown = engine.create(name, links.pools.get());
   thrown.setTag("arme");

@@ -26,13 +26,11 @@ SpriteRenderer& drawPiece(Engine& engine, GameObject& parent, const char* name, 
                           Color color, int order = 1);
 
 // The ready indicator: a small shape drawn white, recoloured by the weapon.
-SpriteRenderer& readyIndicator(Engine& engine, GameObject& weapon, const char* name, Vec2 at, Shape shape,
-                               Vec2 size);
+SpriteRenderer& readyIndicator(Engine& engine, GameObject& weapon, const char* name, Vec2 at, Shape shape, Vec2 size);
 
 // A free object thrown by a weapon, inactive: in the side's pool (at the top of the scene without
 // one), tagged "arme", on the side's other weapon layer, with a fast dynamic body.
-GameObject& addThrownObject(Engine& engine, const WeaponLinks& links, const char* name, FighterSide side,
-                            float mass);
+GameObject& addThrownObject(Engine& engine, const WeaponLinks& links, const char* name, FighterSide side, float mass);
 
 // A polygon shape from points in a 1 x 1 box.
 Shape polygonShape(std::initializer_list<Vec2> points);

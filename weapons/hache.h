@@ -14,11 +14,11 @@ class GameObject;
 class Hache : public Weapon, public CooldownFrame {
  public:
   static constexpr int kCooldown = 270;
-  static constexpr int kLeapFrom = 251;  // leap while the cooldown is at least this (20 steps)
+  static constexpr int kLeapFrom = 251;                 // leap while the cooldown is at least this (20 steps)
   static constexpr int kSlamFrom = 249, kSlamTo = 211;  // slam on these 39 steps
-  static constexpr int kRockFrom = 244;  // no rock in the first 26 steps
-  static constexpr int kRestore = 150;   // layer and torso rotation back
-  static constexpr Vec2 kLeap{150, 1000};  // x scales the aim's horizontal part
+  static constexpr int kRockFrom = 244;                 // no rock in the first 26 steps
+  static constexpr int kRestore = 150;                  // layer and torso rotation back
+  static constexpr Vec2 kLeap{150, 1000};               // x scales the aim's horizontal part
   static constexpr Vec2 kSlam{150, -300};
   static constexpr Vec2 kAxeSlam{0, -500};
 

@@ -22,8 +22,8 @@ class Lancier : public Weapon, public CooldownFrame {
   void fixedUpdate() override;
   WeaponStatus status() const override;
 
-  Ref<GameObject> Montagne;  // the thrown spear
-  Ref<Rigidbody2D> Bras;     // the weapon forearm, carried along the aim
+  Ref<GameObject> Montagne;    // the thrown spear
+  Ref<Rigidbody2D> Bras;       // the weapon forearm, carried along the aim
   Ref<Rigidbody2D> AutreBras;  // the other forearm, pushed the other way
   float ReculLance = 1500;
 

@@ -17,8 +17,8 @@ class ShoeKick : public Behaviour {
   void fixedUpdate() override;
 
   Ref<WeaponCollisionManager> hits;
-  float damage = 0.02f;     // what a kick takes
-  float kickSpeed = 3;      // units per second
+  float damage = 0.02f;  // what a kick takes
+  float kickSpeed = 3;   // units per second
 };
 
 }  // namespace qv

@@ -97,9 +97,8 @@ TEST(ThrownPlay, AMinuteOfRandomSticksKeepsTheActiveObjectsBounded) {
     auto shake = [&](auto& stick) {
       if (monkey.range(0, 8) == 0) {
         stick.IsTouching = monkey.range(0, 3) != 0;
-        stick.inputVector = stick.IsTouching
-                                ? Vec3{monkey.range(-0.25f, 0.25f), monkey.range(-0.25f, 0.25f), 0}
-                                : Vec3{};
+        stick.inputVector =
+            stick.IsTouching ? Vec3{monkey.range(-0.25f, 0.25f), monkey.range(-0.25f, 0.25f), 0} : Vec3{};
       }
     };
     while (duel.fightSteps() < 3100) {

@@ -1,7 +1,8 @@
+#include "fighter/hit_effects.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/physics.h"
-#include "fighter/hit_effects.h"
 #include "tests/support/match.h"
 
 namespace qv {

@@ -1,9 +1,10 @@
+#include "weapons/arrow.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 #include "tests/support/match.h"
-#include "weapons/arrow.h"
 
 namespace qv {
 namespace {

@@ -1,7 +1,8 @@
+#include "weapons/cooldown_frame.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/support/loadout_rig.h"
-#include "weapons/cooldown_frame.h"
 
 namespace qv {
 namespace {
@@ -19,7 +20,7 @@ TEST(CooldownWeapons, GateCooldownAndIndicatorColoursByWeapon) {
     Color launched;
   };
   const Case cases[] = {
-      {24, 200, ready::kRed, ready::kBlack},       // spear
+      {24, 200, ready::kRed, ready::kBlack},        // spear
       {10, 150, Color{1, 0, 0, 1}, ready::kWhite},  // ice cream: red, not yellow
       {19, 270, ready::kRed, ready::kWhite},        // axe
   };

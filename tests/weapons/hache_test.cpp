@@ -1,9 +1,10 @@
+#include "weapons/hache.h"
+
 #include <gtest/gtest.h>
 
 #include "core/layers.h"
 #include "engine/physics/physics.h"
 #include "tests/support/loadout_rig.h"
-#include "weapons/hache.h"
 
 namespace qv {
 namespace {

@@ -1,8 +1,9 @@
+#include "weapons/ice_cream.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/physics.h"
 #include "tests/support/loadout_rig.h"
-#include "weapons/ice_cream.h"
 
 namespace qv {
 namespace {

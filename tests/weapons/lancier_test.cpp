@@ -1,3 +1,5 @@
+#include "weapons/lancier.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include "engine/physics/physics.h"
 #include "tests/support/loadout_rig.h"
 #include "weapons/arrow.h"
-#include "weapons/lancier.h"
 
 namespace qv {
 namespace {

@@ -1,10 +1,11 @@
+#include "weapons/shoe_kick.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 #include "fighter/hit_resolution.h"
 #include "tests/support/match.h"
-#include "weapons/shoe_kick.h"
 
 namespace qv {
 namespace {
