@@ -24,7 +24,6 @@ namespace qv {
 namespace {
 
 constexpr PixelSize kShot{1280, 720};
-constexpr int kColumns = 8;
 constexpr int kMostSteps = 2000;  // to reach the tile's scene
 
 // Blue pushes right and Red left, towards each other; or both let go.
@@ -124,7 +123,7 @@ std::vector<GalleryTile> weaponTiles() {
 const std::vector<GallerySheet>& gallerySheets() {
   static const std::vector<GallerySheet> sheets = {
       {"arenas", arenaTiles},
-      {"weapons", weaponTiles, 2},
+      {"weapons", weaponTiles, 2, 4},
   };
   return sheets;
 }
@@ -143,7 +142,7 @@ int runGallery(const std::string& name, const std::string& path) {
   setLogLevel(LogLevel::Warning);
   std::vector<GalleryTile> tiles = sheet->tiles();
   int tileW = kShot.width / sheet->shrink, tileH = kShot.height / sheet->shrink;
-  int columns = std::min<int>(kColumns, static_cast<int>(tiles.size()));
+  int columns = std::min<int>(sheet->columns, static_cast<int>(tiles.size()));
   int rows = (static_cast<int>(tiles.size()) + columns - 1) / columns;
   Picture image{columns * tileW, rows * tileH, {}};
   image.argb.assign(static_cast<size_t>(image.width) * image.height, 0xff181818);

@@ -25,6 +25,7 @@ struct GallerySheet {
   const char* name;
   std::vector<GalleryTile> (*tiles)();
   int shrink = 4;  // each tile is a 1280x720 shot at 1/shrink of its size
+  int columns = 8;
 };
 
 // The sheets there are; add one by adding a row.
