@@ -83,6 +83,12 @@ std::vector<Box> solids(GameObject& root) {
 
 bool everyBody(const GameObject&) { return true; }
 
+GameObject* ownerOf(GameObject& part) {
+  GameObject* outer = &part;
+  while (outer->parent() && outer->parent()->layer() == part.layer()) outer = outer->parent();
+  return outer->parent() ? outer->parent() : outer;
+}
+
 std::vector<Rigidbody2D*> bodiesOf(GameObject& root, const BodyFilter& keep) {
   std::vector<Rigidbody2D*> bodies;
   root.visit(

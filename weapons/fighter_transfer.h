@@ -25,6 +25,11 @@ inline constexpr float kClearance = 0.05f;  // gap left above the ground after a
 using BodyFilter = std::function<bool(const GameObject&)>;
 bool everyBody(const GameObject&);
 
+// The owner of a part that touched something: the parent of the outermost object of its chain on the
+// part's own layer (a fighter's root for a body part, a foot's collider or a weapon), or the part itself
+// when it has no parent.
+GameObject* ownerOf(GameObject& part);
+
 // The bodies under `root` the filter keeps, parents before children.
 std::vector<Rigidbody2D*> bodiesOf(GameObject& root, const BodyFilter& keep = everyBody);
 
