@@ -34,7 +34,7 @@ SpriteRenderer& piece(Engine& engine, GameObject& parent, const char* name, Vec2
   return sprite;
 }
 
-// A glowing oval with a dark heart, and the grey ring it shows while its partner is not out.
+// A glowing oval with a dark swirling heart, greyed over while its partner is not out.
 GameObject& portal(Engine& engine, GameObject& holder, const char* name, Color color, const PortalGunTuning& tuning) {
   GameObject& p = engine.create(name, &holder);
   p.setLayer(layer::kDefault);
@@ -48,15 +48,17 @@ GameObject& portal(Engine& engine, GameObject& holder, const char* name, Color c
   auto& rim = p.add<SpriteRenderer>(Shape::of(ShapeKind::Circle), kPortalSize, color);
   rim.setSortingLayer("Foreground");
   rim.outline = {true, {1, 1, 1, 0.9f}, 0.05f};
-  piece(engine, p, "Heart", {}, ShapeKind::Circle, kPortalSize * 0.72f, {color.r * 0.25f, color.g * 0.25f, color.b * 0.3f, 1}, 1)
-      .setSortingLayer("Foreground");
+  Color deep{color.r * 0.25f, color.g * 0.25f, color.b * 0.3f, 1};
+  piece(engine, p, "Heart", {}, ShapeKind::Circle, kPortalSize * 0.72f, deep, 1).setSortingLayer("Foreground");
   piece(engine, p, "Swirl", {0, 0.1f}, ShapeKind::Ring, kPortalSize * 0.5f, {color.r, color.g, color.b, 0.7f}, 2)
       .setSortingLayer("Foreground");
+  // Closed: a grey lid over the heart while the partner is not out.
   GameObject& closed = engine.create("PortalFermer", &p);
-  auto& ring = closed.add<SpriteRenderer>(Shape::of(ShapeKind::Ring), kPortalSize * 1.08f, kClosedGrey);
-  ring.shape.thickness = 0.12f;
-  ring.setSortingLayer("Foreground");
-  ring.setOrderInLayer(3);
+  closed.setLocalPosition({0, 0, -0.02f});
+  auto& lid = closed.add<SpriteRenderer>(Shape::of(ShapeKind::Circle), kPortalSize * 0.74f, kClosedGrey);
+  lid.outline = {true, {0.3f, 0.3f, 0.32f, 1}, 0.04f};
+  lid.setSortingLayer("Foreground");
+  lid.setOrderInLayer(3);
   auto& controller = p.add<PortalController>();
   controller.timeToDesactive = tuning.portalLife;
   controller.PortalFermer = &closed;

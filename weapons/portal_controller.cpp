@@ -47,7 +47,9 @@ void PortalController::onEnable() {
 
 bool PortalController::partnerOut() const { return AutrePortal && AutrePortal->activeInHierarchy(); }
 
-PortalController* PortalController::partner() const { return AutrePortal ? AutrePortal->get<PortalController>() : nullptr; }
+PortalController* PortalController::partner() const {
+  return AutrePortal ? AutrePortal->get<PortalController>() : nullptr;
+}
 
 void PortalController::fixedUpdate() {
   if (PortalFermer) PortalFermer->setActive(!partnerOut());
