@@ -4,6 +4,7 @@
 
 #include "content/axe.h"
 #include "content/ice_cream.h"
+#include "content/portal_gun.h"
 #include "content/shoe.h"
 #include "content/spear.h"
 #include "content/sword.h"
@@ -17,11 +18,37 @@
 namespace qv {
 
 const std::array<WeaponDef, kWeaponCount> kWeaponDefs{{
-    {1, buildSword}, {2, nullptr},  {3, nullptr},  {4, nullptr},  {5, nullptr},  {6, nullptr},  {7, nullptr},
-    {8, nullptr},    {9, nullptr},  {10, buildIceCream}, {11, buildShoe}, {12, nullptr}, {13, nullptr}, {14, nullptr},
-    {15, nullptr},   {16, nullptr}, {17, nullptr}, {18, nullptr}, {19, buildAxe}, {20, nullptr}, {21, nullptr},
-    {22, nullptr},   {23, nullptr}, {24, buildSpear}, {25, nullptr}, {26, nullptr}, {27, nullptr}, {28, nullptr},
-    {29, nullptr},   {30, nullptr}, {31, nullptr},
+    {1, buildSword},
+    {2, nullptr},
+    {3, nullptr},
+    {4, nullptr},
+    {5, nullptr},
+    {6, nullptr},
+    {7, nullptr},
+    {8, nullptr},
+    {9, nullptr},
+    {10, buildIceCream},
+    {11, buildShoe},
+    {12, nullptr},
+    {13, nullptr},
+    {14, nullptr},
+    {15, nullptr},
+    {16, buildPortalGun},
+    {17, nullptr},
+    {18, nullptr},
+    {19, buildAxe},
+    {20, nullptr},
+    {21, nullptr},
+    {22, nullptr},
+    {23, nullptr},
+    {24, buildSpear},
+    {25, nullptr},
+    {26, nullptr},
+    {27, nullptr},
+    {28, nullptr},
+    {29, nullptr},
+    {30, nullptr},
+    {31, nullptr},
 }};
 
 void configureHits(WeaponCollisionManager& hits, FighterSide side, const HitTuning& tuning,

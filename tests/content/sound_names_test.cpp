@@ -13,6 +13,8 @@
 #include "fighter/player_direction.h"
 #include "weapons/ice_cream.h"
 #include "weapons/lancier.h"
+#include "weapons/portal_controller.h"
+#include "weapons/portal_gun.h"
 #include "weapons/sword.h"
 
 namespace qv {
@@ -29,6 +31,8 @@ std::vector<std::string> clipNamesOf(Engine& engine) {
   for (auto* s : engine.findBehaviours<Sword>(true)) add({s->PowerAbility});
   for (auto* s : engine.findBehaviours<Lancier>(true)) add({s->PowerAbility});
   for (auto* s : engine.findBehaviours<IceCream>(true)) add({s->PowerAbility});
+  for (auto* g : engine.findBehaviours<PortalGun>(true)) add({g->PowerAbility1, g->PowerAbility2});
+  for (auto* p : engine.findBehaviours<PortalController>(true)) add({p->PowerAbility1});
   for (auto* h : engine.findBehaviours<WeaponCollisionManager>(true))
     add({h->CoupArme, h->CoupArme2, h->CoupArme3, h->CoupStickman1, h->CoupStickman2, h->CoupStickman3});
   for (auto* s : engine.findBehaviours<skinad>(true)) add({s->CoupStickman1, s->CoupStickman2, s->CoupStickman3});
