@@ -13,6 +13,7 @@ void ScriptPlayer::beforeStep(Engine& engine, uint64_t step, const Send& send) {
   while (next_ < script_.size() && static_cast<uint64_t>(script_[next_].step) <= step) {
     const ScriptCommand& c = script_[next_++];
     Vec2 at{c.x, c.y};
+    Vec2 middle = at;
     if (c.action == ScriptAction::Tap || c.action == ScriptAction::Hold) {
       GameObject* target = engine.find(c.name);
       ScreenRect rect;
@@ -21,7 +22,8 @@ void ScriptPlayer::beforeStep(Engine& engine, uint64_t step, const Send& send) {
         continue;
       }
       Vec2 half = rect.halfSize();
-      at = c.action == ScriptAction::Tap ? rect.centre() : rect.centre() + Vec2{c.fx * half.x, c.fy * half.y};
+      middle = rect.centre();
+      at = c.action == ScriptAction::Tap ? middle : middle + Vec2{c.fx * half.x, c.fy * half.y};
     }
     auto touch = [&](InputKind kind, int finger, Vec2 p) { send({kind, finger, p.x, p.y}); };
     switch (c.action) {
@@ -30,7 +32,10 @@ void ScriptPlayer::beforeStep(Engine& engine, uint64_t step, const Send& send) {
       case ScriptAction::Up: touch(InputKind::Up, c.finger, at); break;
       case ScriptAction::Release: touch(InputKind::Up, c.finger, lastHold_[c.finger]); break;
       case ScriptAction::Hold:
-        touch(held_[c.finger] ? InputKind::Move : InputKind::Down, c.finger, at);
+        // A new hold presses the object's middle and drags to the point, as a finger on a stick does
+        // (a floating stick would otherwise come to rest under a finger pressed off its middle).
+        if (!held_[c.finger]) touch(InputKind::Down, c.finger, middle);
+        touch(InputKind::Move, c.finger, at);
         held_[c.finger] = true;
         lastHold_[c.finger] = at;
         break;
