@@ -1,0 +1,32 @@
+// What the weapons held in the weapon hand share in their builders: the weapon object with its body,
+// collider and hinge to the hand, and the drawn pieces that make it read as that weapon.
+#pragma once
+
+#include "content/weapon_defs.h"
+#include "engine/math.h"
+#include "engine/scene/shape.h"
+
+namespace qv {
+
+class SpriteRenderer;
+
+struct HeldBody {
+  Vec2 size;            // the collider's box
+  Vec2 colliderOffset;  // where the box sits in the weapon's own space
+  Vec2 grip;            // the hinge's anchor in the weapon's own space
+  float mass = 0.5f;
+  float drag = 0.5f;
+  float cornerRadius = 0;
+  float rotation = 0;  // the weapon's turn at the start, degrees
+};
+
+// A weapon object named `name` (see addWeaponObject) with a dynamic body, its box and a hinge to
+// links.hand at the grip, placed so that the grip sits on the hand of the standing fighter.
+GameObject& addHeldWeapon(Engine& engine, GameObject& root, const char* name, FighterSide side,
+                          const WeaponLinks& links, const HeldBody& held);
+
+// A drawn piece of a weapon, a child at `at` in the parent's space.
+SpriteRenderer& addWeaponPiece(Engine& engine, GameObject& parent, const char* name, Vec2 at, Shape shape, Vec2 size,
+                               Color color, int order);
+
+}  // namespace qv
