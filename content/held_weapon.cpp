@@ -35,4 +35,24 @@ SpriteRenderer& addWeaponPiece(Engine& engine, GameObject& parent, const char* n
   return sprite;
 }
 
+Shape polygonShape(std::vector<Vec2> points) {
+  Shape s = Shape::of(ShapeKind::Polygon);
+  s.polygon = std::move(points);
+  return s;
+}
+
+Shape crescentShape() {
+  constexpr int kSteps = 8;
+  std::vector<Vec2> points;
+  for (int i = 0; i <= kSteps; ++i) {
+    float x = -0.5f + static_cast<float>(i) / kSteps;
+    points.push_back({x, 0.5f - 4 * x * x});
+  }
+  for (int i = kSteps - 1; i > 0; --i) {
+    float x = -0.5f + static_cast<float>(i) / kSteps;
+    points.push_back({x, -2 * x * x});
+  }
+  return polygonShape(std::move(points));
+}
+
 }  // namespace qv

@@ -2,6 +2,8 @@
 // collider and hinge to the hand, and the drawn pieces that make it read as that weapon.
 #pragma once
 
+#include <vector>
+
 #include "content/weapon_defs.h"
 #include "engine/math.h"
 #include "engine/scene/shape.h"
@@ -28,5 +30,10 @@ GameObject& addHeldWeapon(Engine& engine, GameObject& root, const char* name, Fi
 // A drawn piece of a weapon, a child at `at` in the parent's space.
 SpriteRenderer& addWeaponPiece(Engine& engine, GameObject& parent, const char* name, Vec2 at, Shape shape, Vec2 size,
                                Color color, int order);
+
+// A convex or concave outline in the unit box.
+Shape polygonShape(std::vector<Vec2> points);
+// A crescent in the unit box, bulging towards +y with its tips at the bottom corners: a slash or a wave.
+Shape crescentShape();
 
 }  // namespace qv

@@ -20,11 +20,7 @@ constexpr Color kWood{0.55f, 0.36f, 0.2f, 1};
 constexpr Color kSteel{0.86f, 0.89f, 0.93f, 1};
 constexpr Color kDark{0.15f, 0.15f, 0.18f, 1};
 
-Shape triangle(std::vector<Vec2> points) {
-  Shape s = Shape::of(ShapeKind::Polygon);
-  s.polygon = std::move(points);
-  return s;
-}
+Shape triangle(std::vector<Vec2> points) { return polygonShape(std::move(points)); }
 
 }  // namespace
 

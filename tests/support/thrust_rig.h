@@ -1,5 +1,5 @@
 // A thrust-frame weapon built by its own builder on a fighter floating in empty space: a hand, the
-// thighs and shins the boot needs, the side's pool object and the sound source, read from the right
+// thighs and shins the boot needs, the arm and torso the shield stiffens, the side's pool object and the sound source, read from the right
 // stick (one player, right-handed). The sounds played are recorded.
 #pragma once
 
@@ -56,6 +56,8 @@ struct ThrustRig {
             addFloatingBody(addBodyPart(e, root, thigh, side, "membre"), {0, 1.14f}).object().add<Jambe>();
           for (const char* shin : {names.shin1, names.shin2})
             addFloatingBody(addBodyPart(e, root, shin, side, "membre"), {0, 0.5f});
+          for (const char* part : {names.upperArm, names.forearm, names.upperTorso})
+            addFloatingBody(addBodyPart(e, root, part, side, "membre"), {0, 2.4f});
           pools = &e.create(isRed(side) ? "Pools Rouge" : "Pools Bleu");
           WeaponLinks links;
           links.hand = hand;
