@@ -1,6 +1,6 @@
 #include "content/bouclier.h"
 
-#include "content/held_weapon.h"
+#include "content/weapon_parts.h"
 #include "core/layers.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"

@@ -1,6 +1,6 @@
 #include "content/lance.h"
 
-#include "content/held_weapon.h"
+#include "content/weapon_parts.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/sprite.h"

@@ -11,6 +11,9 @@
 #include "engine/audio/clip_bank.h"
 #include "fighter/hit_resolution.h"
 #include "fighter/player_direction.h"
+#include "weapons/boot.h"
+#include "weapons/bouclier.h"
+#include "weapons/lance.h"
 #include "weapons/sword.h"
 
 namespace qv {
@@ -25,6 +28,9 @@ std::vector<std::string> clipNamesOf(Engine& engine) {
   auto add = [&](std::initializer_list<std::string> more) { names.insert(names.end(), more); };
   for (auto* c : engine.findBehaviours<PlayerDirection>(true)) add({c->PowerJump, c->PowerBlock});
   for (auto* s : engine.findBehaviours<Sword>(true)) add({s->PowerAbility});
+  for (auto* b : engine.findBehaviours<Boot>(true)) add({b->PowerAbility, b->PowerAbilityExplosion});
+  for (auto* l : engine.findBehaviours<Lance>(true)) add({l->PowerAbility});
+  for (auto* b : engine.findBehaviours<Bouclier>(true)) add({b->PowerAbility, b->ShockWave});
   for (auto* h : engine.findBehaviours<WeaponCollisionManager>(true))
     add({h->CoupArme, h->CoupArme2, h->CoupArme3, h->CoupStickman1, h->CoupStickman2, h->CoupStickman3});
   for (auto* s : engine.findBehaviours<skinad>(true)) add({s->CoupStickman1, s->CoupStickman2, s->CoupStickman3});

@@ -1,11 +1,12 @@
 // A thrust-frame weapon built by its own builder on a fighter floating in empty space: a hand, the
 // thighs and shins the boot needs, the arm and torso the shield stiffens, the side's pool object and the sound source, read from the right
-// stick (one player, right-handed). The sounds played are recorded.
+// stick (one player, right-handed), with the game's layer matrix. The sounds played are recorded.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "content/layers.h"
 #include "content/weapon_defs.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/audio_source.h"
@@ -46,6 +47,7 @@ struct ThrustRig {
           setSoundOutput(&sounds);
           gm.OnePlayer = true;
           e.physics().setGravity({0, 0});
+          applyCollisionMatrix(e.physics());
           e.create("SoundEffect").add<AudioSource>();
           stick = &e.create("Right Joystick").add<RightJoystick>();
           root = &addFighterRoot(e, side);

@@ -1,5 +1,6 @@
-#include "content/held_weapon.h"
+#include "content/weapon_parts.h"
 
+#include "core/layers.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
@@ -33,6 +34,18 @@ SpriteRenderer& addWeaponPiece(Engine& engine, GameObject& parent, const char* n
   auto& sprite = o.add<SpriteRenderer>(std::move(shape), size, color);
   sprite.setOrderInLayer(order);
   return sprite;
+}
+
+KnockBackParts addKnockBack(Engine& engine, GameObject& weapon, FighterSide side) {
+  bool red = side == FighterSide::Red;
+  GameObject& push = engine.create("KnockBack", &weapon);
+  push.setLayer(weapon.layer());
+  auto& area = push.add<CircleCollider2D>(1.0f);
+  area.setTrigger(true);
+  area.setUsedByEffector(true);
+  auto& effector = push.add<PointEffector2D>();
+  effector.colliderMask = layer::bit(layer::body(!red));
+  return {&effector, &area};
 }
 
 Shape polygonShape(std::vector<Vec2> points) {

@@ -1,5 +1,5 @@
-// What the weapons held in the weapon hand share in their builders: the weapon object with its body,
-// collider and hinge to the hand, and the drawn pieces that make it read as that weapon.
+// What the weapon builders share: the held weapon object with its body, collider and hinge to the
+// hand, the drawn pieces that make a weapon read as itself, and the permanent knock-back around a weapon.
 #pragma once
 
 #include <vector>
@@ -10,6 +10,8 @@
 
 namespace qv {
 
+class CircleCollider2D;
+class PointEffector2D;
 class SpriteRenderer;
 
 struct HeldBody {
@@ -30,6 +32,14 @@ GameObject& addHeldWeapon(Engine& engine, GameObject& root, const char* name, Fi
 // A drawn piece of a weapon, a child at `at` in the parent's space.
 SpriteRenderer& addWeaponPiece(Engine& engine, GameObject& parent, const char* name, Vec2 at, Shape shape, Vec2 size,
                                Color color, int order);
+
+// The child "KnockBack" of a weapon: a trigger circle on the weapon's layer with a point effector that
+// pushes the other side's body parts only. The weapon's behaviour sets its force and radius on start.
+struct KnockBackParts {
+  PointEffector2D* effector;
+  CircleCollider2D* area;
+};
+KnockBackParts addKnockBack(Engine& engine, GameObject& weapon, FighterSide side);
 
 // A convex or concave outline in the unit box.
 Shape polygonShape(std::vector<Vec2> points);
