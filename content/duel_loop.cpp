@@ -50,12 +50,18 @@ GameObject& hitSpark(Engine& engine, GameObject& pool, Color color) {
   return spark;
 }
 
-// Every loadout weapon of the fighter, built by its row of the weapon table.
+// Every loadout weapon of the fighter, built by its row of the weapon table. A weapon's loose parts
+// sit in the side's pool under one object named as the entry's loose-part field, so the loadout can
+// destroy them in one go when the weapon is not in play.
 void addLoadout(Engine& engine, GameObject& root, FighterSide side, WeaponLinks links, WeaponManager& manager) {
   links.hand = root.findInChildren(fighterNames(side).hand);
-  for (const WeaponEntry& entry : kWeapons)
+  for (const WeaponEntry& entry : kWeapons) {
     for (GameObject* weapon : buildWeapon(engine, root, side, links, entry.number))
       manager.weaponObjects[weapon->name()] = weapon;
+    const char* loose = side == FighterSide::Blue ? entry.looseBlue : entry.looseRed;
+    if (*loose && links.pools)
+      if (GameObject* parts = links.pools->findInChildren(loose)) manager.looseParts[loose] = {parts};
+  }
 }
 
 // Every body of the fighter takes the colour, the short invulnerability and the stun on weapon hits.
