@@ -4,6 +4,7 @@
 
 #include "content/boot.h"
 #include "content/bouclier.h"
+#include "content/knife.h"
 #include "content/lance.h"
 #include "content/portal_gun.h"
 #include "content/sword.h"
@@ -18,7 +19,7 @@ namespace qv {
 
 const std::array<WeaponDef, kWeaponCount> kWeaponDefs{{
     {1, buildSword}, {2, nullptr},  {3, nullptr},  {4, nullptr},  {5, nullptr},  {6, nullptr},  {7, nullptr},
-    {8, buildBoot},    {9, nullptr},  {10, nullptr}, {11, nullptr}, {12, nullptr}, {13, nullptr}, {14, nullptr},
+    {8, buildBoot},    {9, nullptr},  {10, nullptr}, {11, nullptr}, {12, buildKnife}, {13, nullptr}, {14, nullptr},
     {15, nullptr},   {16, buildPortalGun}, {17, nullptr}, {18, nullptr}, {19, nullptr}, {20, buildLance}, {21, nullptr},
     {22, buildBouclier},   {23, nullptr}, {24, nullptr}, {25, nullptr}, {26, nullptr}, {27, nullptr}, {28, nullptr},
     {29, nullptr},   {30, nullptr}, {31, nullptr},

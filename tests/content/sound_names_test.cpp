@@ -13,6 +13,7 @@
 #include "fighter/player_direction.h"
 #include "weapons/boot.h"
 #include "weapons/bouclier.h"
+#include "weapons/knife.h"
 #include "weapons/lance.h"
 #include "weapons/sword.h"
 
@@ -29,6 +30,7 @@ std::vector<std::string> clipNamesOf(Engine& engine) {
   for (auto* c : engine.findBehaviours<PlayerDirection>(true)) add({c->PowerJump, c->PowerBlock});
   for (auto* s : engine.findBehaviours<Sword>(true)) add({s->PowerAbility});
   for (auto* b : engine.findBehaviours<Boot>(true)) add({b->PowerAbility, b->PowerAbilityExplosion});
+  for (auto* k : engine.findBehaviours<Knife>(true)) add({k->PowerAbility});
   for (auto* l : engine.findBehaviours<Lance>(true)) add({l->PowerAbility});
   for (auto* b : engine.findBehaviours<Bouclier>(true)) add({b->PowerAbility, b->ShockWave});
   for (auto* h : engine.findBehaviours<WeaponCollisionManager>(true))
