@@ -11,6 +11,7 @@
 #include "fighter/jambe.h"
 #include "weapons/boot.h"
 #include "weapons/explosion.h"
+#include "weapons/knock_back.h"
 
 namespace qv {
 
@@ -83,15 +84,9 @@ GameObject& addBlast(Engine& engine, GameObject* pools, FighterSide side, const 
   blast.setLayer(layer::weapon(red));
   blast.add<Rigidbody2D>(Rigidbody2D::Settings{BodyType::Kinematic});
   blast.add<CircleCollider2D>(tuning.blastRadius);
-  // The push ring: a trigger of the same size, so it grows with the blast.
-  GameObject& push = engine.create("KnockBack", &blast);
-  push.setLayer(blast.layer());
-  auto& area = push.add<CircleCollider2D>(tuning.blastRadius);
-  area.setTrigger(true);
-  area.setUsedByEffector(true);
-  auto& effector = push.add<PointEffector2D>();
-  effector.forceMagnitude = tuning.blastPush;
-  effector.colliderMask = layer::bit(layer::body(!red));
+  // The push ring is as big as the blast, so it grows with it.
+  KnockBackParts push = addKnockBack(engine, blast, side);
+  setKnockBack(push.effector, push.area, tuning.blastPush, tuning.blastRadius);
 
   float d = 2 * tuning.blastRadius;
   blast.add<SpriteRenderer>(Shape::of(ShapeKind::Circle), Vec2{d, d}, Color{1, 0.55f, 0.1f, 0.75f}).setOrderInLayer(5);
