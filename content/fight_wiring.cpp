@@ -68,7 +68,8 @@ void addLoadout(Engine& engine, GameObject& root, FighterSide side, WeaponLinks 
 void addBodyReactions(GameObject& root, FighterSide side) {
   int bodyLayer = side == FighterSide::Blue ? layer::kBlueBody : layer::kRedBody;
   for (GameObject* part : root.children()) {
-    if (!part->body() || part->layer() != bodyLayer) continue;
+    // The knife's slice shares the body layer but is never a body part.
+    if (!part->body() || part->layer() != bodyLayer || part->name() == "Slice Teleportation") continue;
     auto& reactions = part->add<skinad>();
     reactions.Player1 = side == FighterSide::Red;
   }

@@ -3,7 +3,11 @@
 #include <string>
 
 #include "content/axe.h"
+#include "content/boot.h"
+#include "content/bouclier.h"
 #include "content/ice_cream.h"
+#include "content/knife.h"
+#include "content/lance.h"
 #include "content/portal_gun.h"
 #include "content/shoe.h"
 #include "content/spear.h"
@@ -25,11 +29,11 @@ const std::array<WeaponDef, kWeaponCount> kWeaponDefs{{
     {5, nullptr},
     {6, nullptr},
     {7, nullptr},
-    {8, nullptr},
+    {8, buildBoot},
     {9, nullptr},
     {10, buildIceCream},
     {11, buildShoe},
-    {12, nullptr},
+    {12, buildKnife},
     {13, nullptr},
     {14, nullptr},
     {15, nullptr},
@@ -37,9 +41,9 @@ const std::array<WeaponDef, kWeaponCount> kWeaponDefs{{
     {17, nullptr},
     {18, nullptr},
     {19, buildAxe},
-    {20, nullptr},
+    {20, buildLance},
     {21, nullptr},
-    {22, nullptr},
+    {22, buildBouclier},
     {23, nullptr},
     {24, buildSpear},
     {25, nullptr},

@@ -11,7 +11,7 @@ namespace qv {
 Rigidbody2D& holdIn(GameObject& weapon, GameObject* hand, Vec2 grip, const HeldBody& settings, float limit) {
   if (hand) {
     Vec2 handAt = hand->position().xy() - (weapon.parent() ? weapon.parent()->position().xy() : Vec2{});
-    weapon.setLocalPosition({handAt - grip, -0.03f});
+    weapon.setLocalPosition({handAt - rotate(grip, weapon.localRotation()), -0.03f});
   }
   Rigidbody2D::Settings body;
   body.mass = settings.mass;
@@ -28,6 +28,17 @@ Rigidbody2D& holdIn(GameObject& weapon, GameObject* hand, Vec2 grip, const HeldB
     }
   }
   return rb;
+}
+
+GameObject& addHeldWeapon(Engine& engine, GameObject& root, const char* name, FighterSide side,
+                          const WeaponLinks& links, const HeldWeapon& held) {
+  GameObject& weapon = addWeaponObject(engine, root, name, side);
+  weapon.setLocalRotation(held.rotation);
+  GameObject* hand = links.hand.get();
+  if (!hand) weapon.setLocalPosition({Vec2{0, 1.624f} - rotate(held.grip, held.rotation), -0.03f});
+  holdIn(weapon, hand, held.grip, {held.mass, held.drag, 1});
+  weapon.add<BoxCollider2D>(held.size, held.colliderOffset, held.cornerRadius);
+  return weapon;
 }
 
 SpriteRenderer& drawPiece(Engine& engine, GameObject& parent, const char* name, Vec2 at, Shape shape, Vec2 size,
@@ -59,10 +70,36 @@ GameObject& addThrownObject(Engine& engine, const WeaponLinks& links, const char
   return thrown;
 }
 
-Shape polygonShape(std::initializer_list<Vec2> points) {
+KnockBackParts addKnockBack(Engine& engine, GameObject& weapon, FighterSide side) {
+  bool red = side == FighterSide::Red;
+  GameObject& push = engine.create("KnockBack", &weapon);
+  push.setLayer(weapon.layer());
+  auto& area = push.add<CircleCollider2D>(1.0f);
+  area.setTrigger(true);
+  area.setUsedByEffector(true);
+  auto& effector = push.add<PointEffector2D>();
+  effector.colliderMask = layer::bit(layer::body(!red));
+  return {&effector, &area};
+}
+
+Shape polygonShape(std::vector<Vec2> points) {
   Shape shape = Shape::of(ShapeKind::Polygon);
-  shape.polygon = points;
+  shape.polygon = std::move(points);
   return shape;
+}
+
+Shape crescentShape() {
+  constexpr int kSteps = 8;
+  std::vector<Vec2> points;
+  for (int i = 0; i <= kSteps; ++i) {
+    float x = -0.5f + static_cast<float>(i) / kSteps;
+    points.push_back({x, 0.5f - 4 * x * x});
+  }
+  for (int i = kSteps - 1; i > 0; --i) {
+    float x = -0.5f + static_cast<float>(i) / kSteps;
+    points.push_back({x, -2 * x * x});
+  }
+  return polygonShape(std::move(points));
 }
 
 }  // namespace qv

@@ -111,6 +111,10 @@ inline void tick(int& counter) { --counter; }
 inline bool ready(int counter) { return counter <= 0; }
 }  // namespace cooldown
 
+// The ready indicator of a cooldown weapon: cyan on the Blue side, yellow on the Red side.
+inline constexpr Color readyColor(bool blue) { return blue ? Color{0, 1, 1, 1} : Color{1, 1, 0, 1}; }
+inline constexpr Color kSpentWhite{1, 1, 1, 1};
+
 // The thrust frame (knife, lance, boot, shield): the aim lives in YoyoMoove, the remembered aim in
 // YoyoPower, and the remembered aim is frozen while the cooldown is kFreeze or more, so a thrust keeps
 // the flick's direction while the stick moves on.

@@ -11,7 +11,11 @@
 #include "engine/audio/clip_bank.h"
 #include "fighter/hit_resolution.h"
 #include "fighter/player_direction.h"
+#include "weapons/boot.h"
+#include "weapons/bouclier.h"
 #include "weapons/ice_cream.h"
+#include "weapons/knife.h"
+#include "weapons/lance.h"
 #include "weapons/lancier.h"
 #include "weapons/portal_controller.h"
 #include "weapons/portal_gun.h"
@@ -33,6 +37,10 @@ std::vector<std::string> clipNamesOf(Engine& engine) {
   for (auto* s : engine.findBehaviours<IceCream>(true)) add({s->PowerAbility});
   for (auto* g : engine.findBehaviours<PortalGun>(true)) add({g->PowerAbility1, g->PowerAbility2});
   for (auto* p : engine.findBehaviours<PortalController>(true)) add({p->PowerAbility1});
+  for (auto* b : engine.findBehaviours<Boot>(true)) add({b->PowerAbility, b->PowerAbilityExplosion});
+  for (auto* k : engine.findBehaviours<Knife>(true)) add({k->PowerAbility});
+  for (auto* l : engine.findBehaviours<Lance>(true)) add({l->PowerAbility});
+  for (auto* b : engine.findBehaviours<Bouclier>(true)) add({b->PowerAbility, b->ShockWave});
   for (auto* h : engine.findBehaviours<WeaponCollisionManager>(true))
     add({h->CoupArme, h->CoupArme2, h->CoupArme3, h->CoupStickman1, h->CoupStickman2, h->CoupStickman3});
   for (auto* s : engine.findBehaviours<skinad>(true)) add({s->CoupStickman1, s->CoupStickman2, s->CoupStickman3});

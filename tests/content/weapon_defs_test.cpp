@@ -17,6 +17,13 @@ TEST(WeaponDefs, EveryWeaponNumberHasItsRowInOrder) {
   EXPECT_NE(kWeaponDefs[0].build, nullptr) << "the sword is built";
 }
 
+// The boots sit on the side's other weapon layer, where the kill zone recognises them.
+int weaponLayerOf(int number, FighterSide side) {
+  bool red = side == FighterSide::Red;
+  if (number == 8) return red ? layer::kRedAltWeapon : layer::kBlueAltWeapon;
+  return layer::weapon(red);
+}
+
 // Every row, built or placeholder, gives one inactive object per field of its loadout entry, tagged
 // "arme" and on its side's weapon layer, inside the fighter.
 TEST(WeaponDefs, EveryRowsObjectsAreTaggedOnTheirSidesWeaponLayerAndInactive) {
@@ -32,7 +39,7 @@ TEST(WeaponDefs, EveryRowsObjectsAreTaggedOnTheirSidesWeaponLayerAndInactive) {
           GameObject& o = *objects[i];
           EXPECT_EQ(o.name(), fields[i]) << entry.weapon;
           EXPECT_TRUE(o.compareTag("arme")) << o.name();
-          EXPECT_EQ(o.layer(), layer::weapon(side == FighterSide::Red)) << o.name();
+          EXPECT_EQ(o.layer(), weaponLayerOf(entry.number, side)) << o.name();
           EXPECT_EQ(o.parent(), &root) << o.name();
           EXPECT_FALSE(o.activeSelf()) << o.name();
         }
