@@ -10,31 +10,18 @@
 #include "content/weapon_defs.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/audio_source.h"
-#include "engine/scene/sound_output.h"
 #include "fighter/jambe.h"
 #include "fighter/joystick.h"
 #include "tests/support/fighter_rig.h"
 #include "tests/support/match.h"
+#include "tests/support/sound_log.h"
 #include "weapons/weapon_frame.h"
 
 namespace qv::test {
 
-struct HeardSounds : SoundOutput {
-  std::vector<std::string> played;
-  void playOnce(std::string_view clip, float) override { played.emplace_back(clip); }
-  int startLoop(std::string_view, float) override { return 0; }
-  void setLoopVolume(int, float) override {}
-  void stopLoop(int) override {}
-  int count(const std::string& clip) const {
-    int n = 0;
-    for (const std::string& c : played) n += c == clip;
-    return n;
-  }
-};
-
 struct ThrustRig {
   // Set by the scene builder, so declared before the match that runs it.
-  HeardSounds sounds;
+  SoundLog sounds;
   RightJoystick* stick = nullptr;
   GameObject* root = nullptr;
   GameObject* hand = nullptr;
@@ -44,7 +31,6 @@ struct ThrustRig {
 
   explicit ThrustRig(WeaponBuilder build, FighterSide side = FighterSide::Blue)
       : m([this, build, side](Engine& e, GameManager& gm) {
-          setSoundOutput(&sounds);
           gm.OnePlayer = true;
           e.physics().setGravity({0, 0});
           applyCollisionMatrix(e.physics());
@@ -70,7 +56,6 @@ struct ThrustRig {
         }) {
     m.gm->LeftUser = false;  // after the game manager's creation, which defaults it to on
   }
-  ~ThrustRig() { setSoundOutput(nullptr); }
 
   template <class T>
   T& behaviour() {
