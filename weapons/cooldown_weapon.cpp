@@ -12,9 +12,10 @@ void paintIndicator(SpriteRenderer* indicator, Color color) {
   if (indicator) indicator->setColor(color);
 }
 
-void startCooldownWeapon(CooldownFrame& frame, GameObject& weapon) {
+void startCooldownWeapon(CooldownFrame& frame, GameObject& weapon, Color redReady) {
   resolveWeaponContext(frame, weapon, nullptr, nullptr);
   frame.rb = weapon.body();
+  paintIndicator(frame.symboleUlt.get(), readyColor(frame.isBlue, redReady));
 }
 
 void stepCooldownWeapon(CooldownFrame& frame, Rigidbody2D* handled, Color redReady) {

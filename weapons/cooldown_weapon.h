@@ -38,7 +38,7 @@ inline Color readyColor(bool isBlue, Color redReady = kReadyRed) { return isBlue
 void paintIndicator(SpriteRenderer* indicator, Color color);
 
 // On start: the frame's context, `rb` from the weapon's object and the indicator in its ready colour.
-void startCooldownWeapon(CooldownFrame& frame, GameObject& weapon);
+void startCooldownWeapon(CooldownFrame& frame, GameObject& weapon, Color redReady = kReadyRed);
 
 // The shared steps, in order: the counters advance, the handling force with the previous step's aim goes
 // on `handled`, this step's aim is taken and remembered, and while cooled down the gesture is read and
