@@ -5,6 +5,7 @@
 #include "content/hammer.h"
 #include "content/katana.h"
 #include "content/saw.h"
+#include "content/scythe.h"
 #include "content/sword.h"
 #include "core/layers.h"
 #include "engine/engine.h"
@@ -18,7 +19,7 @@ namespace qv {
 const std::array<WeaponDef, kWeaponCount> kWeaponDefs{{
     {1, buildSword}, {2, buildHammer},  {3, nullptr},  {4, nullptr},  {5, nullptr},  {6, nullptr},  {7, nullptr},
     {8, nullptr},    {9, nullptr},  {10, nullptr}, {11, nullptr}, {12, nullptr}, {13, nullptr}, {14, buildKatana},
-    {15, nullptr},   {16, nullptr}, {17, nullptr}, {18, buildSaw}, {19, nullptr}, {20, nullptr}, {21, nullptr},
+    {15, nullptr},   {16, nullptr}, {17, buildScythe}, {18, buildSaw}, {19, nullptr}, {20, nullptr}, {21, nullptr},
     {22, nullptr},   {23, nullptr}, {24, nullptr}, {25, nullptr}, {26, nullptr}, {27, nullptr}, {28, nullptr},
     {29, nullptr},   {30, nullptr}, {31, nullptr},
 }};
