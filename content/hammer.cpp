@@ -112,6 +112,7 @@ std::vector<GameObject*> buildHammer(Engine& engine, GameObject& root, FighterSi
   hammer.Jambe2 = root.findInChildren(names.thigh2);
 
   configureHits(head.add<WeaponCollisionManager>(), side, tuning.hits, links);
+  configureHits(handle.add<WeaponCollisionManager>(), side, tuning.handleHits, links);
 
   head.setActive(false);
   handle.setActive(false);

@@ -11,11 +11,12 @@ namespace qv {
 
 struct HammerTuning {
   float handleMass = 0.5f;
-  float headMass = 1.2f;
+  float headMass = 0.8f;
   float drag = 0.5f;
   float maniment = 3000;
   float speed2 = 6000;
-  HitTuning hits{0.03f, 5, 15, 13, 17};
+  HitTuning hits{0.035f, 5, 15, 13, 17};
+  HitTuning handleHits{0.01f, 5, 15, 13, 17};
 };
 
 // Makes "Marteau11" (head) and "Marteau1" (handle) on Blue, "Marteau22" and "Marteau2" on Red.

@@ -11,8 +11,8 @@ namespace qv {
 struct KatanaTuning {
   float mass = 0.5f;
   float drag = 0.5f;
-  float maniment = 3000;
-  HitTuning hits{0.025f, 5, 15, 13, 17};
+  float maniment = 1500;
+  HitTuning hits{0.016f, 5, 15, 13, 17};
 };
 
 // Makes "Katana1" (Blue) or "Katana2" (Red).

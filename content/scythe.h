@@ -13,9 +13,9 @@ struct ScytheTuning {
   float mass = 0.5f;
   float drag = 0.5f;
   float maniment = 3000;
-  float pull = -80;      // the zone's force on each enemy part inside it
+  float pull = -30;      // the zone's force on each enemy part inside it
   int zoneSteps = 90;    // the zone's life: it ends before its radius could reach zero
-  HitTuning hits{0.028f, 5, 15, 13, 17};
+  HitTuning hits{0.015f, 5, 15, 13, 17};
 };
 
 // Makes "Faux1" (Blue) or "Faux2" (Red) and its zone "ObjectEnvoi" in the side's pool.
