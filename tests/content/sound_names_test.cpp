@@ -11,6 +11,10 @@
 #include "engine/audio/clip_bank.h"
 #include "fighter/hit_resolution.h"
 #include "fighter/player_direction.h"
+#include "weapons/hammer.h"
+#include "weapons/katana.h"
+#include "weapons/saw.h"
+#include "weapons/scythe.h"
 #include "weapons/sword.h"
 
 namespace qv {
@@ -25,6 +29,10 @@ std::vector<std::string> clipNamesOf(Engine& engine) {
   auto add = [&](std::initializer_list<std::string> more) { names.insert(names.end(), more); };
   for (auto* c : engine.findBehaviours<PlayerDirection>(true)) add({c->PowerJump, c->PowerBlock});
   for (auto* s : engine.findBehaviours<Sword>(true)) add({s->PowerAbility});
+  for (auto* h : engine.findBehaviours<Hammer>(true)) add({h->PowerAbility});
+  for (auto* k : engine.findBehaviours<katana>(true)) add({k->PowerAbility});
+  for (auto* s : engine.findBehaviours<SCi>(true)) add({s->PowerAbility});
+  for (auto* f : engine.findBehaviours<Faux>(true)) add({f->PowerAbility});
   for (auto* h : engine.findBehaviours<WeaponCollisionManager>(true))
     add({h->CoupArme, h->CoupArme2, h->CoupArme3, h->CoupStickman1, h->CoupStickman2, h->CoupStickman3});
   for (auto* s : engine.findBehaviours<skinad>(true)) add({s->CoupStickman1, s->CoupStickman2, s->CoupStickman3});
