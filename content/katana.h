@@ -12,7 +12,7 @@ struct KatanaTuning {
   float mass = 0.5f;
   float drag = 0.5f;
   float maniment = 1500;
-  HitTuning hits{0.016f, 5, 15, 13, 17};
+  HitTuning hits{0.015f, 5, 15, 13, 17};
 };
 
 // Makes "Katana1" (Blue) or "Katana2" (Red).

@@ -13,7 +13,7 @@ struct SawTuning {
   float mass = 0.5f;
   float drag = 0.5f;
   float maniment = 3000;
-  HitTuning hits{0.017f, 5, 15, 13, 17};
+  HitTuning hits{0.015f, 5, 15, 13, 17};
   HitTuning smallBlade{0.012f, 5, 15, 13, 17};
 };
 
