@@ -35,8 +35,8 @@ void startCharge(ChargeFrame& frame);
 // remembered aim, the normalised direction, the gesture and the start lock's count.
 void chargeAim(ChargeFrame& frame);
 
-// The meter's colour comes back once it is full again after a power hit.
-// True while the power hit has spent the meter and it is not full yet.
+// The recharge watch: once the meter is full again after a power hit its colour comes back. True while
+// a spent meter is still refilling.
 bool chargeRecovering(ChargeFrame& frame);
 
 // The power hit ran the meter past zero: the jet stops and the meter waits to refill.

@@ -31,7 +31,7 @@ TEST(Scythe, TheZoneOpensWideAtTheBladeAndShrinksAsItFollowsIt) {
   EXPECT_NEAR((scythe.ObjectEnvoi->position().xy() - scythe.object().position().xy()).length(), 0, 0.1f);
 }
 
-// G-18: the zone's own timer switches it off while its radius is still above zero, and a zone that is
+// The zone's own timer switches it off while its radius is still above zero, and a zone that is
 // off neither shrinks nor moves; the next power hit opens the same zone at full size again.
 TEST(Scythe, TheZoneEndsBeforeItsRadiusReachesZeroAndIsReusedByTheNextPowerHit) {
   HeldWeaponRig rig(17);
