@@ -4,6 +4,8 @@
 #include <charconv>
 #include <climits>
 #include <initializer_list>
+#include <tuple>
+#include <utility>
 
 #include "core/arena_table.h"
 
@@ -93,6 +95,25 @@ std::optional<Options::Match> parseMatch(std::string_view text) {
   return Options::Match{*blue, *red};
 }
 
+// BLUE:RED weapon numbers, each 0..31 (0 a random one).
+std::optional<std::pair<int, int>> parseWeaponPair(std::string_view text) {
+  size_t colon = text.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  std::optional<int> blue = parseNumber<int>(text.substr(0, colon));
+  std::optional<int> red = parseNumber<int>(text.substr(colon + 1));
+  if (!blue || !red || *blue < 0 || *blue > 31 || *red < 0 || *red > 31) return std::nullopt;
+  return std::pair{*blue, *red};
+}
+
+CLI::Validator weaponPair() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        if (parseWeaponPair(text)) return {};
+        return "expected BLUE:RED weapon numbers, each 0..31, got '" + text + "'";
+      },
+      "");
+}
+
 CLI::Validator matchOfLevels() {
   return CLI::Validator(
       [](std::string& text) -> std::string {
@@ -139,7 +160,7 @@ ParseResult failure(const std::string& what) { return ParseResult{std::nullopt, 
 
 ParseResult parseOptions(int argc, const char* const* argv) {
   Options o;
-  std::string screen, geometry, lifeBars, leftHanded, mapChoice;
+  std::string screen, geometry, lifeBars, leftHanded, mapChoice, weapons;
   std::vector<std::string> matches;
 
   CLI::App app("Stick-figure ragdoll fights on a touch screen.", "quorvane");
@@ -210,6 +231,9 @@ ParseResult parseOptions(int argc, const char* const* argv) {
       ->group(tournaments);
   app.add_option("--match", matches, "Levels of a match, BLUE:RED (repeatable; default 9:1)")
       ->type_name("B:R")->check(matchOfLevels())->group(tournaments);
+  auto* weaponsOption = app.add_option("--weapons", weapons, "Weapons of every fight, BLUE:RED weapon numbers")
+      ->type_name("B:R")->check(weaponPair())->group(tournaments);
+  weaponsOption->excludes(app.get_option("--weapon-blue"))->excludes(app.get_option("--weapon-red"));
   app.add_option("--fights", o.fights, "Fights per match, seeds from --seed on (default 100)")
       ->type_name("N")->check(wholeNumberIn(1, 1000000))->group(tournaments);
   app.add_option("--jobs", o.jobs, "Fights at once (default one per core)")
@@ -245,6 +269,7 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   if (!lifeBars.empty()) o.quick.lifeBars = lifeBars == "on" ? 1 : 0;
   if (!leftHanded.empty()) o.quick.leftHanded = leftHanded == "on" ? 1 : 0;
   for (const std::string& match : matches) o.matches.push_back(*parseMatch(match));
+  if (auto pair = parseWeaponPair(weapons)) std::tie(o.quick.weaponBlue, o.quick.weaponRed) = *pair;
 
   if (!o.gallery.empty() && o.screenshotPaths.size() != 1) return failure("--gallery: needs one --screenshot FILE.png");
   if (!o.screenshotSteps.empty() && o.screenshotPaths.empty()) {

@@ -237,6 +237,9 @@ int runTournament(const Options& options) {
   int workers = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   workers = std::min<int>(workers, static_cast<int>(jobs.size()));
   std::fprintf(stderr, "tournament: %zu fights over %d processes at a time\n", jobs.size(), workers);
+  if (options.quick.weaponBlue >= 0 && options.quick.weaponRed >= 0)
+    std::fprintf(stderr, "tournament: blue weapon %d against red weapon %d\n", options.quick.weaponBlue,
+                 options.quick.weaponRed);
 
   std::vector<FightOutcome> outcomes(jobs.size());
   std::atomic<size_t> next{0}, done{0};

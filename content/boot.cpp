@@ -69,7 +69,7 @@ GameObject& addTrail(Engine& engine, GameObject& boot, bool blue) {
   trail.speed = 0.4f;
   trail.gravity = {0, 0};
   trail.startColor = {1, 1, 1, 0.8f};
-  trail.endColor = readyColor(blue).withAlpha(0.5f);
+  trail.endColor = ready::colour(blue).withAlpha(0.5f);
   trail.startSize = 0.22f;
   trail.endSize = 0.05f;
   yoyo.add<ParticleEffect>(trail);

@@ -60,7 +60,7 @@ GameObject& addBouclier(Engine& engine, GameObject& root, FighterSide side, cons
   drawPiece(engine, shield, "Board", {}, board, kDrawn - Vec2{0.12f, 0.12f}, kWood, 2);
   drawPiece(engine, shield, "Band", {}, Shape::of(ShapeKind::Rectangle), {kDrawn.x - 0.12f, 0.12f}, kRim, 2);
   auto& boss = drawPiece(engine, shield, "Boss", {0.06f, 0}, Shape::of(ShapeKind::Circle), {0.3f, 0.3f},
-                              readyColor(blue), 3);
+                              ready::colour(blue), 3);
   boss.outline = {true, kDark, 0.025f};
 
   auto& behaviour = shield.add<Bouclier>();

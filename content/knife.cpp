@@ -54,7 +54,7 @@ LineRenderer& addTrace(Engine& engine, GameObject* pools, bool blue) {
   line.setPointCount(2);
   line.startWidth = line.endWidth = 0;
   line.startColor = {1, 1, 1, 0.85f};
-  line.endColor = readyColor(blue).withAlpha(0.6f);
+  line.endColor = ready::colour(blue).withAlpha(0.6f);
   line.setOrderInLayer(3);
   o.setActive(false);
   return line;
@@ -70,7 +70,7 @@ GameObject& addKnife(Engine& engine, GameObject& root, FighterSide side, const W
 
   // The blade is the knife's own sprite and its ready indicator.
   auto& blade = knife.add<SpriteRenderer>(polygonShape({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.25f}, {-0.5f, 0.5f}}),
-                                          kBlade, readyColor(blue));
+                                          kBlade, ready::colour(blue));
   blade.setOrderInLayer(1);
   blade.outline = {true, kDark, 0.03f};
   drawPiece(engine, knife, "Guard", {0, -0.47f}, Shape::of(ShapeKind::RoundedRectangle), {0.3f, 0.07f}, kDark,

@@ -40,7 +40,7 @@ GameObject& addLance(Engine& engine, GameObject& root, FighterSide side, const W
   // The pennant flies from the shaft behind the head; the code colours it.
   auto& pennant = drawPiece(engine, lance, "Pennant", {0.33f, kHeadAt + 0.6f},
                                  triangle({{-0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, 0}}), {0.55f, 0.6f},
-                                 readyColor(blue), 1);
+                                 ready::colour(blue), 1);
 
   auto& behaviour = lance.add<Lance>();
   behaviour.PlayerOneOrTwo = !blue;

@@ -5,10 +5,14 @@
 #include "content/axe.h"
 #include "content/boot.h"
 #include "content/bouclier.h"
+#include "content/hammer.h"
 #include "content/ice_cream.h"
+#include "content/katana.h"
 #include "content/knife.h"
 #include "content/lance.h"
 #include "content/portal_gun.h"
+#include "content/saw.h"
+#include "content/scythe.h"
 #include "content/shoe.h"
 #include "content/spear.h"
 #include "content/sword.h"
@@ -23,7 +27,7 @@ namespace qv {
 
 const std::array<WeaponDef, kWeaponCount> kWeaponDefs{{
     {1, buildSword},
-    {2, nullptr},
+    {2, buildHammer},
     {3, nullptr},
     {4, nullptr},
     {5, nullptr},
@@ -35,11 +39,11 @@ const std::array<WeaponDef, kWeaponCount> kWeaponDefs{{
     {11, buildShoe},
     {12, buildKnife},
     {13, nullptr},
-    {14, nullptr},
+    {14, buildKatana},
     {15, nullptr},
     {16, buildPortalGun},
-    {17, nullptr},
-    {18, nullptr},
+    {17, buildScythe},
+    {18, buildSaw},
     {19, buildAxe},
     {20, buildLance},
     {21, nullptr},

@@ -4,7 +4,9 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/line_renderer.h"
 #include "engine/scene/sprite.h"
+#include "weapons/weapon_frame.h"
 
 namespace qv {
 
@@ -30,31 +32,73 @@ Rigidbody2D& holdIn(GameObject& weapon, GameObject* hand, Vec2 grip, const HeldB
   return rb;
 }
 
+Rigidbody2D& holdInHand(GameObject& weapon, const WeaponLinks& links, const HeldWeapon& held) {
+  GameObject* hand = links.hand.get();
+  // Without a hand, where the weapon hand of a standing fighter is.
+  if (!hand) weapon.setLocalPosition({Vec2{0, 1.624f} - rotate(held.grip, weapon.localRotation()), -0.03f});
+  Rigidbody2D& body = holdIn(weapon, hand, held.grip, {held.mass, held.drag, 1});
+  weapon.add<BoxCollider2D>(held.size, held.colliderOffset, held.cornerRadius);
+  return body;
+}
+
 GameObject& addHeldWeapon(Engine& engine, GameObject& root, const char* name, FighterSide side,
                           const WeaponLinks& links, const HeldWeapon& held) {
   GameObject& weapon = addWeaponObject(engine, root, name, side);
   weapon.setLocalRotation(held.rotation);
-  GameObject* hand = links.hand.get();
-  if (!hand) weapon.setLocalPosition({Vec2{0, 1.624f} - rotate(held.grip, held.rotation), -0.03f});
-  holdIn(weapon, hand, held.grip, {held.mass, held.drag, 1});
-  weapon.add<BoxCollider2D>(held.size, held.colliderOffset, held.cornerRadius);
+  holdInHand(weapon, links, held);
   return weapon;
+}
+
+GameObject& weaponPiece(Engine& engine, GameObject& parent, const char* name, Vec2 at, Shape shape, Vec2 size,
+                        Color color, int order) {
+  GameObject& o = engine.create(name, &parent);
+  o.setLocalPosition({at, -0.01f});
+  o.add<SpriteRenderer>(std::move(shape), size, color).setOrderInLayer(order);
+  return o;
 }
 
 SpriteRenderer& drawPiece(Engine& engine, GameObject& parent, const char* name, Vec2 at, Shape shape, Vec2 size,
                           Color color, int order) {
-  GameObject& o = engine.create(name, &parent);
-  o.setLocalPosition({at, -0.01f});
-  auto& sprite = o.add<SpriteRenderer>(std::move(shape), size, color);
-  sprite.setOrderInLayer(order);
-  return sprite;
+  return *weaponPiece(engine, parent, name, at, std::move(shape), size, color, order).get<SpriteRenderer>();
 }
 
 SpriteRenderer& readyIndicator(Engine& engine, GameObject& weapon, const char* name, Vec2 at, Shape shape, Vec2 size) {
-  SpriteRenderer& sprite = drawPiece(engine, weapon, name, at, std::move(shape), size, {1, 1, 1, 1}, 3);
+  GameObject& o = weaponPiece(engine, weapon, name, at, std::move(shape), size, {1, 1, 1, 1}, 4);
+  o.setTag("arme");
+  auto& sprite = *o.get<SpriteRenderer>();
   sprite.outline = {true, {0.1f, 0.1f, 0.12f, 1}, 0.03f};
   return sprite;
 }
+
+SpriteRenderer& readyIndicator(Engine& engine, GameObject& weapon, Vec2 at) {
+  return readyIndicator(engine, weapon, "symboleUlt", at, Shape::of(ShapeKind::Circle), {0.26f, 0.26f});
+}
+
+LineRenderer& chargeMeter(Engine& engine, GameObject& weapon, Vec2 at, Color ready) {
+  GameObject& o = engine.create("SwordCharge", &weapon);
+  o.setLocalPosition({at, -0.02f});
+  o.setLocalScale({1, 0.7f, 1});
+  auto& line = o.add<LineRenderer>();
+  line.useWorldSpace = false;
+  line.setPointCount(2);
+  line.setPoint(0, {0, 0, 0});
+  line.setPoint(1, {0, 0, 0});
+  line.startWidth = line.endWidth = 0.12f;
+  line.startColor = ready;
+  line.endColor = {1, 1, 1, 1};
+  line.setOrderInLayer(2);
+  return line;
+}
+
+GameObject& gasJet(Engine& engine, GameObject& weapon, Vec2 at) {
+  Shape cone = polygonShape({{-0.5f, 0.5f}, {0.5f, 0.5f}, {0, -0.5f}});
+  GameObject& gas = weaponPiece(engine, weapon, "Gaz", at, cone, {0.5f, 0.9f}, {1, 0.75f, 0.3f, 0.85f}, 1);
+  weaponPiece(engine, gas, "Core", {0, 0.1f}, cone, {0.25f, 0.5f}, {1, 1, 0.85f, 0.95f}, 2);
+  gas.setActive(false);
+  return gas;
+}
+
+Color sideReadyColor(FighterSide side) { return ready::colour(side == FighterSide::Blue); }
 
 GameObject& addThrownObject(Engine& engine, const WeaponLinks& links, const char* name, FighterSide side, float mass) {
   bool red = side == FighterSide::Red;

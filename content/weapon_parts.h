@@ -1,6 +1,6 @@
 // Pieces the weapon builders share: a held body hinged to a hand, a whole held weapon object, drawn
-// pieces, a ready indicator, a thrown object in the side's pool, the permanent knock-back around a
-// weapon, and a few shapes.
+// pieces, the charge meter and gas jet of the charge-meter weapons, the ready indicator, a thrown
+// object in the side's pool, the permanent knock-back around a weapon, and a few shapes.
 #pragma once
 
 #include <vector>
@@ -12,6 +12,7 @@
 namespace qv {
 
 class CircleCollider2D;
+class LineRenderer;
 class PointEffector2D;
 class SpriteRenderer;
 
@@ -37,17 +38,35 @@ struct HeldWeapon {
   float rotation = 0;  // the weapon's turn at the start, degrees
 };
 
-// A weapon object named `name` (see addWeaponObject) with its body, its box and a hinge to links.hand
-// at the grip, placed so that the grip sits on the hand of the standing fighter.
+// Gives an existing weapon object its body, its box and the hinge to links.hand at the grip, placed so
+// that the grip sits on the hand of the standing fighter.
+Rigidbody2D& holdInHand(GameObject& weapon, const WeaponLinks& links, const HeldWeapon& held);
+
+// A weapon object named `name` (see addWeaponObject) held as holdInHand says, turned by `held.rotation`.
 GameObject& addHeldWeapon(Engine& engine, GameObject& root, const char* name, FighterSide side,
                           const WeaponLinks& links, const HeldWeapon& held);
 
 // A drawn piece of a weapon: its own child object at `at` in the parent's space, with one filled shape.
+GameObject& weaponPiece(Engine& engine, GameObject& parent, const char* name, Vec2 at, Shape shape, Vec2 size,
+                        Color color, int order = 1);
+// The same, for a builder that goes on with the piece's sprite.
 SpriteRenderer& drawPiece(Engine& engine, GameObject& parent, const char* name, Vec2 at, Shape shape, Vec2 size,
                           Color color, int order = 1);
 
-// The ready indicator: a small shape drawn white, recoloured by the weapon.
+// The ready indicator: a small shape drawn white and recoloured by the weapon, tagged "arme" so that it
+// counts as the weapon's own (a see-through owner keeps its weapon's colours). The plain one is a dot
+// named "symboleUlt".
 SpriteRenderer& readyIndicator(Engine& engine, GameObject& weapon, const char* name, Vec2 at, Shape shape, Vec2 size);
+SpriteRenderer& readyIndicator(Engine& engine, GameObject& weapon, Vec2 at);
+
+// The charge meter along a weapon: a line strip whose second point the weapon moves, in `ready` colour.
+LineRenderer& chargeMeter(Engine& engine, GameObject& weapon, Vec2 at, Color ready);
+
+// The jet shown while a charge-meter power hit runs, pointing down from `at`; inactive.
+GameObject& gasJet(Engine& engine, GameObject& weapon, Vec2 at);
+
+// The side's ready colour, as the meters and indicators show it.
+Color sideReadyColor(FighterSide side);
 
 // A free object thrown by a weapon, inactive: in the side's pool (at the top of the scene without
 // one), tagged "arme", on the side's other weapon layer, with a fast dynamic body.

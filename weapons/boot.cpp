@@ -29,7 +29,7 @@ void Boot::fixedUpdate() {
     kick();
   }
   if (cooldown::ready(Cooldown)) {
-    setTrail(readyColor(IsBlue));
+    setTrail(ready::colour(IsBlue));
     GoOn = false;
   }
 }
@@ -41,7 +41,7 @@ void Boot::kick() {
   Cooldown = kCooldown;
   if (YOYO) TrailYOYO = YOYO->get<ParticleEffect>();
   if (rb) rb->addImpulse(kKick);
-  setTrail(kSpentWhite);
+  setTrail(ready::kWhite);
   GoOn = true;
 }
 

@@ -21,7 +21,7 @@ void Bouclier::start() {
 
 void Bouclier::drawPower() {
   Power = gameRandom().range(0, 2);
-  if (ImageIsReady) ImageIsReady->setColor(Power == kChargePower ? readyColor(IsBlue) : kWaveColor);
+  if (ImageIsReady) ImageIsReady->setColor(Power == kChargePower ? ready::colour(IsBlue) : kWaveColor);
 }
 
 void Bouclier::fixedUpdate() {

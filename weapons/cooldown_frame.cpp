@@ -3,13 +3,10 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/audio_source.h"
 #include "engine/scene/sprite.h"
 
 namespace qv {
-
-void ready::paint(SpriteRenderer* indicator, Color colour) {
-  if (indicator) indicator->setColor(colour);
-}
 
 void startCooldownWeapon(CooldownFrame& frame, GameObject& weapon, Color readyRed) {
   resolveWeaponContext(frame, weapon, nullptr, nullptr);
@@ -30,10 +27,22 @@ bool cooldownAim(CooldownFrame& frame, Color readyRed) {
   return stepGesture(frame, frame.direction);
 }
 
-WeaponStatus cooldownStatus(const CooldownFrame& frame) {
+void stepCooldownWeapon(CooldownFrame& frame, Rigidbody2D* handled, Color readyRed) {
+  tickCooldown(frame);
+  addHandling(frame, handled, frame.maniment);
+  cooldownAim(frame, readyRed);
+}
+
+void playPowerAbility(const CooldownFrame& frame) {
+  if (frame.source) frame.source->playOneShot(frame.PowerAbility, 1);
+}
+
+WeaponStatus cooldownStatus(const CooldownFrame& frame, bool power, int loose) {
   WeaponStatus s;
   s.cooldown = frame.Cooldown;
   s.powerhitReady = frame.PowerhitReady;
+  s.power = power;
+  s.loose = loose;
   return s;
 }
 

@@ -14,17 +14,6 @@
 
 namespace qv {
 
-// Ready indicators: opaque cyan on Blue, opaque yellow on Red unless a weapon says otherwise.
-namespace ready {
-inline constexpr Color kBlue{0, 1, 1, 1};
-inline constexpr Color kRed{1, 1, 0, 1};
-inline constexpr Color kWhite{1, 1, 1, 1};
-inline constexpr Color kBlack{0, 0, 0, 1};
-
-inline Color colour(bool isBlue, Color red = kRed) { return isBlue ? kBlue : red; }
-void paint(SpriteRenderer* indicator, Color colour);
-}  // namespace ready
-
 struct CooldownFrame : WeaponFrame {
   Vec2 direction;
   Vec2 Power;  // the normalised aim of the last step whose aim was not zero
@@ -53,7 +42,14 @@ void addHandling(const CooldownFrame& frame, Rigidbody2D* body, float factor);
 // read and the indicator shows the ready colour. True on a release.
 bool cooldownAim(CooldownFrame& frame, Color readyRed = ready::kRed);
 
-// What the "weapon" trace line shows of a cooldown weapon; the weapon adds power and loose parts.
-WeaponStatus cooldownStatus(const CooldownFrame& frame);
+// The steps in one call, for a weapon that launches on directionChosen afterwards: tick, the handling
+// force of `maniment` on `handled`, and the aim with the gesture and the indicator.
+void stepCooldownWeapon(CooldownFrame& frame, Rigidbody2D* handled, Color readyRed = ready::kRed);
+
+// Plays the power hit's clip once at full volume.
+void playPowerAbility(const CooldownFrame& frame);
+
+// What the "weapon" trace line shows of a cooldown weapon, with the weapon's own power and loose parts.
+WeaponStatus cooldownStatus(const CooldownFrame& frame, bool power = false, int loose = 0);
 
 }  // namespace qv

@@ -25,7 +25,7 @@ void Knife::fixedUpdate() {
   tickThrust(*this);
   if (thrustAim(*this, takeAim(*this, *this))) slash();
   drawTrace();
-  if (cooldown::ready(Cooldown) && ImageIsReady) ImageIsReady->setColor(readyColor(IsBlue));
+  if (cooldown::ready(Cooldown) && ImageIsReady) ImageIsReady->setColor(ready::colour(IsBlue));
 }
 
 void Knife::slash() {
@@ -47,7 +47,7 @@ void Knife::slash() {
   }
   timeSlach = kTraceFollows;
   if (numberOfUlt >= kSlashesPerSeries) {
-    if (ImageIsReady) ImageIsReady->setColor(kSpentWhite);
+    if (ImageIsReady) ImageIsReady->setColor(ready::kWhite);
     Cooldown = kAfterSeries;
     numberOfUlt = 0;
   }

@@ -29,11 +29,11 @@ void Lance::fixedUpdate() {
     if (JointManche) JointManche->setAnchor(kRestAnchor);
     if (rb) rb->setConstraints(freeze::kNone);
   }
-  if (cooldown::ready(Cooldown) && ImageIsReady) ImageIsReady->setColor(readyColor(IsBlue));
+  if (cooldown::ready(Cooldown) && ImageIsReady) ImageIsReady->setColor(ready::colour(IsBlue));
 }
 
 void Lance::launch() {
-  if (ImageIsReady) ImageIsReady->setColor(kSpentWhite);
+  if (ImageIsReady) ImageIsReady->setColor(ready::kWhite);
   yoyoPower = 30;
   Cooldown = kCooldown;
   directionChosen = false;

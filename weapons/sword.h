@@ -3,12 +3,10 @@
 // the flick's direction until the meter runs dry; the meter then refills on a timer.
 #pragma once
 
-#include <string>
-
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/math.h"
-#include "weapons/weapon_frame.h"
+#include "weapons/charge_weapon.h"
 
 namespace qv {
 
@@ -16,7 +14,7 @@ class GameObject;
 class LineRenderer;
 class Rigidbody2D;
 
-class Sword : public Weapon, public WeaponFrame {
+class Sword : public Weapon, public ChargeFrame {
  public:
   static constexpr float kFull = charge::kFull;
   static constexpr float kRefill = charge::kRefill;
@@ -35,25 +33,11 @@ class Sword : public Weapon, public WeaponFrame {
   void recupstate();
   WeaponStatus status() const override;
 
-  Vec2 Powerhit;  // twice the last raw aim that was not zero: the power hit's way and the legs' push
-  Vec2 direction;
-  int RecupHit = 0;
   Ref<Rigidbody2D> rbSword;
   float speed2 = 40;
-  float Propulsion = 0;  // the charge meter
-  Color Base;
-  bool zeroAtteintGaz = false;
-  Ref<GameObject> Gaz;
-  Ref<LineRenderer> SwordCharge;
-  Ref<GameObject> Jambe1, Jambe2;
-  std::string PowerAbility = "gas";
 
  private:
-  void drawMeter();
-  void setMeterColor(Color color);
-  void aim();
   void runPowerHit();
-  void release();
 };
 
 }  // namespace qv

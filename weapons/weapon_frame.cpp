@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/scene/audio_source.h"
+#include "engine/scene/sprite.h"
 #include "fighter/jambe.h"
 #include "fighter/joystick.h"
 #include "fighter/player_direction.h"
@@ -61,6 +62,10 @@ bool thrustAim(ThrustFrame& frame, Vec2 raw) {
   if (frame.Cooldown < ThrustFrame::kFreeze) rememberAim(frame.YoyoPower, frame.YoyoMoove);
   if (!cooldown::ready(frame.Cooldown)) return false;
   return stepGesture(frame, frame.YoyoMoove);
+}
+
+void ready::paint(SpriteRenderer* indicator, Color colour) {
+  if (indicator) indicator->setColor(colour);
 }
 
 }  // namespace qv

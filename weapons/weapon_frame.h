@@ -20,6 +20,7 @@ class Jambe;
 class LeftJoystick;
 class PlayerDirection;
 class RightJoystick;
+class SpriteRenderer;
 struct AimReading;
 
 // Looked up once, on start (the side and the sticks are set by the builder).
@@ -59,6 +60,17 @@ class Weapon : public Behaviour {
 };
 
 inline constexpr int kStartLock = 100;
+
+// Ready indicators: opaque cyan on Blue, opaque yellow on Red unless a weapon says otherwise.
+namespace ready {
+inline constexpr Color kBlue{0, 1, 1, 1};
+inline constexpr Color kRed{1, 1, 0, 1};
+inline constexpr Color kWhite{1, 1, 1, 1};
+inline constexpr Color kBlack{0, 0, 0, 1};
+
+inline Color colour(bool isBlue, Color red = kRed) { return isBlue ? kBlue : red; }
+void paint(SpriteRenderer* indicator, Color colour);
+}  // namespace ready
 
 // The sound source ("SoundEffect" when none is set), the game manager, the legs' Jambe of `thigh1` and
 // `thigh2` (either may be null) and, by the side, the controller that steers the weapon's fighter.
@@ -110,10 +122,6 @@ namespace cooldown {
 inline void tick(int& counter) { --counter; }
 inline bool ready(int counter) { return counter <= 0; }
 }  // namespace cooldown
-
-// The ready indicator of a cooldown weapon: cyan on the Blue side, yellow on the Red side.
-inline constexpr Color readyColor(bool blue) { return blue ? Color{0, 1, 1, 1} : Color{1, 1, 0, 1}; }
-inline constexpr Color kSpentWhite{1, 1, 1, 1};
 
 // The thrust frame (knife, lance, boot, shield): the aim lives in YoyoMoove, the remembered aim in
 // YoyoPower, and the remembered aim is frozen while the cooldown is kFreeze or more, so a thrust keeps

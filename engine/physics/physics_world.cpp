@@ -31,6 +31,7 @@ struct TriggerPair {
   b2Fixture* fa;
   b2Fixture* fb;
   bool fresh;  // began this step: stay starts with the next one
+  bool reshaped = false;  // its fixture was rebuilt this step; ends unless the new one still touches
 };
 
 struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionListener {
@@ -41,6 +42,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
   std::vector<ContactEvent> delivering;
   std::vector<TriggerPair> staying;
   std::vector<std::pair<Component*, Rigidbody2D*>> pushed;
+  // Set while colliders rebuild their shapes before a step: a trigger that changes size keeps its pairs.
+  bool reshaping = false;
 
   bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
     Collider2D* a = colliderOf(fa);
@@ -58,6 +61,12 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
     bool trigger = fa->IsSensor() || fb->IsSensor();
     ContactEvent e{Ref<Collider2D>(a), Ref<Collider2D>(b), begin, trigger, {}, {}, {}};
     if (trigger) {
+      if (begin && carryOver(a, b, fa, fb)) return;
+      if (!begin && reshaping) {
+        for (TriggerPair& t : triggers)
+          if (t.fa == fa && t.fb == fb) t.reshaped = true;
+        return;
+      }
       if (begin) {
         triggers.push_back({e.a, e.b, fa, fb, true});
       } else if (std::erase_if(triggers, [&](const TriggerPair& t) { return t.fa == fa && t.fb == fb; }) == 0) {
@@ -75,6 +84,27 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
       e.velocityB = {vb.x, vb.y};
     }
     events.push_back(std::move(e));
+  }
+
+  // A pair whose fixture was rebuilt and touches again goes on as it was, with no exit and enter.
+  bool carryOver(Collider2D* a, Collider2D* b, b2Fixture* fa, b2Fixture* fb) {
+    for (TriggerPair& t : triggers) {
+      if (!t.reshaped) continue;
+      bool same = t.a.get() == a && t.b.get() == b;
+      bool swapped = t.a.get() == b && t.b.get() == a;
+      if (!same && !swapped) continue;
+      t.a = a, t.b = b, t.fa = fa, t.fb = fb;
+      t.reshaped = false;
+      return true;
+    }
+    return false;
+  }
+
+  // After the step: a rebuilt pair that no longer touches ends now.
+  void endReshapedPairs() {
+    for (const TriggerPair& t : triggers)
+      if (t.reshaped) events.push_back({t.a, t.b, false, true, {}, {}, {}});
+    std::erase_if(triggers, [](const TriggerPair& t) { return t.reshaped; });
   }
 
   void BeginContact(b2Contact* c) override { record(c, true); }
@@ -156,9 +186,13 @@ void PhysicsWorld::Native::destroyBody(b2Body* body) {
 
 void PhysicsWorld::Native::forgetFixture(b2Fixture* f) {
   Impl& impl = *owner.impl_;
-  // A fixture leaving ends its triggers now, for the parties still alive.
+  // A fixture leaving ends its triggers now, for the parties still alive; one rebuilt before the step
+  // hands them to its successor if it still touches.
   for (auto it = impl.triggers.begin(); it != impl.triggers.end();) {
-    if (it->fa == f || it->fb == f) {
+    if ((it->fa == f || it->fb == f) && impl.reshaping) {
+      it->reshaped = true;
+      ++it;
+    } else if (it->fa == f || it->fb == f) {
       if (!owner.engine_.unloading()) impl.events.push_back({it->a, it->b, false, true, {}, {}, {}});
       it = impl.triggers.erase(it);
     } else {
@@ -211,11 +245,14 @@ void PhysicsWorld::step(float dt) {
   for (auto& j : pendingJoints_)
     if (Joint2D* joint = j.get(); joint && joint->pending_) joint->create();
   pendingJoints_.clear();
+  impl_->reshaping = true;
   for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->rebuild();
+  impl_->reshaping = false;
   for (Rigidbody2D* b : bodies_) b->settleMass();
   applyEffectors(dt);
   beforeSolve(dt);
   native_->world.Step(dt, velocityIterations, positionIterations);
+  impl_->endReshapedPairs();
   afterSolve();
   dispatchEvents();
 }

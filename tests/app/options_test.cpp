@@ -86,6 +86,11 @@ TEST(Options, GoodCommandLines) {
        [](const Options& o) { EXPECT_EQ(screenshotPathFor(o, 1), "b.png"); }},
       {{"--screenshot", "only.png", "--screenshot-step", "5"},
        [](const Options& o) { EXPECT_EQ(screenshotPathFor(o, 0), "only.png"); }},
+      {{"--tournament", "--match", "5:5", "--weapons", "2:1"},
+       [](const Options& o) {
+         EXPECT_EQ(o.quick.weaponBlue, 2);
+         EXPECT_EQ(o.quick.weaponRed, 1);
+       }},
   };
   for (const Case& c : cases) {
     ParseResult result = parse(c.args);
@@ -120,6 +125,9 @@ TEST(Options, BadCommandLinesGiveAOneLineErrorNamingTheFlag) {
       {{"--life-bars", "yes"}, "--life-bars"},
       {{"--left-handed", "ON"}, "--left-handed"},
       {{"--start", "tournament"}, "--start"},
+      {{"--weapons", "2"}, "--weapons"},
+      {{"--weapons", "2:32"}, "--weapons"},
+      {{"--weapons", "1:1", "--weapon-blue", "3"}, "--weapon"},
       {{"--log-level", "verbose"}, "--log-level"},
       {{"--screenshot-step", "4"}, "--screenshot-step"},
       {{"--screenshot", "a.png", "--screenshot", "b.png", "--screenshot-step", "1"}, "--screenshot"},

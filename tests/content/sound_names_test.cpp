@@ -13,12 +13,16 @@
 #include "fighter/player_direction.h"
 #include "weapons/boot.h"
 #include "weapons/bouclier.h"
+#include "weapons/hammer.h"
 #include "weapons/ice_cream.h"
+#include "weapons/katana.h"
 #include "weapons/knife.h"
 #include "weapons/lance.h"
 #include "weapons/lancier.h"
 #include "weapons/portal_controller.h"
 #include "weapons/portal_gun.h"
+#include "weapons/saw.h"
+#include "weapons/scythe.h"
 #include "weapons/sword.h"
 
 namespace qv {
@@ -41,6 +45,10 @@ std::vector<std::string> clipNamesOf(Engine& engine) {
   for (auto* k : engine.findBehaviours<Knife>(true)) add({k->PowerAbility});
   for (auto* l : engine.findBehaviours<Lance>(true)) add({l->PowerAbility});
   for (auto* b : engine.findBehaviours<Bouclier>(true)) add({b->PowerAbility, b->ShockWave});
+  for (auto* h : engine.findBehaviours<Hammer>(true)) add({h->PowerAbility});
+  for (auto* k : engine.findBehaviours<katana>(true)) add({k->PowerAbility});
+  for (auto* s : engine.findBehaviours<SCi>(true)) add({s->PowerAbility});
+  for (auto* f : engine.findBehaviours<Faux>(true)) add({f->PowerAbility});
   for (auto* h : engine.findBehaviours<WeaponCollisionManager>(true))
     add({h->CoupArme, h->CoupArme2, h->CoupArme3, h->CoupStickman1, h->CoupStickman2, h->CoupStickman3});
   for (auto* s : engine.findBehaviours<skinad>(true)) add({s->CoupStickman1, s->CoupStickman2, s->CoupStickman3});

@@ -162,6 +162,35 @@ TEST(Colliders, FollowTheObjectScaleIncludingZeroAndNegative) {
   EXPECT_TRUE(circle.live());
 }
 
+// A saw's blade: a collider on a child object belongs to the parent's body, stretches with the child's
+// scale, and its contacts reach the body's object as well as its own.
+TEST(Colliders, AChildColliderIsPartOfItsParentsBodyAndReportsToIt) {
+  World w;
+  GameObject& handle = w.box("Handle", {0, 3}, {0.3f, 0.3f});
+  handle.setRotation(90);  // the blade lies flat, its far end out to the left
+  GameObject& blade = w.engine.create("Blade", &handle);
+  blade.setLocalPosition({0, 0.15f, 0});
+  auto& edge = blade.add<BoxCollider2D>(Vec2{0.2f, 1.0f}, Vec2{0, 0.5f});
+  struct Probe : Behaviour {
+    std::vector<std::string> own;
+    void onCollisionEnter(const Collision& c) override { own.push_back(c.ownCollider->object().name()); }
+  };
+  auto& onHandle = handle.add<Probe>();
+  auto& onBlade = blade.add<Probe>();
+  w.steps(1);
+  EXPECT_EQ(edge.attachedBody(), handle.body());
+  EXPECT_TRUE(edge.overlapPoint(handle.transformPoint({0, 1.0f})));
+  EXPECT_FALSE(edge.overlapPoint(handle.transformPoint({0, 3.0f})));
+  blade.setLocalScale({1, 5, 1});
+  w.steps(1);
+  EXPECT_TRUE(edge.overlapPoint(handle.transformPoint({0, 5.0f})));  // five times longer, from its base
+  w.steps(150);
+  ASSERT_FALSE(onBlade.own.empty()) << "the blade met the ground";
+  EXPECT_EQ(onBlade.own.front(), "Blade");
+  EXPECT_NE(std::find(onHandle.own.begin(), onHandle.own.end(), "Blade"), onHandle.own.end())
+      << "the handle's body hears its blade's contact";
+}
+
 TEST(Layers, MatrixFiltersAndChangesApplyToExistingPairs) {
   World w;
   w.engine.physics().setLayersCollide(8, 10, false);
@@ -217,6 +246,34 @@ TEST(Effectors, PushBodiesInsideWhoseLayerIsInTheMask) {
   w.steps(10);
   EXPECT_GT(inMask.body()->velocity().x, 1);  // pushed away from the centre
   EXPECT_NEAR(outMask.body()->velocity().x, 0, 1e-4);
+}
+
+// A zone on a kinematic body, switched on later and shrinking every step, as a pooled effect is: its
+// pairs live on through each rebuild of its shape, and end once the shape no longer reaches the body.
+TEST(Effectors, AShrinkingKinematicZonePullsTheBodiesInsideUntilItNoLongerReachesThem) {
+  World w;
+  w.engine.physics().setGravity({0, 0});
+  GameObject& zone = w.engine.create("Zone");
+  zone.setPosition({0, 10, 0});
+  zone.add<Rigidbody2D>(Rigidbody2D::Settings{BodyType::Kinematic});
+  auto& area = zone.add<CircleCollider2D>(1.0f);
+  area.setTrigger(true);
+  auto& pull = zone.add<PointEffector2D>();
+  pull.forceMagnitude = -50;
+  zone.setActive(false);
+  GameObject& box = w.box("Box", {3, 10}, {0.5f, 0.5f});
+  w.steps(2);
+  zone.setActive(true);
+  for (int i = 0; i < 10; ++i) {
+    area.setRadius(5 - 0.1f * static_cast<float>(i));  // shrinking every step
+    w.steps(1);
+  }
+  EXPECT_LT(box.body()->velocity().x, -1);  // pulled towards the centre
+  area.setRadius(0.05f);
+  w.steps(1);
+  Vec2 free = box.body()->velocity();
+  w.steps(3);
+  EXPECT_NEAR(box.body()->velocity().x, free.x, 1e-4);  // out of reach: no pull
 }
 
 TEST(Contacts, BeginCarriesPointsAndImpactVelocityThenTriggersStayAndExit) {

@@ -44,7 +44,7 @@ TEST(Boot, KickLiftsTheBootAndItsFirstContactSetsOffOneBlastThatGoesBackToThePoo
   EXPECT_EQ(rig.sounds.count("whoosh"), 1);
   EXPECT_GT(boot.rb->velocity().y, 5.0f);
   ASSERT_TRUE(boot.TrailYOYO);
-  EXPECT_EQ(boot.TrailYOYO->trailColor(), kSpentWhite);
+  EXPECT_EQ(boot.TrailYOYO->trailColor(), ready::kWhite);
 
   rig.m.steps(5);
   EXPECT_EQ(rig.sounds.count("boom"), 0) << "nothing touched yet";
@@ -69,7 +69,7 @@ TEST(Boot, AKickThatTouchesNothingUntilTheBootIsReadyExplodesNowhere) {
   rig.flick({0.25f, 0});
   rig.m.steps(boot.Cooldown);
   EXPECT_FALSE(boot.GoOn);
-  EXPECT_EQ(boot.TrailYOYO->trailColor(), readyColor(true));
+  EXPECT_EQ(boot.TrailYOYO->trailColor(), ready::colour(true));
   rig.touch();
   EXPECT_FALSE(rig.blast().activeSelf());
 }

@@ -85,7 +85,7 @@ TEST(Bouclier, ThePowerIsDrawnAgainOnlyWhenTheCooldownReachesZero) {
     EXPECT_EQ(shield.ImageIsReady->color(), Bouclier::kSpentGrey);
     rig.m.steps(1);
     ++seen[shield.Power];
-    Color shown = shield.Power == Bouclier::kChargePower ? readyColor(true) : Bouclier::kWaveColor;
+    Color shown = shield.Power == Bouclier::kChargePower ? ready::colour(true) : Bouclier::kWaveColor;
     EXPECT_EQ(shield.ImageIsReady->color(), shown);
     int drawn = shield.Power;
     rig.m.steps(5);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/loadout_rig.h"
+#include "weapons/katana.h"
 
 namespace qv {
 namespace {
@@ -10,8 +11,8 @@ namespace {
 using test::LoadoutRig;
 
 // The cooldown weapons share their gate: ready colours by side from the start, no launch in the start
-// lock, the weapon's own cooldown and after-launch colour on a flick, and the ready colour back once
-// the cooldown has run out.
+// lock, the weapon's own cooldown and after-launch colour on a flick, a flick while cooling ignored,
+// and the ready colour back exactly when the cooldown has run out.
 TEST(CooldownWeapons, GateCooldownAndIndicatorColoursByWeapon) {
   struct Case {
     int number;
@@ -23,6 +24,9 @@ TEST(CooldownWeapons, GateCooldownAndIndicatorColoursByWeapon) {
       {24, 200, ready::kRed, ready::kBlack},        // spear
       {10, 150, Color{1, 0, 0, 1}, ready::kWhite},  // ice cream: red, not yellow
       {19, 270, ready::kRed, ready::kWhite},        // axe
+      {14, 375, ready::kRed, katana::kFiring},      // katana
+      {18, 220, ready::kRed, ready::kBlack},        // saw
+      {17, 370, ready::kRed, ready::kBlack},        // scythe
   };
   for (const Case& c : cases) {
     for (FighterSide side : {FighterSide::Blue, FighterSide::Red}) {
@@ -49,10 +53,19 @@ TEST(CooldownWeapons, GateCooldownAndIndicatorColoursByWeapon) {
         rig.flick({0.25f, 0});
       }
       EXPECT_EQ(weapon.status().cooldown, c.cooldown);
-      EXPECT_TRUE(weapon.status().power);
+      EXPECT_EQ(frame->Power, (Vec2{1, 0}));
       EXPECT_EQ(frame->symboleUlt->color(), c.launched);
-      rig.m.steps(c.cooldown - 1);
-      EXPECT_EQ(frame->symboleUlt->color(), c.launched);
+      if (side == FighterSide::Blue) {
+        rig.m.steps(30);
+        rig.flick({0, 0.25f});
+        EXPECT_EQ(weapon.status().cooldown, c.cooldown - 32) << "a flick while cooling is ignored";
+        EXPECT_FALSE(frame->PowerhitReady);
+        rig.m.steps(c.cooldown - 33);
+      } else {
+        rig.m.steps(c.cooldown - 1);
+      }
+      EXPECT_EQ(weapon.status().cooldown, 1);
+      EXPECT_NE(frame->symboleUlt->color(), readyColour);
       rig.m.steps(1);
       EXPECT_EQ(frame->symboleUlt->color(), readyColour);
     }

@@ -34,20 +34,20 @@ TEST(Knife, ThreeSlashesTwentyStepsApartThenARestOf250WithTheBladeWhiteOnlyAfter
     rig.flick({0.25f, 0});
     EXPECT_EQ(knife.numberOfUlt, slash);
     EXPECT_EQ(knife.Cooldown, Knife::kBetweenSlashes);
-    EXPECT_EQ(knife.ImageIsReady->color(), readyColor(true)) << "slash " << slash;
+    EXPECT_EQ(knife.ImageIsReady->color(), ready::colour(true)) << "slash " << slash;
     rig.m.steps(knife.Cooldown);
   }
   rig.flick({0.25f, 0});
   EXPECT_EQ(knife.numberOfUlt, 0);
   EXPECT_EQ(knife.Cooldown, Knife::kAfterSeries);
-  EXPECT_EQ(knife.ImageIsReady->color(), kSpentWhite);
+  EXPECT_EQ(knife.ImageIsReady->color(), ready::kWhite);
   EXPECT_EQ(rig.sounds.count("slash"), 3);
 
   rig.m.steps(30);
   rig.flick({0.25f, 0});  // resting: ignored
   EXPECT_EQ(rig.sounds.count("slash"), 3);
   rig.m.steps(knife.Cooldown);
-  EXPECT_EQ(knife.ImageIsReady->color(), readyColor(true));
+  EXPECT_EQ(knife.ImageIsReady->color(), ready::colour(true));
   rig.flick({0.25f, 0});
   EXPECT_EQ(knife.numberOfUlt, 1) << "a new series";
 }

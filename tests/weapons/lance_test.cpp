@@ -15,12 +15,12 @@ TEST(Lance, PowerHitThrustsOnItsHingeForSeventyStepsWithOneSoundPerForwardThrust
   ThrustRig rig(buildLance);
   Lance& lance = rig.behaviour<Lance>();
   rig.pastStartLock();
-  EXPECT_EQ(lance.ImageIsReady->color(), readyColor(true));
+  EXPECT_EQ(lance.ImageIsReady->color(), ready::colour(true));
 
   rig.flick({0.25f, 0});
   ASSERT_EQ(lance.Cooldown, Lance::kCooldown);
   EXPECT_EQ(lance.yoyoPower, 30);
-  EXPECT_EQ(lance.ImageIsReady->color(), kSpentWhite);
+  EXPECT_EQ(lance.ImageIsReady->color(), ready::kWhite);
   EXPECT_EQ(lance.rb->constraints(), freeze::kRotation);
   // The first thrust goes forward: the anchor climbs the shaft on the launch step.
   EXPECT_NEAR(lance.JointManche->anchor().y, Lance::kRestAnchor.y + lance.NewAnchorSpeed, 1e-5f);
@@ -52,7 +52,7 @@ TEST(Lance, PowerHitThrustsOnItsHingeForSeventyStepsWithOneSoundPerForwardThrust
   rig.flick({0.25f, 0});  // cooling down: ignored
   EXPECT_LT(lance.Cooldown, Lance::kThrustsUntil);
   rig.m.steps(lance.Cooldown);
-  EXPECT_EQ(lance.ImageIsReady->color(), readyColor(true));
+  EXPECT_EQ(lance.ImageIsReady->color(), ready::colour(true));
 }
 
 TEST(Lance, ForwardThrustsPullAlongTheFlickNotTheStickOfTheMoment) {

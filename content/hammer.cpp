@@ -1,0 +1,122 @@
+#include "content/hammer.h"
+
+#include "content/weapon_parts.h"
+#include "core/layers.h"
+#include "engine/object.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/line_renderer.h"
+#include "engine/scene/sprite.h"
+#include "fighter/hit_resolution.h"
+#include "weapons/hammer.h"
+
+namespace qv {
+
+namespace {
+
+constexpr Vec2 kHandle{0.16f, 2.0f};
+constexpr Vec2 kHandleGrip{0, -0.8f};
+// The head is turned a quarter so that its own y axis runs across the handle: the spin force pushes
+// along it. In its own axes it is 0.6 along the handle and 1.0 across.
+constexpr Vec2 kHead{0.6f, 1.0f};
+constexpr float kHeadTurn = 90;
+constexpr Color kWood{0.55f, 0.36f, 0.2f, 1};
+constexpr Color kIron{0.45f, 0.47f, 0.52f, 1};
+constexpr Color kFace{0.3f, 0.31f, 0.35f, 1};
+
+GameObject& addHandle(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links,
+                      const HammerTuning& tuning) {
+  GameObject& handle = addWeaponObject(engine, root, side == FighterSide::Blue ? "Marteau1" : "Marteau2", side);
+  holdInHand(handle, links, {.size = kHandle, .grip = kHandleGrip, .mass = tuning.handleMass, .drag = tuning.drag});
+  auto& wood = handle.add<SpriteRenderer>(Shape::of(ShapeKind::Capsule), kHandle, kWood);
+  wood.setOrderInLayer(1);
+  wood.outline = {true, {0.2f, 0.12f, 0.06f, 1}, 0.03f};
+  weaponPiece(engine, handle, "Grip", {0, -0.75f}, Shape::of(ShapeKind::Capsule), {0.2f, 0.5f},
+              {0.2f, 0.2f, 0.22f, 1}, 2);
+  return handle;
+}
+
+// Shown while the power hit spins the head: a jet off each face.
+GameObject& spinJets(Engine& engine, GameObject& head) {
+  GameObject& jets = engine.create("Gaz", &head);
+  for (float end : {-1.f, 1.f}) {
+    GameObject& jet = gasJet(engine, jets, {0, end * 0.8f});
+    jet.setName("Jet");
+    jet.setLocalRotation(end < 0 ? 0 : 180);
+    jet.setActive(true);
+  }
+  jets.setActive(false);
+  return jets;
+}
+
+// The ring that throws enemy parts back while the head spins: it lives under the jet, so it works
+// only while the jet is on.
+void addKnockBack(Engine& engine, GameObject& jet, FighterSide side, Hammer& hammer) {
+  GameObject& ring = engine.create("KnockBack", &jet);
+  ring.setTag("arme");
+  ring.setLayer(jet.layer());
+  auto& area = ring.add<CircleCollider2D>(Hammer::kKnockBackRadius);
+  area.setTrigger(true);
+  area.setUsedByEffector(true);
+  auto& push = ring.add<PointEffector2D>();
+  push.colliderMask = layer::bit(layer::body(side == FighterSide::Blue));
+  auto& look = ring.add<SpriteRenderer>(Shape::of(ShapeKind::Ring), Vec2{2.2f, 2.2f}, Color{1, 0.9f, 0.6f, 0.45f});
+  look.shape.thickness = 0.12f;
+  look.setOrderInLayer(0);
+  hammer.KnockBack = &push;
+  hammer.KnockBackTaille = &area;
+}
+
+}  // namespace
+
+std::vector<GameObject*> buildHammer(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+  HammerTuning tuning;
+  bool blue = side == FighterSide::Blue;
+  const FighterNames& names = fighterNames(side);
+
+  GameObject& handle = addHandle(engine, root, side, links, tuning);
+  GameObject& head = addWeaponObject(engine, root, blue ? "Marteau11" : "Marteau22", side);
+  head.setLocalPosition(handle.localPosition() + Vec3{0, kHandle.y / 2 - 0.1f, -0.01f});
+  head.setLocalRotation(kHeadTurn);
+  Rigidbody2D::Settings body;
+  body.mass = tuning.headMass;
+  body.linearDrag = tuning.drag;
+  body.angularDrag = tuning.drag;
+  body.continuous = true;
+  auto& rb = head.add<Rigidbody2D>(body);
+  head.add<BoxCollider2D>(kHead);
+  auto& hinge = head.add<HingeJoint2D>(handle.body(), Vec2{});
+  hinge.setUseLimits(true);
+  hinge.setLimits({-5, 5});
+
+  auto& iron = head.add<SpriteRenderer>(Shape::of(ShapeKind::RoundedRectangle), kHead, kIron);
+  iron.shape.cornerRadius = 0.08f;
+  iron.setOrderInLayer(3);
+  iron.outline = {true, {0.12f, 0.12f, 0.14f, 1}, 0.04f};
+  for (float end : {-0.44f, 0.44f})
+    weaponPiece(engine, head, "Face", {0, end}, Shape::of(ShapeKind::RoundedRectangle), {0.7f, 0.14f}, kFace, 4)
+        .setTag("arme");
+
+  auto& hammer = head.add<Hammer>();
+  hammer.PlayerOneOrTwo = !blue;
+  hammer.rbSword = &rb;
+  hammer.speed2 = tuning.speed2;
+  hammer.maniment = tuning.maniment;
+  hammer.leftJoystick = links.left;
+  hammer.rightJoystick = links.right;
+  hammer.Gaz = &spinJets(engine, head);
+  addKnockBack(engine, *hammer.Gaz, side, hammer);
+  // Down the handle from the head.
+  hammer.SwordCharge = &chargeMeter(engine, head, {-0.4f, 0}, sideReadyColor(side));
+  hammer.SwordCharge->object().setLocalRotation(-kHeadTurn);
+  hammer.Jambe1 = root.findInChildren(names.thigh1);
+  hammer.Jambe2 = root.findInChildren(names.thigh2);
+
+  configureHits(head.add<WeaponCollisionManager>(), side, tuning.hits, links);
+  configureHits(handle.add<WeaponCollisionManager>(), side, tuning.handleHits, links);
+
+  head.setActive(false);
+  handle.setActive(false);
+  return {&head, &handle};
+}
+
+}  // namespace qv

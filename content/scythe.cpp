@@ -1,0 +1,91 @@
+#include "content/scythe.h"
+
+#include "content/weapon_parts.h"
+#include "core/layers.h"
+#include "engine/object.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/sprite.h"
+#include "fighter/destroyer_manager.h"
+#include "fighter/hit_resolution.h"
+#include "weapons/scythe.h"
+#include "weapons/zone_ring.h"
+
+namespace qv {
+
+namespace {
+
+constexpr Vec2 kHandle{0.12f, 2.6f};
+constexpr Vec2 kGrip{0, -0.9f};
+constexpr Color kWood{0.36f, 0.25f, 0.16f, 1};
+constexpr Color kBlade{0.72f, 0.75f, 0.8f, 1};
+
+// A crescent from the handle's top, curving out and down to its point; mirrored on Red.
+std::vector<Vec2> crescent(bool mirrored) {
+  std::vector<Vec2> points = {{0, 1.32f},    {0.5f, 1.5f},  {1.0f, 1.46f}, {1.4f, 1.26f}, {1.65f, 0.92f},
+                              {1.25f, 1.1f}, {0.8f, 1.2f},  {0.4f, 1.22f}, {0, 1.12f}};
+  if (mirrored)
+    for (Vec2& p : points) p.x = -p.x;
+  return points;
+}
+
+void addBlade(Engine& engine, GameObject& scythe, bool mirrored) {
+  GameObject& blade = engine.create("Lame", &scythe);
+  blade.setTag("arme");
+  blade.setLayer(scythe.layer());
+  blade.add<PolygonCollider2D>(crescent(mirrored));
+  Shape shape = Shape::of(ShapeKind::Polygon);
+  shape.polygon = crescent(mirrored);
+  auto& steel = blade.add<SpriteRenderer>(shape, Vec2{1, 1}, kBlade);
+  steel.outline = {true, {0.15f, 0.15f, 0.2f, 1}, 0.035f};
+  steel.setOrderInLayer(1);
+}
+
+GameObject& addZone(Engine& engine, FighterSide side, const WeaponLinks& links, const ScytheTuning& tuning) {
+  bool blue = side == FighterSide::Blue;
+  GameObject& zone = engine.create("ObjectEnvoi", links.pools.get());
+  zone.setLayer(layer::weapon(!blue));
+  zone.add<Rigidbody2D>(Rigidbody2D::Settings{BodyType::Kinematic});
+  auto& area = zone.add<CircleCollider2D>(Faux::kZoneRadius);
+  area.setTrigger(true);
+  area.setUsedByEffector(true);
+  auto& pull = zone.add<PointEffector2D>();
+  pull.forceMagnitude = tuning.pull;
+  pull.colliderMask = layer::bit(layer::body(blue));
+  Shape ring = Shape::of(ShapeKind::Ring);
+  ring.thickness = 0.5f;
+  Color tint = blue ? Color{0.5f, 0.9f, 1, 0.45f} : Color{1, 0.95f, 0.45f, 0.45f};
+  zone.add<SpriteRenderer>(ring, Vec2{2 * Faux::kZoneRadius, 2 * Faux::kZoneRadius}, tint).setOrderInLayer(-1);
+  zone.add<ZoneRing>();
+  zone.add<DestroyerManager>().timeToDesactive = tuning.zoneSteps;
+  zone.setActive(false);
+  return zone;
+}
+
+}  // namespace
+
+std::vector<GameObject*> buildScythe(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+  ScytheTuning tuning;
+  bool blue = side == FighterSide::Blue;
+  GameObject& scythe = addWeaponObject(engine, root, blue ? "Faux1" : "Faux2", side);
+  holdInHand(scythe, links, {.size = kHandle, .grip = kGrip, .mass = tuning.mass, .drag = tuning.drag});
+  auto& wood = scythe.add<SpriteRenderer>(Shape::of(ShapeKind::Capsule), kHandle, kWood);
+  wood.outline = {true, {0.15f, 0.1f, 0.05f, 1}, 0.03f};
+  wood.setOrderInLayer(1);
+  addBlade(engine, scythe, !blue);
+
+  auto& behaviour = scythe.add<Faux>();
+  behaviour.PlayerOneOrTwo = !blue;
+  behaviour.isBlue = blue;
+  behaviour.maniment = tuning.maniment;
+  behaviour.leftJoystick = links.left;
+  behaviour.rightJoystick = links.right;
+  behaviour.PlayerParent = &root;
+  behaviour.symboleUlt = &readyIndicator(engine, scythe, {0, -0.5f});
+  if (links.pools) behaviour.ObjectEnvoi = &addZone(engine, side, links, tuning);
+
+  configureHits(scythe.add<WeaponCollisionManager>(), side, tuning.hits, links);
+  scythe.setActive(false);
+  return {&scythe};
+}
+
+}  // namespace qv

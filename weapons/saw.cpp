@@ -1,0 +1,37 @@
+#include "weapons/saw.h"
+
+#include "core/run_order.h"
+#include "engine/object.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/sprite.h"
+
+namespace qv {
+
+int SCi::executionOrder() const { return order::kWeapon; }
+
+void SCi::start() { startCooldownWeapon(*this, object()); }
+
+void SCi::fixedUpdate() {
+  stepCooldownWeapon(*this, Bras.get());
+
+  if (directionChosen) {
+    playPowerAbility(*this);
+    Cooldown = kCooldown;
+    ready::paint(symboleUlt.get(), ready::kBlack);
+    stretchBlades(true);
+    directionChosen = false;
+  }
+  if (Cooldown == kShrinkAt) stretchBlades(false);
+}
+
+void SCi::stretchBlades(bool longer) {
+  object().visit([longer](GameObject& o) {
+    if (o.get<SCi>()) return;
+    Vec3 scale = o.localScale();
+    o.setLocalScale({scale.x, longer ? scale.y * kStretch : scale.y / kStretch, scale.z});
+  });
+}
+
+WeaponStatus SCi::status() const { return cooldownStatus(*this, Cooldown > kShrinkAt); }
+
+}  // namespace qv
