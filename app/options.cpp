@@ -193,8 +193,8 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   app.add_flag("--memory-settings", o.memorySettings, "Keep settings in memory: never read or write the settings file");
 
   const std::string quick = "Quick start of a fight";
-  app.add_option("--start", o.quick.start, "Go straight to a fight: duel or two-players")
-      ->type_name("MODE")->check(oneOf({"duel", "two-players"}))->group(quick);
+  app.add_option("--start", o.quick.start, "Go straight to a fight: duel, two-players, survival or two-player-survival")
+      ->type_name("MODE")->check(oneOf({"duel", "two-players", "survival", "two-player-survival"}))->group(quick);
   app.add_option("--ai-level", o.quick.aiLevel, "Computer opponent level, 1..9")
       ->type_name("N")->check(wholeNumberIn(1, 9))->group(quick);
   app.add_option("--weapon-blue", o.quick.weaponBlue, "Blue fighter's weapon, 0..31")

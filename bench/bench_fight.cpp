@@ -9,6 +9,7 @@
 #include "engine/scene/screen.h"
 #include "engine/settings.h"
 #include "fighter/ai_opponent.h"
+#include "modes/createrrain.h"
 
 namespace qv::bench {
 
@@ -23,7 +24,11 @@ std::unique_ptr<Engine> startGame(const FightSetup& setup) {
   engine->input().setScreenSize(1920, 1080);
   engine->setSettings(Settings::inMemory());
   addGameScenes(*engine);
-  setQuickStart({"duel", setup.redLevel});
+  QuickStart start;
+  start.start = setup.mode;
+  start.aiLevel = setup.redLevel;
+  start.map = setup.map;
+  setQuickStart(start);
   engine->loadScene(0);
   while (engine->activeSceneName() != kDuelScene && engine->stepCount() < 2000) runStep(*engine);
   return engine;
@@ -33,6 +38,11 @@ std::unique_ptr<Engine> fightInProgress(int fightSteps, const FightSetup& setup)
   auto engine = startGame(setup);
   for (int i = 0; i < fightSteps; ++i) runStep(*engine);
   return engine;
+}
+
+void fillSurvivalPools(Engine& engine) {
+  for (Createrrain* pool : engine.findBehaviours<Createrrain>())
+    for (size_t i = 0; i < pool->blocs.size(); ++i) pool->CreaBlocs();
 }
 
 void runStep(Engine& engine) { engine.runFrame(engine.fixedDeltaTime()); }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/engine.h"
 
@@ -12,12 +13,17 @@ namespace qv::bench {
 struct FightSetup {
   uint64_t seed = 1;
   int blueLevel = 9, redLevel = 9;
+  std::string mode = "duel";  // a quick start's mode
+  int map = -1;               // the menu's choice when -1
 };
 
 // Builds the game and runs it until the fight scene is up.
 std::unique_ptr<Engine> startGame(const FightSetup& setup = {});
 // startGame, then `fightSteps` steps into the fight.
 std::unique_ptr<Engine> fightInProgress(int fightSteps, const FightSetup& setup = {});
+
+// Every idle copy of the terrain survival's enemy and flyer pools brought into play.
+void fillSurvivalPools(Engine& engine);
 
 // One physics step and one frame, as the host at 50 frames a second runs them.
 void runStep(Engine& engine);

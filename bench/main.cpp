@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -59,11 +60,21 @@ class Collector : public benchmark::ConsoleReporter {
   std::map<std::string, std::string> skipped;
 };
 
+// What --count-steps counts: "duel" (the menu's map), "box2d" (its bare Box2D step), "survival" (every
+// enemy slot filled), or "map:N" (the duel on arena N).
+FightSetup setupFor(const std::string& which) {
+  if (which == "survival") return {.mode = "survival"};
+  if (which.rfind("map:", 0) == 0) return {.map = std::atoi(which.c_str() + 4)};
+  return {};
+}
+
 int countSteps(const std::string& which, int steps) {
-  auto engine = fightInProgress(kFightLeadSteps);
+  auto engine = fightInProgress(kFightLeadSteps, setupFor(which));
   bool bare = which == "box2d";
+  bool survival = which == "survival";
   CALLGRIND_TOGGLE_COLLECT;
   for (int i = 0; i < steps; ++i) {
+    if (survival) fillSurvivalPools(*engine);
     if (bare)
       engine->physics().stepSolverOnly(engine->fixedDeltaTime());
     else
@@ -71,6 +82,22 @@ int countSteps(const std::string& which, int steps) {
   }
   CALLGRIND_TOGGLE_COLLECT;
   return 0;
+}
+
+// The arena whose duel step takes longest, timed over a short stretch of each arena's fight.
+int busiestArena() {
+  constexpr int kScanSteps = 500;
+  int busiest = 0;
+  double slowest = 0;
+  for (int map = 0; map < 32; ++map) {
+    if (map == 21) continue;  // the random draw, no arena of its own
+    auto engine = fightInProgress(kFightLeadSteps, {.map = map});
+    auto begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < kScanSteps; ++i) engine->step();
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    if (seconds > slowest) slowest = seconds, busiest = map;
+  }
+  return busiest;
 }
 
 // Runs a program to its end; its output goes nowhere. The exit status, or -1.
@@ -168,7 +195,14 @@ std::string format(const char* pattern, double value) {
 }
 
 // Zero stands for "not measured" throughout the table.
-void printTable(const Collector& c, StepCount duel, StepCount bare, double memory) {
+struct ModeCounts {
+  StepCount flat;      // the duel on the flat arena
+  StepCount survival;  // every enemy slot filled
+  StepCount busiest;   // the duel on the busiest arena
+  int busiestMap = -1;
+};
+
+void printTable(const Collector& c, StepCount duel, StepCount bare, double memory, const ModeCounts& modes) {
   auto seconds = [&](const char* name) {
     auto found = c.seconds.find(name);
     return found == c.seconds.end() ? 0.0 : found->second;
@@ -190,6 +224,13 @@ void printTable(const Collector& c, StepCount duel, StepCount bare, double memor
   row("  ratio, instructions", ratio(duel.total, bare.total), "at most 1.5, aim 1.2");
   row("Box2D's own step inside the duel step", count(duel.box2d), "");
   row("  duel step / its own Box2D part", ratio(duel.total, duel.box2d), "");
+  row("duel step on the flat arena, instructions", count(modes.flat.total), "");
+  row("survival step, every enemy slot filled", time("SurvivalFullStep", 1e6, "%.1f us"), "");
+  row("survival step, every slot filled, instructions", count(modes.survival.total), "");
+  row("  survival / flat duel, instructions", ratio(modes.survival.total, modes.flat.total), "");
+  std::string busiest = "busiest arena (map " + std::to_string(modes.busiestMap) + "), instructions";
+  row(busiest.c_str(), count(modes.busiest.total), "");
+  row("  busiest arena / flat duel, instructions", ratio(modes.busiest.total, modes.flat.total), "");
   row("demo scene step / its bare Box2D step", ratio(seconds("DemoEngineStep"), seconds("DemoBox2dStep")), "");
   row("whole duel, 9000 steps, computer v computer", time("WholeDuel", 1e3, "%.0f ms"), "under 500 ms");
   row("fight scene load from the menu", time("FightSceneLoad", 1e3, "%.2f ms"), "under 20 ms");
@@ -210,6 +251,11 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   StepCount duel = instructionsPerStep("duel");
   StepCount bare = instructionsPerStep("box2d");
-  printTable(collector, duel, bare, peakMemoryOfAFight());
+  ModeCounts modes;
+  modes.busiestMap = busiestArena();
+  modes.flat = instructionsPerStep("map:0");
+  modes.survival = instructionsPerStep("survival");
+  modes.busiest = instructionsPerStep("map:" + std::to_string(modes.busiestMap));
+  printTable(collector, duel, bare, peakMemoryOfAFight(), modes);
   return 0;
 }

@@ -48,4 +48,15 @@ void DuelBox2dStep(benchmark::State& state) {
 }
 BENCHMARK(DuelBox2dStep)->Iterations(kMeasuredSteps)->Repetitions(kRepetitions)->ReportAggregatesOnly()->Unit(benchmark::kMicrosecond);
 
+// A terrain survival with every enemy and flyer slot in play; copies knocked down are brought back
+// before each step, so the pools stay full.
+void SurvivalFullStep(benchmark::State& state) {
+  auto engine = fightInProgress(kFightLeadSteps, {.mode = "survival"});
+  for (auto _ : state) {
+    fillSurvivalPools(*engine);
+    engine->step();
+  }
+}
+BENCHMARK(SurvivalFullStep)->Iterations(kMeasuredSteps)->Repetitions(kRepetitions)->ReportAggregatesOnly()->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -108,6 +108,8 @@ GameObject& lifeBar(Engine& engine, const char* name, GameObject& canvas, bool r
   return frame;
 }
 
+constexpr Vec2 kSurvivalBarSize{760, 46};
+
 GameObject& endMessage(Engine& engine, GameObject& camera) {
   GameObject& banner = engine.create("EndMessage", &camera);
   banner.setLocalPosition({0, 3, 10});
@@ -214,6 +216,30 @@ DuelHud buildDuelHud(Engine& engine, GameObject* parent, GameObject& camera) {
   hud.winPanel = &winPanel(engine, canvasObject);
   hud.endMessage = &endMessage(engine, camera);
   return hud;
+}
+
+barre& buildSurvivalBar(Engine& engine, GameObject& canvas) {
+  GameObject& frame = uiObject(engine, "SurvivalBar", &canvas, {0.5f, 1}, {0.5f, 1}, {0, -40}, kSurvivalBarSize);
+  frame.add<Image>(kFrame, rounded(14));
+  GameObject& flash = engine.create("TexteRouge", &frame);
+  stretch(flash, 6);
+  flash.add<Image>(Color{1, 0.2f, 0.15f, 0}, rounded(10)).raycastTarget = false;
+  GameObject& fill = engine.create("Fill", &frame);
+  stretch(fill, 6).pivot = {0.5f, 0.5f};
+  fill.add<Image>(Color{1, 0.75f, 0.2f, 1}, rounded(10)).raycastTarget = false;
+
+  // The captions hang off the frame, not the fill, which shrinks with the life.
+  GameObject& score = label(engine, "Score", &frame, {0.5f, 0}, {0, -50}, {400, 80}, "0", 64);
+  GameObject& best = label(engine, "Best Score", &frame, {0.5f, 0}, {0, -105}, {600, 44}, "Best Score : 0", 32);
+  best.get<Text>()->setColor({1, 1, 1, 0.8f});
+
+  auto& bar = fill.add<barre>();
+  bar.Hp = 1;
+  bar.SurvivalModeOff = false;
+  bar.TexteRouge = &flash;
+  bar.score = &score;
+  bar.highScore = &best;
+  return bar;
 }
 
 }  // namespace qv

@@ -25,4 +25,8 @@ struct DuelHud {
 // Builds "StartCanvas" under `parent` and "EndMessage" under `camera`.
 DuelHud buildDuelHud(Engine& engine, GameObject* parent, GameObject& camera);
 
+// The terrain survival's one bar, at the top of `canvas`: the player's life, the run's score under it
+// and the best score stored.
+barre& buildSurvivalBar(Engine& engine, GameObject& canvas);
+
 }  // namespace qv

@@ -14,6 +14,8 @@
 #include "engine/object.h"
 #include "engine/scene/camera.h"
 #include "fighter/fighter_probes.h"
+#include "modes/createrrain.h"
+#include "modes/survival_run.h"
 #include "weapons/sword.h"
 
 namespace qv {
@@ -132,6 +134,27 @@ nlohmann::ordered_json arenaProbe() {
   return {{"map", setup->RandomMap}, {"name", arena ? arena->name() : ""}};
 }
 
+nlohmann::ordered_json survivalProbe(Engine& engine) {
+  GameBeginManager* setup = GameBeginManager::instance.get();
+  GameObject* map = setup ? setup->spawnedArena.get() : nullptr;
+  SurvivalRun* run = map ? map->get<SurvivalRun>() : nullptr;
+  if (!run || !run->Bar) return nullptr;
+  auto activeCopies = [&](const char* spawnerName) {
+    GameObject* spawner = map->findInChildren(spawnerName);
+    auto* pool = spawner ? spawner->get<Createrrain>() : nullptr;
+    int active = 0;
+    if (pool)
+      for (auto& copy : pool->blocs) active += copy && copy->activeSelf();
+    return active;
+  };
+  barre* life = lifeBarOf(engine, "Perso");
+  return {{"score", tidy(run->Bar->TimeRecord)},
+          {"best", tidy(SurvivalRun::storedBest(engine))},
+          {"enemies", activeCopies("RagdollSpawner")},
+          {"flyers", activeCopies("FlyerSpawner")},
+          {"life", life ? tidy(life->Hp) : 0}};
+}
+
 bool losePanelUp(Engine& engine) {
   GameObject* panel = findLosePanel(engine);
   return panel && panel->activeInHierarchy();
@@ -155,6 +178,7 @@ void addDuelProbes() {
   });
   traceProbes().add("camera", [] { return withEngine([](Engine& e) { return cameraProbe(e); }); });
   traceProbes().add("arena", [] { return arenaProbe(); });
+  traceProbes().add("survival", [] { return withEngine([](Engine& e) { return survivalProbe(e); }); });
 }
 
 }  // namespace qv

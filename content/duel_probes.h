@@ -15,6 +15,9 @@ nlohmann::ordered_json endMessageProbe(const Engine& engine);
 nlohmann::ordered_json cameraProbe(const Engine& engine);
 // The map number drawn for the fight and the name of the arena spawned for it; null outside a fight.
 nlohmann::ordered_json arenaProbe();
+// The terrain survival run: its score, the stored best, the enemies and flyers in play and the
+// player's life; null outside a terrain survival.
+nlohmann::ordered_json survivalProbe(Engine& engine);
 bool losePanelUp(Engine& engine);
 bool winPanelUp(const Engine& engine);
 // "fighters" with "hp" and "weapons" added to each fighter.

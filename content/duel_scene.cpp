@@ -3,6 +3,7 @@
 #include "content/joystick_canvas.h"
 #include "content/layers.h"
 #include "content/scenes.h"
+#include "content/survival_map.h"
 #include "core/arena_table.h"
 #include "core/game_begin_manager.h"
 #include "engine/object.h"
@@ -71,6 +72,7 @@ void buildDuel(Engine& engine, const FighterTuning& fighter, const WorldTuning& 
   setup.Player1 = &blue;
   setup.Player2 = &red;
   setup.parentOfEnemies = engine.find("Enemies");
+  setup.SurvivalMap = survivalMapTemplate();
 
   wireFightScene(engine);
 

@@ -29,14 +29,23 @@ bool checkRange(int& value, int lo, int hi, const char* what) {
 
 }  // namespace
 
+std::optional<Mode> quickStartMode(const std::string& start) {
+  if (start == "duel") return Mode::Duel;
+  if (start == "two-players") return Mode::TwoPlayerDuel;
+  if (start == "survival") return Mode::TerrainSurvival;
+  if (start == "two-player-survival") return Mode::TwoPlayerTerrainSurvival;
+  return std::nullopt;
+}
+
 bool setQuickStart(const QuickStart& choices) {
   (void)kResetRegistered;
   if (choices.start.empty()) {
     pending().reset();
     return true;
   }
-  if (choices.start != "duel" && choices.start != "two-players") {
-    logWarning("quick start: unknown mode '" + choices.start + "' (duel or two-players); starting at the menu");
+  if (!quickStartMode(choices.start)) {
+    logWarning("quick start: unknown mode '" + choices.start +
+               "' (duel, two-players, survival or two-player-survival); starting at the menu");
     pending().reset();
     return false;
   }
@@ -58,7 +67,7 @@ bool applyQuickStart(GameManager& gm) {
   QuickStart c = *pending();
   pending().reset();
 
-  gm.setMode(c.start == "duel" ? Mode::Duel : Mode::TwoPlayerDuel);
+  gm.setMode(*quickStartMode(c.start));
   if (!gm.OnePlayer) gm.player2Te = "Player 2";
   if (c.aiLevel != -1) gm.AiLevel = c.aiLevel;
   if (c.weaponBlue != -1) gm.setWeaponB(c.weaponBlue);

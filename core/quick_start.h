@@ -3,7 +3,10 @@
 // the normal routing still runs: splash, menu, fight.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "core/game_mode.h"
 
 namespace qv {
 
@@ -11,7 +14,8 @@ class GameManager;
 
 // -1 (or an empty `start`) means "not given".
 struct QuickStart {
-  std::string start;  // "duel" (against the computer) or "two-players"
+  // "duel" (against the computer), "two-players", "survival" or "two-player-survival"
+  std::string start;
   int aiLevel = -1;   // 1..9
   int weaponBlue = -1, weaponRed = -1;  // 0 (random) .. 31
   int map = -1;       // 0..31, 21 = random
@@ -25,6 +29,8 @@ struct QuickStart {
 // false when anything was left out. An empty `start` clears a pending quick start.
 bool setQuickStart(const QuickStart& choices);
 bool quickStartPending();
+// The mode a quick start's `start` names; empty for a name that is none.
+std::optional<Mode> quickStartMode(const std::string& start);
 // Applies the pending choices once and starts the fight transition. Returns whether it did.
 bool applyQuickStart(GameManager& gm);
 

@@ -50,8 +50,10 @@ void setUpSurvivalTerrain(GameBeginManager& setup) {
   if (setup.SwordCharge) setup.SwordCharge->setLocalScale({5, 420, 1});
   for (auto& wall : setup.LimiteDeLaMap)
     if (wall) wall->setActive(false);
+  // The terrain brings a kill zone under its whole length.
+  if (setup.KillZone) setup.KillZone->setActive(false);
   if (setup.SurvivalMap) {
-    setup.engine().spawn(setup.SurvivalMap);
+    setup.spawnedArena = &setup.engine().spawn(setup.SurvivalMap);
   } else {
     logWarning("GameBeginManager: terrain survival asked for, but this scene has no survival map");
   }

@@ -115,8 +115,8 @@ GameObject& anchorRing(Engine& engine, GameObject& arena, Vec2 at) {
   return ring;
 }
 
-GameObject& jumpPad(Engine& engine, GameObject& arena, float x, float top) {
-  GameObject& pad = engine.create("Propulseur", &arena);
+GameObject& jumpPad(Engine& engine, GameObject* parent, float x, float top) {
+  GameObject& pad = engine.create("Propulseur", parent);
   pad.setTag("rebond");
   pad.setLayer(layer::kGround);
   pad.setLocalPosition({x, top + 0.2f, 0.4f});

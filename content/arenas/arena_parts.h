@@ -56,7 +56,8 @@ void addAbyss(Engine& engine, GameObject& arena, const ArenaLook& look, float ki
 // A grappling anchor: a small ring on the anchors' layer.
 GameObject& anchorRing(Engine& engine, GameObject& arena, Vec2 at);
 
-// A jump pad on the ground at (x, top): tagged "rebond", with an upward push on the fighters' bodies.
-GameObject& jumpPad(Engine& engine, GameObject& arena, float x, float top);
+// A jump pad on the ground at (x, top) of `parent`: tagged "rebond", with an upward push on the
+// fighters' bodies.
+GameObject& jumpPad(Engine& engine, GameObject* parent, float x, float top);
 
 }  // namespace qv

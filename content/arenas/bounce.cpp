@@ -33,8 +33,8 @@ Template bounceArena(ArenaStyle style, float width, int blocks) {
       if (x > -3 && x < 3) continue;  // the middle stays clear
       bounceBlock(engine, arena, x, 0);
     }
-    jumpPad(engine, arena, -width / 2 + 2, 0);
-    jumpPad(engine, arena, width / 2 - 2, 0);
+    jumpPad(engine, &arena, -width / 2 + 2, 0);
+    jumpPad(engine, &arena, width / 2 - 2, 0);
     addParallax(engine, arena, style.look, style.seed);
     addAbyss(engine, arena, style.look, style.killZoneTop);
     return arena;

@@ -145,7 +145,10 @@ TEST(FightSetUp, TerrainSurvivalAloneDropsTheRedFighterAndTheBorders) {
   EXPECT_EQ(f.setup().RandomMap, -1);
   EXPECT_EQ(f.setup().minMap, -1);
   for (auto& wall : f.setup().LimiteDeLaMap) EXPECT_FALSE(wall->activeSelf());
-  EXPECT_TRUE(log.contains("no survival map"));
+  ASSERT_TRUE(f.setup().spawnedArena);
+  EXPECT_EQ(f.setup().spawnedArena->name(), "SurvivalMap");
+  EXPECT_FALSE(f.setup().KillZone->activeSelf()) << "the terrain brings its own kill zone";
+  EXPECT_FALSE(log.contains("no survival map"));
 }
 
 TEST(FightSetUp, TwoPlayerSurvivalPutsTheRedSideOnTheBlueLayers) {

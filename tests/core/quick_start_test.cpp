@@ -83,13 +83,32 @@ TEST_F(QuickStartTest, BadValuesAreNamedAndLeftOut) {
   EXPECT_EQ(gm.map, 4) << "the good choices still apply";
 }
 
+TEST_F(QuickStartTest, EachModeNameStartsItsMode) {
+  struct Case {
+    const char* start;
+    Mode mode;
+  };
+  for (Case c : {Case{"duel", Mode::Duel}, Case{"two-players", Mode::TwoPlayerDuel},
+                 Case{"survival", Mode::TerrainSurvival}, Case{"two-player-survival", Mode::TwoPlayerTerrainSurvival}}) {
+    Engine::resetStatics();
+    QuickStart q;
+    q.start = c.start;
+    ASSERT_TRUE(setQuickStart(q)) << c.start;
+    Menu menu;
+    GameManager& gm = menu.open();
+    EXPECT_EQ(gm.mode(), c.mode) << c.start;
+    EXPECT_EQ(gm.Survival, c.mode == Mode::TerrainSurvival || c.mode == Mode::TwoPlayerTerrainSurvival) << c.start;
+    EXPECT_EQ(gm.TransitionTimerFight, 40) << c.start;
+  }
+}
+
 TEST_F(QuickStartTest, AnUnknownModeStartsAtTheMenu) {
   test::LogCapture log;
   QuickStart q;
-  q.start = "survival";
+  q.start = "arcade";
   EXPECT_FALSE(setQuickStart(q));
   EXPECT_FALSE(quickStartPending());
-  EXPECT_TRUE(log.contains("unknown mode 'survival'"));
+  EXPECT_TRUE(log.contains("unknown mode 'arcade'"));
   Menu menu;
   EXPECT_EQ(menu.open().TransitionTimerFight, 0);
 }

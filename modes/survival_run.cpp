@@ -1,0 +1,46 @@
+#include "modes/survival_run.h"
+
+#include "core/duel_end.h"
+#include "core/health_bar.h"
+#include "core/visual_state.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/settings.h"
+
+namespace qv {
+
+namespace {
+constexpr const char* kBestKey = "HighScore";
+}  // namespace
+
+float SurvivalRun::storedBest(Engine& engine) { return engine.settings().getFloat(kBestKey, 0); }
+
+void SurvivalRun::fixedUpdate() {
+  if (ended || !Bar) return;
+  score_ = Bar->TimeRecord;
+  if (Bar->Hp <= 0) endRun();
+}
+
+void SurvivalRun::endRun() {
+  ended = true;
+  int score = roundHalfEven(score_);
+  logInfo("survival: run over with " + std::to_string(score));
+  if (GameObject* panel = findLosePanel(engine()))
+    panel->visit([&](GameObject& o) {
+      if (o.name() == "Score") setText(o, "Score : " + std::to_string(score));
+    });
+  keepBest();
+}
+
+void SurvivalRun::onDestroy() { keepBest(); }
+
+void SurvivalRun::keepBest() {
+  if (kept_) return;
+  kept_ = true;
+  if (score_ <= storedBest(engine())) return;
+  engine().settings().setFloat(kBestKey, score_);
+  logInfo("survival: new best score " + std::to_string(roundHalfEven(score_)));
+}
+
+}  // namespace qv

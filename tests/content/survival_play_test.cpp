@@ -1,0 +1,111 @@
+// Terrain survival played through: a scripted player scores knockdowns, and the best score is kept
+// across a restart of the game and against a weaker run.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "../support/duel_scene.h"
+#include "core/game_manager.h"
+#include "core/visual_state.h"
+#include "engine/settings.h"
+#include "modes/createrrain.h"
+#include "modes/survival_run.h"
+
+namespace qv {
+namespace {
+
+constexpr int kThreeMinutes = 9000;
+
+struct RunResult {
+  float score = 0;
+  float bestShownAtStart = 0;
+  std::string bestCaption;
+  bool ended = false;
+  int steps = 0;
+};
+
+// The nearest enemy torso or flyer in play, from the player's hand; null when none.
+GameObject* nearestEnemy(Engine& engine, Vec2 from) {
+  GameObject* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (const char* spawner : {"RagdollSpawner", "FlyerSpawner"}) {
+    GameObject* s = engine.find(spawner);
+    if (!s) continue;
+    for (auto& copy : s->get<Createrrain>()->blocs) {
+      if (!copy || !copy->activeSelf()) continue;
+      GameObject* target = copy->name() == "Flyer" ? copy.get() : copy->findInChildren("Corps d");
+      float d = (target->position().xy() - from).length();
+      if (d < bestDistance) bestDistance = d, best = target;
+    }
+  }
+  return best;
+}
+
+// One run of at most three minutes. With `attack`, the stick swings the sword at the nearest enemy;
+// without it the player stands still.
+RunResult playRun(const std::string& settingsPath, bool attack) {
+  RunResult result;
+  auto engine = std::make_unique<Engine>();
+  engine->setSettings(Settings::open(settingsPath));
+  QuickStart start = test::quickStart("survival");
+  start.weaponBlue = 1;  // the sword
+  uint64_t fightStart = test::reachDuel(*engine, {start, 7});
+  engine->runFrame(engine->fixedDeltaTime());
+  for (const char* name : {"Best Score", "SurvivalMap", "bout"})
+    if (!engine->find(name)) ADD_FAILURE() << "no " << name;
+  if (!engine->find("SurvivalMap")) return result;
+  result.bestShownAtStart = SurvivalRun::storedBest(*engine);
+  result.bestCaption = textOf(*engine->find("Best Score"));
+  auto* run = engine->find("SurvivalMap")->get<SurvivalRun>();
+  GameObject* hand = engine->find("bout");
+  // The player's own stick, whichever hand it is set for.
+  auto* controller = hand->get<PlayerDirection>();
+  while (engine->stepCount() - fightStart < kThreeMinutes && !run->ended) {
+    Vec2 aim{};
+    if (attack)
+      if (GameObject* enemy = nearestEnemy(*engine, hand->position().xy())) {
+        Vec2 to = enemy->position().xy() - hand->position().xy();
+        // Across the target and back, so the blade sweeps through it.
+        float sweep = (engine->stepCount() / 15) % 2 ? 0.8f : -0.8f;
+        aim = (to.normalized() + Vec2{-to.normalized().y, to.normalized().x} * sweep).normalized();
+      }
+    if (controller->leftJoystick) controller->leftJoystick->inputVector = {aim, 0};
+    if (controller->rightJoystick) controller->rightJoystick->inputVector = {aim, 0};
+    engine->runFrame(engine->fixedDeltaTime());
+  }
+  result.score = run->Bar->TimeRecord;
+  result.ended = run->ended;
+  result.steps = static_cast<int>(engine->stepCount() - fightStart);
+  engine.reset();  // the game closes: the run leaves its score behind
+  traceProbes().clear();
+  Engine::resetStatics();
+  return result;
+}
+
+TEST(SurvivalPlay, AScriptedRunScoresAndItsBestOutlivesARestartAndAWeakerRun) {
+  std::string path = (std::filesystem::temp_directory_path() / ("qv-survival-" + std::to_string(getpid()) + ".db")).string();
+  std::filesystem::remove(path);
+
+  RunResult first = playRun(path, true);
+  EXPECT_GE(first.score, 3) << "knockdowns in three minutes of play (" << first.steps << " steps)";
+  EXPECT_EQ(first.bestShownAtStart, 0);
+  EXPECT_EQ(first.bestCaption, "Best Score : 0");
+
+  RunResult second = playRun(path, false);
+  std::printf("first run: score %.0f over %d steps; second: %.0f over %d steps\n", first.score, first.steps, second.score, second.steps);
+  EXPECT_EQ(second.bestShownAtStart, first.score) << "the best of the first run, read back after a restart";
+  EXPECT_EQ(second.bestCaption, "Best Score : " + std::to_string(static_cast<int>(first.score)));
+  ASSERT_LT(second.score, first.score) << "standing still must score less for this test to mean anything";
+
+  auto settings = Settings::open(path);
+  EXPECT_EQ(settings->getFloat("HighScore", -1), first.score) << "the weaker run leaves the best alone";
+  std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace qv
