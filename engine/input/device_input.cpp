@@ -35,10 +35,10 @@ bool DeviceInput::handle(const PlatformEvent& e) {
       if (Pad* p = pad(e.pad)) *p = {};
       return true;
     case PlatformEventType::PadStick:
-      if (Pad* p = pad(e.pad)) p->stick = {clampValue(e.position.x, -1.0f, 1.0f), clampValue(e.position.y, -1.0f, 1.0f)};
+      if (Pad* p = pad(e.pad); p && p->connected) p->stick = {clampValue(e.position.x, -1.0f, 1.0f), clampValue(e.position.y, -1.0f, 1.0f)};
       return true;
     case PlatformEventType::PadButtonDown:
-      if (pad(e.pad)) pending_.push_back({true, Key::Back, 0, e.pad, e.button});
+      if (padConnected(e.pad)) pending_.push_back({true, Key::Back, 0, e.pad, e.button});
       return true;
     case PlatformEventType::PadButtonUp: return true;
     case PlatformEventType::FocusLost: releaseAll(); return true;
