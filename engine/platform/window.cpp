@@ -114,6 +114,8 @@ struct Window::Impl {
   FingerIds fingers;
   std::unique_ptr<Pads> pads;
   bool mouseDown = false;
+  bool fullscreen = false;
+  SDL_Rect windowed{};  // the window's place before fullscreen
 
   ~Impl() {
     if (pads) {
@@ -301,7 +303,6 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config) {
   }
   auto impl = std::make_unique<Impl>();
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   impl->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   std::max(config.width, 1), std::max(config.height, 1), flags);
   if (!impl->window) {
@@ -315,7 +316,9 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config) {
     impl->pads = std::make_unique<Pads>();
   else
     logWarning(std::string("no game controllers: ") + SDL_GetError());
-  return std::unique_ptr<Window>(new Window(std::move(impl)));
+  auto opened = std::unique_ptr<Window>(new Window(std::move(impl)));
+  if (config.fullscreen) opened->setFullscreen(true);
+  return opened;
 }
 
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -329,15 +332,34 @@ const std::vector<PlatformEvent>& Window::pollEvents() {
   return impl_->events;
 }
 
+// Fullscreen is a borderless window laid over the whole display, placed and sized by us rather
+// than asked of a window manager: with no window manager (a bare X server) the system's own
+// fullscreen flag resizes nothing, yet reports the display's size.
 void Window::setFullscreen(bool on) {
-  if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-    logWarning(std::string("fullscreen not changed: ") + SDL_GetError());
+  Impl& w = *impl_;
+  if (on == w.fullscreen) return;
+  if (on) {
+    SDL_GetWindowPosition(w.window, &w.windowed.x, &w.windowed.y);
+    SDL_GetWindowSize(w.window, &w.windowed.w, &w.windowed.h);
+    int display = std::max(SDL_GetWindowDisplayIndex(w.window), 0);
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(display, &bounds) != 0) {
+      logWarning(std::string("fullscreen not changed: ") + SDL_GetError());
+      return;
+    }
+    SDL_SetWindowBordered(w.window, SDL_FALSE);
+    SDL_SetWindowPosition(w.window, bounds.x, bounds.y);
+    SDL_SetWindowSize(w.window, bounds.w, bounds.h);
+  } else {
+    SDL_SetWindowBordered(w.window, SDL_TRUE);
+    SDL_SetWindowSize(w.window, w.windowed.w, w.windowed.h);
+    SDL_SetWindowPosition(w.window, w.windowed.x, w.windowed.y);
   }
+  SDL_RaiseWindow(w.window);
+  w.fullscreen = on;
 }
 
-bool Window::fullscreen() const {
-  return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
-}
+bool Window::fullscreen() const { return impl_->fullscreen; }
 
 Renderer& Window::renderer() { return *impl_->renderer; }
 
