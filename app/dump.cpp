@@ -5,6 +5,8 @@
 
 #include "app/screen_rect.h"
 #include "engine/engine.h"
+#include "engine/scene/text_label.h"
+#include "engine/ui/text.h"
 
 namespace qv {
 
@@ -26,6 +28,11 @@ bool dumpObjects(Engine& engine, const std::string& path, std::string* error) {
     j["rotation"] = o.rotation();
     // Where a tap by name would land: x, y of the bottom-left corner, width, height, in pixels.
     if (ScreenRect r; screenRectOf(engine, o, r)) j["screenRect"] = {r.min.x, r.min.y, r.max.x - r.min.x, r.max.y - r.min.y};
+    // The text a label shows, interface or world, so a script can read scores and messages.
+    if (const Text* text = o.get<Text>())
+      j["text"] = text->text;
+    else if (const TextLabel* words = o.get<TextLabel>())
+      j["text"] = words->text;
     out << j.dump() << '\n';
   });
   return static_cast<bool>(out);

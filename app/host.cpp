@@ -27,6 +27,7 @@
 #include "engine/audio/clip_bank.h"
 #include "engine/engine.h"
 #include "engine/host/input_script.h"
+#include "engine/input/device_input.h"
 #include "engine/input/touch_input.h"
 #include "engine/log.h"
 #include "engine/platform/window.h"
@@ -198,10 +199,17 @@ class Run {
 
   void pollWindow() {
     for (const PlatformEvent& e : window_->pollEvents()) {
+      if (e.type == PlatformEventType::KeyPressed && e.key == Key::ToggleFullscreen) {
+        window_->toggleFullscreen();
+        continue;
+      }
+      if (e.type == PlatformEventType::Resized) continue;  // followWindowSize reads the size itself
+      // Keys and pads steer only live runs: a playback's input is all in its file.
+      if (!playback_ || e.type == PlatformEventType::FocusLost) engine_->devices().handle(e);
       if (std::optional<InputEvent> input = inputOf(e)) {
         if (e.type == PlatformEventType::FocusLost) paused_ = true;
-        // A playback takes its touches from the file; the screen still follows the window.
-        if (!playback_ || e.type == PlatformEventType::Resized) send(InputMoment::BeforeFrame, engine_->frameCount(), *input);
+        // A playback takes its touches from the file.
+        if (!playback_) send(InputMoment::BeforeFrame, engine_->frameCount(), *input);
         continue;
       }
       switch (e.type) {
@@ -209,13 +217,20 @@ class Run {
         case PlatformEventType::Minimized: minimized_ = true; break;
         case PlatformEventType::Restored: minimized_ = false; break;
         case PlatformEventType::FocusGained: paused_ = false; break;
-        case PlatformEventType::KeyPressed:
-          if (e.key == Key::ToggleFullscreen) window_->toggleFullscreen();
-          if (e.key == Key::Back) quit_ = true;
-          break;
         default: break;
       }
     }
+    followWindowSize();
+  }
+
+  // The screen follows the window's real drawable size. Read every frame rather than trusted to
+  // resize events: without a window manager a fullscreen toggle may send none, or a stale size.
+  void followWindowSize() {
+    PixelSize now = window_->pixelSize();
+    if (now.width <= 0 || now.height <= 0) return;
+    if (now.width == Screen::width() && now.height == Screen::height()) return;
+    send(InputMoment::BeforeFrame, engine_->frameCount(),
+         {InputKind::Resize, 0, static_cast<float>(now.width), static_cast<float>(now.height)});
   }
 
   // Every touch reaches the engine through here, so a recording misses none.

@@ -5,6 +5,8 @@
 
 #include "core/camera_fit.h"
 #include "core/end_panels.h"
+#include "core/fight_pause.h"
+#include "core/game_manager.h"
 #include "core/health_bar.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -177,6 +179,34 @@ GameObject& winPanel(Engine& engine, GameObject& canvas) {
   return win;
 }
 
+// Escape's pause: a panel over the fight with Resume and Home, run by FightPause.
+void pausePanel(Engine& engine, GameObject& canvas, CanvasSetting& settings) {
+  GameObject& holder = engine.create("Pause", &canvas);
+  stretch(holder);
+  auto& pause = holder.add<FightPause>();
+  GameObject& dim = panel(engine, "PausePanel", holder);
+  dim.get<Image>()->setColor({0, 0, 0, 0.4f});
+  GameObject& box = uiObject(engine, "Paused", &dim, {0.5f, 0.5f}, {0.5f, 0.5f}, kBoxAt, kBoxSize);
+  box.add<Image>(kPanel, rounded(30));
+  label(engine, "Title", &box, {0.5f, 0.5f}, {0, 75}, {800, 110}, "PAUSED", 80);
+  Ref<FightPause> ref = &pause;
+  GameObject& resume = button(engine, "RESUME", box, {-200, -70}, "RESUME", {0.2f, 0.65f, 0.25f, 1}, [ref] { ref->resume(); });
+  GameObject& home = button(engine, "HOME", box, {200, -70}, "HOME", {0.3f, 0.3f, 0.38f, 1}, [ref] { ref->home(); });
+  pause.panel = &dim;
+  pause.resumeButton = resume.get<Button>();
+  pause.homeButton = home.get<Button>();
+  pause.settings = &settings;
+  dim.setActive(false);
+}
+
+// The hint line under the fight: the stick's holds, then the keys of this mode.
+std::string hintLine() {
+  const GameManager* gm = GameManager::instance.get();
+  bool twoPlayers = gm && !gm->OnePlayer;
+  return std::string("hold up: jump / hold down: shield / keys: ") +
+         (twoPlayers ? "WASD left, arrows right" : "arrows or WASD") + ", Esc: pause";
+}
+
 }  // namespace
 
 DuelHud buildDuelHud(Engine& engine, GameObject* parent, GameObject& camera) {
@@ -209,12 +239,12 @@ DuelHud buildDuelHud(Engine& engine, GameObject* parent, GameObject& camera) {
 
   hud.barreGauche = &lifeBar(engine, "BarreGauche", canvasObject, false, hud.blueLife);
   hud.barreDroite = &lifeBar(engine, "BarreDroite", canvasObject, true, hud.redLife);
-  GameObject& hint = label(engine, "AbilityHint", &canvasObject, {0.5f, 0}, {0, 60}, {900, 50},
-                           "hold up: jump / hold down: shield", 30);
+  GameObject& hint = label(engine, "AbilityHint", &canvasObject, {0.5f, 0}, {0, 60}, {1100, 50}, hintLine(), 26);
   hint.get<Text>()->setColor({1, 1, 1, 0.55f});
   hud.losePanel = &losePanel(engine, canvasObject);
   hud.winPanel = &winPanel(engine, canvasObject);
   hud.endMessage = &endMessage(engine, camera);
+  pausePanel(engine, canvasObject, settings);
   return hud;
 }
 

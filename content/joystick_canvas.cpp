@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "fighter/joystick.h"
 #include "fighter/joystick_touch_area.h"
+#include "fighter/key_stick.h"
 #include "fighter/two_player_joystick_controller.h"
 
 namespace qv {
@@ -79,6 +80,10 @@ JoystickCanvas buildJoystickCanvas(Engine& engine, GameObject* parent) {
   touches.rightJoystickBackgroundImage = built.right->object().get<Image>();
   touches.leftJoystickAlwaysVisible = true;
   touches.rightJoystickAlwaysVisible = true;
+
+  auto& keys = canvasObject.add<KeyStick>();
+  keys.leftJoystick = built.left;
+  keys.rightJoystick = built.right;
   return built;
 }
 

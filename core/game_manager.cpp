@@ -1,8 +1,10 @@
 #include "core/game_manager.h"
 
+#include "core/device_commands.h"
 #include "core/quick_start.h"
 #include "core/weapon_manager.h"
 #include "engine/engine.h"
+#include "engine/input/device_input.h"
 #include "engine/input/touch_input.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -109,9 +111,32 @@ const char* modeName(Mode mode) {
 }
 
 void GameManager::update() {
-  if (!onTouchBegan) return;
-  for (const Touch& t : engine().input().frameTouches())
-    if (t.phase == TouchPhase::Began) onTouchBegan(*this, {t.position.x, t.position.y, 0});
+  if (onTouchBegan)
+    for (const Touch& t : engine().input().frameTouches())
+      if (t.phase == TouchPhase::Began) onTouchBegan(*this, {t.position.x, t.position.y, 0});
+  // The fight reads its own presses (its pause panel).
+  if (engine().activeSceneIndex() == kMenuScene) routeMenuPresses();
+}
+
+void GameManager::routeMenuPresses() {
+  for (const DevicePress& press : engine().devices().framePresses()) {
+    DeviceCommand c = commandOf(press);
+    switch (c.command) {
+      case Command::Navigate:
+        if (onNavigate) onNavigate(*this, c.direction);
+        break;
+      case Command::Activate:
+        if (onActivate) onActivate(*this);
+        break;
+      case Command::Back:
+        if (onBack)
+          onBack(*this);
+        else
+          engine().requestStop();
+        break;
+      default: break;
+    }
+  }
 }
 
 void GameManager::ToastMsg(const std::string& msg) {

@@ -37,7 +37,9 @@ class GameManager : public Behaviour {
   const char* typeName() const override { return "GameManager"; }
   void awake() override;
   void fixedUpdate() override;
-  // Every touch that begins goes to `onTouchBegan` (the menu's touch dispatch), in every scene.
+  // Every touch that begins goes to `onTouchBegan` (the menu's touch dispatch), in every scene. In the
+  // menu, key and pad presses go to `onNavigate`, `onActivate` and `onBack`; a back press with no
+  // `onBack` set ends the game.
   void update() override;
 
   // Starts the trip back to the menu, only from idle. Returns whether it started.
@@ -60,6 +62,10 @@ class GameManager : public Behaviour {
 
   // Set by the menu scene; screen pixels, y up.
   void (*onTouchBegan)(GameManager& gm, Vec3 position) = nullptr;
+  // Set by the menu scene: arrows move the focus (direction y up), Enter takes it, Escape goes back.
+  void (*onNavigate)(GameManager& gm, Vec2 direction) = nullptr;
+  void (*onActivate)(GameManager& gm) = nullptr;
+  void (*onBack)(GameManager& gm) = nullptr;
   int nombreParty = 0;
   int GaucheVictory = 0;
   int DroiteVictory = 0;
@@ -108,6 +114,7 @@ class GameManager : public Behaviour {
 
  private:
   void bindCamera();
+  void routeMenuPresses();
 
   Mode mode_ = Mode::TwoPlayerDuel;
 };

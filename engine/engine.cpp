@@ -1,6 +1,7 @@
 // The engine's construction and teardown, the current engine and the statics' resets.
 #include "engine/engine.h"
 
+#include "engine/input/device_input.h"
 #include "engine/input/touch_input.h"
 #include "engine/internal/routines.h"
 #include "engine/internal/scheduler.h"
@@ -28,6 +29,7 @@ Engine::Engine(EngineConfig config) : config_(config) {
   physics_ = std::make_unique<PhysicsWorld>(*this);
   settings_ = Settings::inMemory();
   input_ = std::make_unique<TouchInput>();
+  devices_ = std::make_unique<DeviceInput>();
   events_ = std::make_unique<EventSystem>(*this);
 }
 

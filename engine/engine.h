@@ -19,6 +19,7 @@ class PhysicsWorld;
 class Engine;
 class Settings;
 class TouchInput;
+class DeviceInput;
 class EventSystem;
 class Scheduler;
 class Routines;
@@ -109,6 +110,8 @@ class Engine {
   PhysicsWorld& physics() { return *physics_; }
   // Touches: the frame view is built at the start of each frame, the step view at each step.
   TouchInput& input() { return *input_; }
+  // Keys and game controllers: presses are gathered into a frame view at the start of each frame.
+  DeviceInput& devices() { return *devices_; }
   // UI pointer events, delivered at the start of each frame from the frame's touches.
   EventSystem& events() { return *events_; }
   // How far the game clock is between the last step and the next, 0..1, for smooth drawing.
@@ -181,6 +184,7 @@ class Engine {
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<Settings> settings_;
   std::unique_ptr<TouchInput> input_;
+  std::unique_ptr<DeviceInput> devices_;
   std::unique_ptr<EventSystem> events_;
 
   int iterating_ = 0;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/input/device_input.h"
 #include "engine/input/touch_input.h"
 #include "engine/internal/loop_time.h"
 #include "engine/internal/routines.h"
@@ -81,6 +82,7 @@ void Engine::runFrame(double frameSeconds) {
   if (pendingScene_ >= 0) doLoadScene(pendingScene_);
   // Pointer events first, so the steps of this frame read what the UI made of them.
   input_->beginFrame();
+  devices_->beginFrame();
   flushStarts();
   events_->process(*input_);
   double dt = config_.fixedDeltaTime;

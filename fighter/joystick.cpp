@@ -102,8 +102,16 @@ void Joystick::edgeRange(float width, float& lo, float& hi) const {
   }
 }
 
+void Joystick::placeKnob(Vec2 size) {
+  if (!joystickKnobImage) return;
+  if (auto* knob = joystickKnobImage->object().get<RectTransform>())
+    knob->anchoredPosition = {inputVector.x * size.x / static_cast<float>(joystickHandleDistance),
+                              inputVector.y * size.y / static_cast<float>(joystickHandleDistance)};
+}
+
 void Joystick::onDrag(const PointerEvent& event) {
   IsTouching = true;
+  fingerOn_ = true;
   RectTransform* rect = backgroundRect();
   if (!rect) return;
   Vec2 local;
@@ -112,12 +120,7 @@ void Joystick::onDrag(const PointerEvent& event) {
   StickReading reading = readStick(local, size);
   inputVector = reading.input;
   unNormalizedInput = reading.unNormalized;
-  if (joystickKnobImage) {
-    if (auto* knob = joystickKnobImage->object().get<RectTransform>()) {
-      knob->anchoredPosition = {inputVector.x * size.x / static_cast<float>(joystickHandleDistance),
-                                inputVector.y * size.y / static_cast<float>(joystickHandleDistance)};
-    }
-  }
+  placeKnob(size);
   if (!joystickStaysInFixedPosition && unNormalizedInput.length() > inputVector.length()) {
     // The finger left the stick's circle: the stick follows it, kept on its own half of the screen.
     Vec2 pixels = backgroundPixels();
@@ -132,13 +135,27 @@ void Joystick::onDrag(const PointerEvent& event) {
 
 void Joystick::onPointerDown(const PointerEvent& event) { onDrag(event); }
 
-void Joystick::onPointerUp(const PointerEvent&) {
+void Joystick::letGo() {
   inputVector = {};
   if (joystickKnobImage) {
     if (auto* knob = joystickKnobImage->object().get<RectTransform>()) knob->anchoredPosition = {};
   }
   IsTouching = false;
+}
+
+void Joystick::onPointerUp(const PointerEvent&) {
+  fingerOn_ = false;
+  letGo();
   if (!joystickStaysInFixedPosition) returnHome();
 }
+
+void Joystick::pushFromDevice(Vec2 deflection) {
+  if (deflection.length() > kMaxDeflection) deflection = deflection.normalized() * kMaxDeflection;
+  inputVector = unNormalizedInput = {deflection.x, deflection.y, 0};
+  IsTouching = true;
+  if (RectTransform* rect = backgroundRect()) placeKnob(rect->size());
+}
+
+void Joystick::releaseFromDevice() { letGo(); }
 
 }  // namespace qv

@@ -49,6 +49,12 @@ class Joystick : public Behaviour, public PointerHandler {
   Vec2 bgImageStartPosition;
   bool IsTouching = false;
 
+  // Keys and pads push the stick as a finger would, without moving it: the deflection (length up to
+  // 0.25) and the touching flag, and the knob shows the push. A finger on the stick comes first.
+  void pushFromDevice(Vec2 deflection);
+  void releaseFromDevice();
+  bool fingerOn() const { return fingerOn_; }
+
   // A floating stick goes back to where the scene put it, so at rest it is always in the same place.
   void returnHome();
   // Places the background's pivot (its bottom-right corner) at a screen point.
@@ -66,7 +72,10 @@ class Joystick : public Behaviour, public PointerHandler {
 
  private:
   RectTransform* backgroundRect() const;
+  void placeKnob(Vec2 size);
+  void letGo();
   Side side_;
+  bool fingerOn_ = false;
   Vec2 homeAnchoredPosition_;
 };
 

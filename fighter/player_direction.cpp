@@ -57,10 +57,9 @@ void PlayerDirection::start() {
   if (AI) setUpComputerPlayer(*this, computerLevel(*this, SkinChoose.get()));
 }
 
-bool PlayerDirection::readsRightJoystick() const {
-  if (PlayerOneOrTwo) return true;
-  return SkinChoose && SkinChoose->OnePlayer && !SkinChoose->LeftUser;
-}
+bool PlayerDirection::playerOnRightStick(const GameManager* gm) { return gm && gm->OnePlayer && !gm->LeftUser; }
+
+bool PlayerDirection::readsRightJoystick() const { return PlayerOneOrTwo || playerOnRightStick(SkinChoose.get()); }
 
 void PlayerDirection::standDown() {
   cancelInvoke("lul");

@@ -31,6 +31,8 @@ class PlayerDirection : public Behaviour {
 
   // The stick this controller reads, by side and the game manager's layout.
   bool readsRightJoystick() const;
+  // Whether the human of a one-player game steers with the right stick (the left-handed layout).
+  static bool playerOnRightStick(const GameManager* gm);
   // The fight is decided: the computer takes no more decisions and the controller steers nothing.
   void standDown();
   bool standingDown() const { return standingDown_; }

@@ -13,16 +13,33 @@ enum class PlatformEventType {
   Restored,
   Resized,
   KeyPressed,
+  KeyReleased,
   PointerDown,
   PointerMove,
   PointerUp,
+  PadAdded,
+  PadRemoved,
+  PadStick,
+  PadButtonDown,
+  PadButtonUp,
 };
 
 enum class Key {
   Back,              // Escape, or the phone's back button
   ToggleFullscreen,  // F11
-  Character,         // a letter or digit, for debugging keys
+  Character,         // a letter or digit
+  Up,
+  Down,
+  Left,
+  Right,
+  Enter,
 };
+
+// A game controller's buttons the game listens to, by place (South is A on most pads).
+enum class PadButton { South, Back, Start, Up, Down, Left, Right };
+
+// Pads are numbered from 1 in the order they were plugged in; a removed pad's number is free again.
+inline constexpr int kMaxPads = 4;
 
 struct PlatformEvent {
   PlatformEventType type = PlatformEventType::Quit;
@@ -32,9 +49,14 @@ struct PlatformEvent {
   Vec2 position;
   // Resized: the new drawable size in pixels.
   int width = 0, height = 0;
-  // KeyPressed.
+  // KeyPressed, KeyReleased.
   Key key = Key::Back;
   char character = 0;  // lower case, for Key::Character
+  // Pad events: the pad's number, 1 to kMaxPads.
+  int pad = 0;
+  // PadStick: the left stick, each axis -1 to 1, y up (in `position`).
+  // PadButtonDown, PadButtonUp.
+  PadButton button = PadButton::South;
 };
 
 }  // namespace qv

@@ -47,6 +47,64 @@ class FingerIds {
   std::array<Slot, 10> slots_;
 };
 
+// Open game controllers by pad number: a new pad takes the smallest free number.
+class Pads {
+ public:
+  ~Pads() {
+    for (SDL_GameController*& c : open_)
+      if (c) SDL_GameControllerClose(c), c = nullptr;
+  }
+  int add(int deviceIndex) {
+    for (size_t i = 0; i < open_.size(); ++i) {
+      if (open_[i]) continue;
+      open_[i] = SDL_GameControllerOpen(deviceIndex);
+      if (!open_[i]) {
+        logWarning(std::string("a game controller could not be opened: ") + SDL_GetError());
+        return 0;
+      }
+      sticks_[i] = {};
+      return static_cast<int>(i) + 1;
+    }
+    return 0;  // more pads than the game follows
+  }
+  // The pad's number for an SDL instance id, or 0.
+  int find(SDL_JoystickID id) const {
+    for (size_t i = 0; i < open_.size(); ++i)
+      if (open_[i] && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(open_[i])) == id) return static_cast<int>(i) + 1;
+    return 0;
+  }
+  void remove(int pad) {
+    SDL_GameController*& c = open_[static_cast<size_t>(pad - 1)];
+    SDL_GameControllerClose(c);
+    c = nullptr;
+  }
+  // Keeps the left stick's two axes together, y up; returns the whole stick.
+  Vec2 axis(int pad, Uint8 axis, Sint16 value) {
+    Vec2& stick = sticks_[static_cast<size_t>(pad - 1)];
+    float v = std::max(-1.0f, static_cast<float>(value) / 32767.0f);
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX) stick.x = v;
+    if (axis == SDL_CONTROLLER_AXIS_LEFTY) stick.y = -v;
+    return stick;
+  }
+
+ private:
+  std::array<SDL_GameController*, kMaxPads> open_{};
+  std::array<Vec2, kMaxPads> sticks_{};
+};
+
+bool padButtonOf(Uint8 button, PadButton& out) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: out = PadButton::South; return true;
+    case SDL_CONTROLLER_BUTTON_BACK: out = PadButton::Back; return true;
+    case SDL_CONTROLLER_BUTTON_START: out = PadButton::Start; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: out = PadButton::Up; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = PadButton::Down; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = PadButton::Left; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = PadButton::Right; return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 struct Window::Impl {
@@ -54,9 +112,16 @@ struct Window::Impl {
   std::unique_ptr<SdlRenderer> renderer;
   std::vector<PlatformEvent> events;
   FingerIds fingers;
+  std::unique_ptr<Pads> pads;
   bool mouseDown = false;
+  bool fullscreen = false;
+  SDL_Rect windowed{};  // the window's place before fullscreen
 
   ~Impl() {
+    if (pads) {
+      pads.reset();
+      SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
     renderer.reset();
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -102,7 +167,13 @@ struct Window::Impl {
     switch (e.type) {
       case SDL_QUIT: push(PlatformEventType::Quit); break;
       case SDL_WINDOWEVENT: translateWindow(e.window); break;
-      case SDL_KEYDOWN: translateKey(e.key); break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: translateKey(e.key); break;
+      case SDL_CONTROLLERDEVICEADDED:
+      case SDL_CONTROLLERDEVICEREMOVED:
+      case SDL_CONTROLLERAXISMOTION:
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP: translatePad(e); break;
 
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown) break;
@@ -167,12 +238,22 @@ struct Window::Impl {
   void translateKey(const SDL_KeyboardEvent& k) {
     if (k.repeat) return;
     PlatformEvent e;
-    e.type = PlatformEventType::KeyPressed;
+    e.type = k.type == SDL_KEYDOWN ? PlatformEventType::KeyPressed : PlatformEventType::KeyReleased;
     SDL_Keycode code = k.keysym.sym;
     if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) {
       e.key = Key::Back;
     } else if (code == SDLK_F11) {
       e.key = Key::ToggleFullscreen;
+    } else if (code == SDLK_UP) {
+      e.key = Key::Up;
+    } else if (code == SDLK_DOWN) {
+      e.key = Key::Down;
+    } else if (code == SDLK_LEFT) {
+      e.key = Key::Left;
+    } else if (code == SDLK_RIGHT) {
+      e.key = Key::Right;
+    } else if (code == SDLK_RETURN || code == SDLK_KP_ENTER) {
+      e.key = Key::Enter;
     } else if ((code >= SDLK_a && code <= SDLK_z) || (code >= SDLK_0 && code <= SDLK_9)) {
       e.key = Key::Character;
       e.character = static_cast<char>(code);
@@ -180,6 +261,34 @@ struct Window::Impl {
       return;
     }
     events.push_back(e);
+  }
+
+  void translatePad(const SDL_Event& s) {
+    if (!pads) return;
+    PlatformEvent e;
+    switch (s.type) {
+      case SDL_CONTROLLERDEVICEADDED:
+        e.type = PlatformEventType::PadAdded;
+        e.pad = pads->add(s.cdevice.which);  // here `which` is a device index
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        e.type = PlatformEventType::PadRemoved;
+        e.pad = pads->find(s.cdevice.which);
+        if (e.pad) pads->remove(e.pad);
+        break;
+      case SDL_CONTROLLERAXISMOTION:
+        if (s.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX && s.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+        e.type = PlatformEventType::PadStick;
+        e.pad = pads->find(s.caxis.which);
+        if (e.pad) e.position = pads->axis(e.pad, s.caxis.axis, s.caxis.value);
+        break;
+      default:
+        e.type = s.type == SDL_CONTROLLERBUTTONDOWN ? PlatformEventType::PadButtonDown : PlatformEventType::PadButtonUp;
+        e.pad = pads->find(s.cbutton.which);
+        if (!padButtonOf(s.cbutton.button, e.button)) return;
+        break;
+    }
+    if (e.pad) events.push_back(e);
   }
 };
 
@@ -194,7 +303,6 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config) {
   }
   auto impl = std::make_unique<Impl>();
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   impl->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   std::max(config.width, 1), std::max(config.height, 1), flags);
   if (!impl->window) {
@@ -203,7 +311,14 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config) {
   }
   impl->renderer = SdlRenderer::forWindow(impl->window);
   if (!impl->renderer) return nullptr;
-  return std::unique_ptr<Window>(new Window(std::move(impl)));
+  // Pads are welcome but not needed: pads already plugged in arrive as added events.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+    impl->pads = std::make_unique<Pads>();
+  else
+    logWarning(std::string("no game controllers: ") + SDL_GetError());
+  auto opened = std::unique_ptr<Window>(new Window(std::move(impl)));
+  if (config.fullscreen) opened->setFullscreen(true);
+  return opened;
 }
 
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -217,15 +332,34 @@ const std::vector<PlatformEvent>& Window::pollEvents() {
   return impl_->events;
 }
 
+// Fullscreen is a borderless window laid over the whole display, placed and sized by us rather
+// than asked of a window manager: with no window manager (a bare X server) the system's own
+// fullscreen flag resizes nothing, yet reports the display's size.
 void Window::setFullscreen(bool on) {
-  if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-    logWarning(std::string("fullscreen not changed: ") + SDL_GetError());
+  Impl& w = *impl_;
+  if (on == w.fullscreen) return;
+  if (on) {
+    SDL_GetWindowPosition(w.window, &w.windowed.x, &w.windowed.y);
+    SDL_GetWindowSize(w.window, &w.windowed.w, &w.windowed.h);
+    int display = std::max(SDL_GetWindowDisplayIndex(w.window), 0);
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(display, &bounds) != 0) {
+      logWarning(std::string("fullscreen not changed: ") + SDL_GetError());
+      return;
+    }
+    SDL_SetWindowBordered(w.window, SDL_FALSE);
+    SDL_SetWindowPosition(w.window, bounds.x, bounds.y);
+    SDL_SetWindowSize(w.window, bounds.w, bounds.h);
+  } else {
+    SDL_SetWindowBordered(w.window, SDL_TRUE);
+    SDL_SetWindowSize(w.window, w.windowed.w, w.windowed.h);
+    SDL_SetWindowPosition(w.window, w.windowed.x, w.windowed.y);
   }
+  SDL_RaiseWindow(w.window);
+  w.fullscreen = on;
 }
 
-bool Window::fullscreen() const {
-  return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
-}
+bool Window::fullscreen() const { return impl_->fullscreen; }
 
 Renderer& Window::renderer() { return *impl_->renderer; }
 

@@ -28,7 +28,8 @@ class Window {
   // Everything that happened since the last call. The list is reused: read it before calling again.
   const std::vector<PlatformEvent>& pollEvents();
 
-  // Borderless, at the desktop's resolution. F11 arrives as an event; the host decides to toggle.
+  // A borderless window over the whole display, also with no window manager. F11 arrives as an
+  // event; the host decides to toggle.
   void setFullscreen(bool on);
   bool fullscreen() const;
   void toggleFullscreen() { setFullscreen(!fullscreen()); }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -93,6 +95,33 @@ TEST(Host, ObjectDumpListsEveryObjectWithItsPose) {
   EXPECT_NE(text.find("\"tag\":\"sol\""), std::string::npos);
   EXPECT_NE(text.find("\"position\":["), std::string::npos);
   EXPECT_NE(text.find("\"screenRect\":["), std::string::npos);  // the ground's collider, through the camera
+}
+
+TEST(Host, ObjectDumpGivesTheTextOfEveryInterfaceAndWorldLabel) {
+  TempDir dir;
+  std::string dump = dir.file("objects.jsonl");
+  Result r = run("--headless --start duel --steps 150 --log-level error --settings " + dir.file("s.db") +
+                 " --dump-objects " + dump);
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  std::ifstream in(dump);
+  std::map<std::string, std::string> texts;  // by path
+  bool worldLabel = false;
+  for (std::string line; std::getline(in, line);) {
+    auto j = nlohmann::json::parse(line);
+    if (!j.contains("text")) continue;
+    texts[j["path"]] = j["text"];
+    worldLabel |= j["path"].get<std::string>().find("EndMessage/Text") != std::string::npos;
+  }
+  auto textAt = [&](const std::string& tail) {
+    for (auto& [path, text] : texts)
+      if (path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0) return text;
+    return std::string("(none)");
+  };
+  EXPECT_EQ(textAt("StartCanvas/ScoreGauche"), "0");
+  EXPECT_EQ(textAt("Paused/Title"), "PAUSED");
+  EXPECT_NE(textAt("StartCanvas/AbilityHint").find("Esc: pause"), std::string::npos);
+  EXPECT_TRUE(worldLabel) << "the end message is a label in the world";
+  EXPECT_EQ(texts.count("Main Camera"), 0u) << "objects without a label have no text";
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "../engine/test_support.h"
 #include "core/game_manager.h"
 #include "core/weapon_manager.h"
 #include "engine/engine.h"
+#include "engine/input/device_input.h"
 #include "engine/object.h"
 #include "engine/settings.h"
 
@@ -145,6 +149,54 @@ TEST(GameManager, GoingHomeLeavesTerrainSurvivalForItsDuel) {
   ASSERT_TRUE(routing.gm().StartHomeTransition());
   EXPECT_EQ(routing.gm().mode(), Mode::TwoPlayerDuel);
   EXPECT_FALSE(routing.gm().Survival);
+}
+
+// What the menu's hooks heard, for the key and pad test below.
+struct Heard {
+  static inline std::vector<std::string> calls;
+};
+
+void pressKey(Engine& engine, Key key) {
+  PlatformEvent e;
+  e.type = PlatformEventType::KeyPressed;
+  e.key = key;
+  engine.devices().handle(e);
+}
+
+TEST(GameManager, InTheMenuKeysAndPadButtonsReachTheMenusHooksAndEscapeQuitsOnlyWithoutOne) {
+  Routing r;
+  pressKey(r.engine, Key::Back);
+  r.engine.runFrame(0);
+  EXPECT_TRUE(r.engine.stopRequested()) << "no quit guard: Escape quits at once, as before";
+
+  Routing guarded;
+  Heard::calls.clear();
+  GameManager& gm = guarded.gm();
+  gm.onNavigate = [](GameManager&, Vec2 d) { Heard::calls.push_back("move " + std::to_string(int(d.x)) + "," + std::to_string(int(d.y))); };
+  gm.onActivate = [](GameManager&) { Heard::calls.push_back("activate"); };
+  gm.onBack = [](GameManager&) { Heard::calls.push_back("back"); };
+  for (Key k : {Key::Up, Key::Left, Key::Enter, Key::Back, Key::Character}) pressKey(guarded.engine, k);
+  PlatformEvent pad;
+  pad.type = PlatformEventType::PadAdded;
+  pad.pad = 1;
+  guarded.engine.devices().handle(pad);
+  pad.type = PlatformEventType::PadButtonDown;
+  for (PadButton b : {PadButton::Down, PadButton::South, PadButton::Back}) {
+    pad.button = b;
+    guarded.engine.devices().handle(pad);
+  }
+  guarded.engine.runFrame(0);
+  EXPECT_EQ(Heard::calls, (std::vector<std::string>{"move 0,1", "move -1,0", "activate", "back", "move 0,-1", "activate", "back"}));
+  EXPECT_FALSE(guarded.engine.stopRequested());
+
+  // In the fight the presses are the fight's own.
+  Heard::calls.clear();
+  guarded.engine.loadScene("duel");
+  guarded.engine.runFrame(0);
+  pressKey(guarded.engine, Key::Back);
+  guarded.engine.runFrame(0);
+  EXPECT_TRUE(Heard::calls.empty());
+  EXPECT_FALSE(guarded.engine.stopRequested());
 }
 
 }  // namespace
