@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../content/duel_play_fixture.h"
+#include "tests/support/duel_scene.h"
 #include "engine/input/device_input.h"
 #include "engine/platform/events.h"
 #include "engine/ui/button.h"

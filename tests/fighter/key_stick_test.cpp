@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "../content/duel_play_fixture.h"
+#include "tests/support/duel_scene.h"
 #include "engine/input/device_input.h"
 #include "engine/platform/events.h"
 #include "weapons/sword.h"
