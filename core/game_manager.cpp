@@ -1,6 +1,7 @@
 #include "core/game_manager.h"
 
 #include "core/quick_start.h"
+#include "core/visual_state.h"
 #include "core/weapon_manager.h"
 #include "engine/engine.h"
 #include "engine/input/touch_input.h"
@@ -115,8 +116,11 @@ void GameManager::update() {
 }
 
 void GameManager::ToastMsg(const std::string& msg) {
-  if (totaster) totaster->setActive(true);
   txt = msg;
+  if (!totaster) return;
+  totaster->visit([&msg](GameObject& o) { setText(o, msg); });
+  totaster->setActive(false);
+  totaster->setActive(true);
 }
 
 void GameManager::addSkinBit(int bit) {
