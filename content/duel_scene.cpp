@@ -2,6 +2,7 @@
 #include "content/fighter_template.h"
 #include "content/joystick_canvas.h"
 #include "content/layers.h"
+#include "content/online_overlay.h"
 #include "content/scenes.h"
 #include "core/arena_table.h"
 #include "core/game_begin_manager.h"
@@ -73,6 +74,7 @@ void buildDuel(Engine& engine, const FighterTuning& fighter, const WorldTuning& 
   setup.parentOfEnemies = engine.find("Enemies");
 
   addDuelLoop(engine);
+  buildOnlineOverlay(engine);
 
   reportMissingObjects(engine, kDuelScene,
                        {Camera::kMainName, "SoundEffect", "GameSetup", "Perso", "Perso 2", "Corps", "Corps d",

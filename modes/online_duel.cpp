@@ -65,6 +65,10 @@ void ForOnlineMOde::awake() {
   randNUmer = gameRandom().range(0, 21);
 }
 
+void ForOnlineMOde::update() {
+  if (circle && circle->activeInHierarchy()) circle->setLocalRotation(circle->localRotation() - 270 * engine().deltaTime());
+}
+
 Routine ForOnlineMOde::matchmaking() {
   // The versus banner slides open, easing out.
   float leftFrom = localX(leftImage.get()), rightFrom = localX(riteImage.get());

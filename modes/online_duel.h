@@ -25,6 +25,8 @@ class ForOnlineMOde : public Behaviour {
 
   const char* typeName() const override { return "ForOnlineMOde"; }
   void awake() override;
+  // Turns the search spinner.
+  void update() override;
 
   Ref<GameObject> part1, part2;
   Ref<GameObject> leftImage, riteImage;
