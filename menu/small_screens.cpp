@@ -154,11 +154,7 @@ void Deactive::onEnable() {
 void Deactive::DA() { object().setActive(false); }
 
 void openQuitGuard(GameManager& gm) {
-  if (GameObject* guard = quitGuard(gm)) {
-    if (guard->activeSelf()) {
-      gm.engine().requestStop();  // back again: the player means it
-      return;
-    }
+  if (GameObject* guard = quitGuard(gm); guard && !guard->activeSelf()) {
     click(gm.engine());
     guard->setActive(true);
   }

@@ -111,7 +111,7 @@ class Deactive : public Behaviour {
   void DA();
 };
 
-// The back key's guard: asks before the game quits. Open, a second back (or "Yes") quits.
+// The back key's guard: a panel that asks before the game quits ("Yes" quits, "No" closes it).
 void openQuitGuard(GameManager& gm);
 void closeQuitGuard(GameManager& gm);
 bool quitGuardOpen(GameManager& gm);
