@@ -12,6 +12,7 @@
 #include "engine/scene/screen.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "menu/small_screens.h"
