@@ -42,6 +42,14 @@ void MenuLife::start() {
     choicesLoaded = true;
     loadMenuChoices(*gm);
   }
+  // The game manager outlives the menu: it takes this menu's captions and privacy button.
+  auto first = [this](const char* name) -> GameObject* {
+    auto all = engine().findAll(name);
+    return all.empty() ? nullptr : all.front();
+  };
+  gm->WeaponBlueText = first("WeaponBlueText");
+  gm->WeaponRedText = first("WeaponRedText");
+  gm->PrivacyButton = first("PrivacyButton");
   showSoundState(*gm);
   gm->ResetMenuScreen = true;
 }

@@ -23,8 +23,8 @@ constexpr Color kBlack{0, 0, 0, 1};
 // The outline previews take white on a black fighter, black on any other.
 void drawOutlinePreview(Engine& engine, const char* name, bool on, Color skin) {
   for (GameObject* preview : engine.findAll(name)) {
-    setDrawn(*preview, on);
-    if (on) setTint(*preview, skin == kBlack ? kWhite : kBlack);
+    setDrawnTree(*preview, on);
+    if (on) paintFigure(*preview, skin == kBlack ? kWhite : kBlack);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "menu/menu_refresh.h"
 #include "menu/menu_sounds.h"
 
 namespace qv {
@@ -64,13 +65,11 @@ void AddSkinRandom(GameManager& gm) {
   if (hasBit(gm.SkinNumber, n)) return;
   gm.addSkinBit(n);
   Engine& engine = gm.engine();
-  GameObject* banner = engine.find("SkinSuccess");
-  if (!banner) {
-    for (GameObject* o : engine.findAll("SkinSuccess")) banner = o;
-    if (banner) banner->setActive(true);
-  }
+  auto banners = engine.findAll("SkinSuccess");
+  GameObject* banner = banners.empty() ? nullptr : banners.front();
   if (banner) {
-    setDrawn(*banner, true);
+    banner->setActive(true);
+    setDrawnTree(*banner, true);
     if (auto* animator = banner->get<Animator>()) animator->play("new skin");
     gm.SkinWinAffiche = banner;
   }
@@ -85,7 +84,7 @@ void AddSkinRandom(GameManager& gm) {
 
 void desactivateSkin(GameManager& gm) {
   if (!gm.Survival || gm.engine().activeSceneName() != "duel") return;
-  if (GameObject* banner = gm.engine().find("SkinSuccess")) setDrawn(*banner, false);
+  for (GameObject* banner : gm.engine().findAll("SkinSuccess")) banner->setActive(false);
 }
 
 SkinManager::SkinManager() {
