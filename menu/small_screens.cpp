@@ -39,9 +39,14 @@ GameObject* quitGuard(GameManager& gm) { return gm.object().findInChildren("Quit
 
 }  // namespace
 
-void openPrivacyPolicy() { openWebPage(kPrivacyPolicyUrl); }
-void openMoreGames() { openWebPage(kMoreGamesUrl); }
-void openStorePage() { openWebPage(kStorePageUrl); }
+MenuPlatform& menuPlatform() {
+  static MenuPlatform platform{networkReachable, openWebPage};
+  return platform;
+}
+
+void openPrivacyPolicy() { menuPlatform().openWebPage(kPrivacyPolicyUrl); }
+void openMoreGames() { menuPlatform().openWebPage(kMoreGamesUrl); }
+void openStorePage() { menuPlatform().openWebPage(kStorePageUrl); }
 
 void acceptPrivacy(Engine& engine) {
   engine.settings().setInt("ppAccept", 1);

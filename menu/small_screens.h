@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/component.h"
 #include "engine/handle.h"
@@ -18,6 +19,12 @@ class GameObject;
 inline constexpr const char* kPrivacyPolicyUrl = "https://quorvane.example/privacy";
 inline constexpr const char* kMoreGamesUrl = "https://quorvane.example/games";
 inline constexpr const char* kStorePageUrl = "https://quorvane.example/rate";
+// What the menu asks of the platform; tests put their own in.
+struct MenuPlatform {
+  bool (*networkReachable)();
+  bool (*openWebPage)(std::string_view url);
+};
+MenuPlatform& menuPlatform();
 void openPrivacyPolicy();
 void openMoreGames();
 void openStorePage();

@@ -14,7 +14,6 @@
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
-#include "engine/platform/system_info.h"
 #include "engine/scene/camera.h"
 #include "engine/settings.h"
 #include "menu/fighter_colours.h"
@@ -158,6 +157,12 @@ void enterTerrainSurvival(GameManager& gm) {
 void enterDuel(GameManager& gm, bool twoPlayers) {
   Engine& engine = gm.engine();
   enterMode(gm, twoPlayers ? Mode::TwoPlayerDuel : Mode::Duel, twoPlayers ? "Player 2" : "bEGINNER");
+  if (!twoPlayers) {
+    // The caption names the level the computer will play from the first look, so the first tap on
+    // it visibly raises it.
+    if (gm.AiLevel < 1 || gm.AiLevel > 9) gm.AiLevel = 1;
+    gm.player2Te = aiLevelTitle(gm.AiLevel);
+  }
   dressForOnline(engine, false);
   // Two players: "+ P2" opens the Red side's choices.
   applyPanels(engine, {{"Player Droite", 0},
@@ -173,7 +178,7 @@ void enterDuel(GameManager& gm, bool twoPlayers) {
 
 void enterOnlineDuel(GameManager& gm) {
   Engine& engine = gm.engine();
-  if (!networkReachable()) {
+  if (!menuPlatform().networkReachable()) {
     gm.ToastMsg(kOnlineNeedsNetwork);
     return;
   }
