@@ -333,7 +333,13 @@ bool transitionsIdle(const GameManager& gm) { return gm.TransitionTimerHome <= 0
 
 void enterMode(GameManager& gm, Mode mode, const std::string& caption) {
   Engine& engine = gm.engine();
+  // Blue starts in the colour the player chose last (white until one is chosen), not always white:
+  // choices are remembered.
   forsetclr(gm);
+  if (gm.player1Skin > 0 && gm.player1Skin < kFighterColourCount) {
+    gm.skinColor = kFighterColours[static_cast<size_t>(gm.player1Skin)];
+    GameManager::colrofPlayer = gm.skinColor;
+  }
   gm.ResetMenuScreen = true;
   press(engine);
   if (gm.PrivacyButton) gm.PrivacyButton->setActive(false);

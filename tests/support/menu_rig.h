@@ -3,6 +3,7 @@
 // pages are recorded instead of opened, and the network is whatever the test says.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,9 @@ struct MenuRig {
 
   Engine engine;
 
-  explicit MenuRig(bool privacyAccepted = true, int width = 1920, int height = 1080) {
+  // `stored` fills the settings before the menu first loads, as an earlier run would have.
+  explicit MenuRig(bool privacyAccepted = true, std::function<void(Settings&)> stored = {}, int width = 1920,
+                   int height = 1080) {
     Engine::resetStatics();
     Screen::setSize(width, height);
     online = true;
@@ -36,6 +39,7 @@ struct MenuRig {
                         return true;
                       }};
     if (privacyAccepted) engine.settings().setInt("ppAccept", 1);
+    if (stored) stored(engine.settings());
     engine.addScene(kSplashScene, buildSplashScene);
     engine.addScene(kMenuScene, buildMenuScene);
     engine.addScene(kDuelScene, duelScene());
