@@ -61,7 +61,9 @@ void buildOverlay(Engine& engine) {
 
   auto& online = overlay.add<ForOnlineMOde>();
   online.part1 = &overlay;
-  online.part2 = engine.find("HUD");
+  // Found among objects not yet switched on: the scene is still being built.
+  auto huds = engine.findAll("HUD");
+  online.part2 = huds.empty() ? nullptr : huds.front();
 
   // The versus banner's halves meet in the middle and slide apart.
   GameObject& left = uiObject(engine, "Versus Left", &overlay, {0.5f, 0.5f}, {1, 0.5f}, {0, 360}, {640, 140});
@@ -99,8 +101,9 @@ void buildOverlay(Engine& engine) {
 
 // The identity by the Red life bar, shown only online.
 void buildIdentityBar(Engine& engine) {
-  GameObject* hud = engine.find("StartCanvas");
-  if (!hud) return;
+  auto canvases = engine.findAll("StartCanvas");
+  if (canvases.empty()) return;
+  GameObject* hud = canvases.front();
   GameObject& bar = uiObject(engine, "OnlineBar", hud, {1, 1}, {1, 1}, {-40, -110}, {720, 110});
   GameObject& identity = uiObject(engine, "Identity", &bar, {1, 0.5f}, {1, 0.5f}, {}, {420, 100});
   auto& script = bar.add<ScriptForBar>();

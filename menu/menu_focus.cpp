@@ -125,6 +125,11 @@ void moveMenuFocus(GameManager& gm, Vec2 direction) {
   placeRing(gm, focused.get());
 }
 
+void focusMenuObject(GameManager& gm, GameObject* target) {
+  focused = target;
+  placeRing(gm, menuFocus(gm));
+}
+
 void activateMenuFocus(GameManager& gm) {
   GameObject* target = menuFocus(gm);
   if (!target) return;

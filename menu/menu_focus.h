@@ -15,6 +15,8 @@ GameObject* menuFocus(GameManager& gm);
 // Moves the focus to the nearest shown button whose direction from it lies within 60 degrees of
 // `direction` (screen axes, y up). With no focus yet it takes the button nearest the screen's top left.
 void moveMenuFocus(GameManager& gm, Vec2 direction);
+// Puts the focus on that button (a screen that opens may focus its first choice).
+void focusMenuObject(GameManager& gm, GameObject* target);
 // Taps the button in focus.
 void activateMenuFocus(GameManager& gm);
 // Back: the quit guard closes or quits, the item canvas closes, a selection screen goes home, the

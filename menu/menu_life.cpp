@@ -50,6 +50,8 @@ void MenuLife::start() {
   gm->WeaponBlueText = first("WeaponBlueText");
   gm->WeaponRedText = first("WeaponRedText");
   gm->PrivacyButton = first("PrivacyButton");
+  // The online duel hides the sound button for its fight; the menu always has it.
+  if (gm->soundbtn) gm->soundbtn->setActive(true);
   showSoundState(*gm);
   gm->ResetMenuScreen = true;
 }

@@ -113,6 +113,7 @@ void ScriptForBar::onEnable() {
       if (player) showPortrait(*player, asset._PlayerImages[i]);
       if (playrName) setText(*playrName, asset._PlayerName[i]);
     }
+    // Hidden for this fight only: the menu shows the sound button again, the next mode the home one.
     if (gm && gm->soundbtn) gm->soundbtn->setActive(false);
     if (gm && gm->homebtn) gm->homebtn->setActive(false);
   } else {
@@ -120,12 +121,6 @@ void ScriptForBar::onEnable() {
     showActive(bar2.get(), false);
     showActive(homeBtnz.get(), false);
   }
-}
-
-// The sound button comes back with the fight's end; the home button comes back with the next mode.
-void ScriptForBar::onDestroy() {
-  GameManager* gm = GameManager::instance.get();
-  if (gm && gm->soundbtn) gm->soundbtn->setActive(true);
 }
 
 void ScriptForBar::homeBtn() { engine().loadScene("Menu"); }

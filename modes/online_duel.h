@@ -44,7 +44,6 @@ class ScriptForBar : public Behaviour {
  public:
   const char* typeName() const override { return "ScriptForBar"; }
   void onEnable() override;
-  void onDestroy() override;
   void homeBtn();
 
   const struct PlayerName* PlayerName = nullptr;
