@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "app/gallery_menu.h"
 #include "app/host.h"
 #include "app/options.h"
 
@@ -10,5 +11,7 @@ int main(int argc, char** argv) {
     if (!parsed.message.empty() && parsed.message.back() != '\n') std::fputc('\n', parsed.exitCode == 0 ? stdout : stderr);
     return parsed.exitCode;
   }
+  if (!parsed.options->galleryMenu.empty())
+    return qv::runMenuGallery(parsed.options->galleryMenu, parsed.options->screenW, parsed.options->screenH);
   return qv::runGame(*parsed.options);
 }

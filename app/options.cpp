@@ -137,6 +137,9 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   app.add_option("--seed", o.seed, "Seed for everything random in the game")
       ->type_name("N")->check(unsignedNumber());
   app.add_option("--settings", o.settingsPath, "Settings file to use instead of the default one")->type_name("FILE");
+  app.add_option("--gallery-menu", o.galleryMenu,
+                 "Write screenshots of every menu screen at 1920x1080, 1280x960 and the --screen size as FILE-<screen>-<W>x<H>.png")
+      ->type_name("FILE.png");
   app.add_option("--screen", screen, "Headless screen size (default 1920x1080)")
       ->type_name("WxH")->check(screenSize());
   app.add_option("--geometry", geometry, "Window size (default 1280x720)")->type_name("WxH")->check(screenSize());

@@ -14,6 +14,7 @@ struct Options {
   int steps = -1;                   // physics steps to run, -1 = until quit
   uint64_t seed = 1;
   std::string settingsPath;         // empty = default location
+  std::string galleryMenu;          // --gallery-menu FILE.png: screenshots of every menu screen
   int screenW = 1920, screenH = 1080;  // --screen WxH, the headless screen
   int windowW = 1280, windowH = 720;   // --geometry WxH
   bool fullscreen = false;
