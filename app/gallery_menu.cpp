@@ -41,7 +41,7 @@ void tap(Engine& engine, const char* name) {
     } else if (GameManager::instance) {
       touchObject(*GameManager::instance, *o);
     }
-    for (int i = 0; i < 3; ++i) engine.step();
+    for (int i = 0; i < 3; ++i) engine.runFrame(0.02);
     return;
   }
   logWarning(std::string("gallery: no '") + name + "' on the screen");
@@ -98,7 +98,7 @@ const std::vector<Shot>& shots() {
          tap(e, "OnlineMode");
          tap(e, "Go");
        },
-       360},
+       320},
   };
   return all;
 }
@@ -116,9 +116,9 @@ bool take(const Shot& shot, PixelSize size, const std::string& path) {
   SceneRenderer scene(engine);
   engine.loadScene(kMenuScene);
   engine.runFrame(0);
-  for (int i = 0; i < 3; ++i) engine.step();
+  for (int i = 0; i < 3; ++i) engine.runFrame(0.02);
   shot.open(engine);
-  for (int i = 0; i < shot.settleSteps; ++i) engine.step();
+  for (int i = 0; i < shot.settleSteps; ++i) engine.runFrame(0.02);
   DrawList list;
   list.setTextCache(renderer->textCache());
   scene.render(list);

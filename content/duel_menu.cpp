@@ -153,7 +153,7 @@ void accessoryPreviews(Engine& engine, GameObject& panel, const SideNames& side)
 
 GameObject& lockIcon(Engine& engine, GameObject& panel, const SideNames& side) {
   GameObject& lock = engine.create(side.lock, &panel);
-  lock.setLocalPosition({side.red ? -1.05f : 1.05f, kHeadY + 0.55f, -0.1f});
+  lock.setLocalPosition({side.red ? -1.15f : 1.15f, kHeadY + 0.85f, -0.1f});
   lock.add<BoxCollider2D>(Vec2{0.7f, 0.8f}).setTrigger(true);
   auto& body = lock.add<SpriteRenderer>(Shape::of(ShapeKind::RoundedRectangle), Vec2{0.6f, 0.45f}, Color{1, 0.8f, 0.2f, 1});
   body.outline = {true, {0, 0, 0, 1}, 0.05f};
@@ -187,7 +187,10 @@ GameObject& sidePanel(Engine& engine, const SideNames& side, SkinManager& skins)
   arrowButton(engine, &panel, side.accessoryUp, {1.15f, kHeadY + 0.1f}, true, 0.6f);
   arrowButton(engine, &panel, side.colourDown, {-1.15f, kFeetY + 1.0f}, false, 0.6f);
   arrowButton(engine, &panel, side.colourUp, {1.15f, kFeetY + 1.0f}, true, 0.6f);
-  menuCaption(engine, &panel, "Colour Hint", {0, kFeetY - 0.35f}, "COLOUR / HAT", 0.2f, {0.2f, 0.2f, 0.25f, 1});
+  constexpr Color kHint{0.15f, 0.15f, 0.25f, 1};
+  float hintX = side.red ? 1.15f : -1.15f;  // away from the lock icon
+  menuCaption(engine, &panel, "Hat Hint", {hintX, kHeadY + 0.52f}, "HAT", 0.2f, kHint);
+  menuCaption(engine, &panel, "Colour Hint", {hintX, kFeetY + 1.42f}, "COLOUR", 0.2f, kHint);
 
   constexpr float kWeaponRow = -2.35f;
   arrowButton(engine, &panel, side.weaponDown, {-1.15f, kWeaponRow}, false, 0.6f);
@@ -214,8 +217,8 @@ void addDuelChoices(Engine& engine) {
   auto& skins = engine.create("SkinManager").add<SkinManager>();
   sidePanel(engine, kBlue, skins);
   sidePanel(engine, kRed, skins);
-  GameObject& activation = menuPanel(engine, "Player Droite activation", {kPanelX, -3.55f}, false);
-  GameObject& add = menuButton(engine, &activation, "AddPlayer", "Untagged", {}, {2.0f, 0.9f}, "+ P2",
+  GameObject& activation = menuPanel(engine, "Player Droite activation", {kPanelX, -3.9f}, false);
+  GameObject& add = menuButton(engine, &activation, "AddPlayer", "Untagged", {}, {1.9f, 0.75f}, "+ P2",
                                {0.75f, 0.6f, 0.05f, 1}, 0.4f);
   add.add<makeview>();
 }

@@ -186,9 +186,8 @@ void lockOverlay(Engine& engine, GameObject& button, const char* item, int key) 
   overlay.add<Button>([l] {
     if (l) l->unlock();
   });
-  GameObject& caption = engine.create("Caption", &overlay);
-  stretch(caption);
-  caption.add<Text>("LOCKED", 22, kHighlight).style = TextStyle::Bold;
+  GameObject& caption = uiObject(engine, "Caption", &overlay, {0.5f, 0}, {0.5f, 0}, {0, 8}, {170, 30});
+  caption.add<Text>("LOCKED", 20, kHighlight).style = TextStyle::Bold;
 }
 
 }  // namespace
@@ -219,7 +218,7 @@ void addItemCanvas(Engine& engine) {
                                [s, i] { s->weapSel(i); });
     GameObject& caption = engine.create("Caption", &b);
     stretch(caption, 6);
-    caption.add<Text>(kWeapons[static_cast<size_t>(i)].weapon, 24, Color{1, 1, 1, 1}).style = TextStyle::Bold;
+    caption.add<Text>(kWeapons[static_cast<size_t>(i)].weapon, 21, Color{1, 1, 1, 1}).style = TextStyle::Bold;
     if (i + 1 > kFreeWeapons) lockOverlay(engine, b, "weapon", i + 1);
   }
   screen.weaponbtns = &weapons;
@@ -237,7 +236,7 @@ void addItemCanvas(Engine& engine) {
                                [s, i] { s->skinSel(i); });
     GameObject& caption = engine.create("Caption", &b);
     stretch(caption, 6);
-    caption.add<Text>(accessoryName(accessory), 22, Color{1, 1, 1, 1}).style = TextStyle::Bold;
+    caption.add<Text>(accessoryName(accessory), 19, Color{1, 1, 1, 1}).style = TextStyle::Bold;
     if (accessory > kFreeAccessories) lockOverlay(engine, b, "skin", accessory);
   }
   screen.skinBtns = &accessories;

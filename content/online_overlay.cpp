@@ -65,11 +65,11 @@ void buildOverlay(Engine& engine) {
   auto huds = engine.findAll("HUD");
   online.part2 = huds.empty() ? nullptr : huds.front();
 
-  // The versus banner's halves meet in the middle and slide apart.
-  GameObject& left = uiObject(engine, "Versus Left", &overlay, {0.5f, 0.5f}, {1, 0.5f}, {0, 360}, {640, 140});
+  // The versus banner's halves start on top of each other in the middle and slide apart to the edges.
+  GameObject& left = uiObject(engine, "Versus Left", &overlay, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 360}, {640, 140});
   left.add<Image>(kBlueSide);
   uiLabel(engine, "YOU", &left, {0.5f, 0.5f}, {}, {600, 120}, "YOU", 70);
-  GameObject& right = uiObject(engine, "Versus Right", &overlay, {0.5f, 0.5f}, {0, 0.5f}, {0, 360}, {640, 140});
+  GameObject& right = uiObject(engine, "Versus Right", &overlay, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 360}, {640, 140});
   right.add<Image>(kRedSide);
   uiLabel(engine, "VS", &right, {0.5f, 0.5f}, {}, {600, 120}, "OPPONENT", 70);
   online.leftImage = &left;
@@ -78,7 +78,7 @@ void buildOverlay(Engine& engine) {
   introCard(engine, overlay, "Player Gauche", -420, kBlueSide);
   GameObject& enemyCard = introCard(engine, overlay, "PlayerEnemy", 420, kRedSide);
 
-  GameObject& spinner = uiObject(engine, "Spinner", &overlay, {0.5f, 0.5f}, {0.5f, 0.5f}, {420, -40}, {160, 160});
+  GameObject& spinner = uiObject(engine, "Spinner", &overlay, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {160, 160});
   Shape ring = Shape::of(ShapeKind::Ring);
   ring.thickness = 0.16f;
   spinner.add<Image>(Color{1, 1, 1, 0.9f}, ring);

@@ -145,6 +145,7 @@ const std::vector<Row>& rows() {
          EXPECT_EQ(m.gm().mode(), Mode::Duel);
          EXPECT_EQ(textOf(m.object("AiLevel_text")), "Beginner") << "the level's caption from the first look";
          EXPECT_FALSE(panelShown(m.engine, "Player Droite activation"));
+         EXPECT_FALSE(m.shownObject("TitleCanvas")) << "the title's buttons go with the title";
        }},
       {"OnlineMode", Screen_::Title, nothing,
        [](MenuRig& m) {

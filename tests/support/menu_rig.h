@@ -51,7 +51,7 @@ struct MenuRig {
 
   GameManager& gm() { return *GameManager::instance; }
   void steps(int n) {
-    for (int i = 0; i < n; ++i) engine.step();
+    for (int i = 0; i < n; ++i) engine.runFrame(0.02);  // one step and one frame each
   }
   // The first object of that name, active or not.
   GameObject& object(const std::string& name) {
