@@ -189,8 +189,8 @@ GameObject& sidePanel(Engine& engine, const SideNames& side, SkinManager& skins)
   arrowButton(engine, &panel, side.colourUp, {1.15f, kFeetY + 1.0f}, true, 0.6f);
   constexpr Color kHint{0.15f, 0.15f, 0.25f, 1};
   float hintX = side.red ? 1.15f : -1.15f;  // away from the lock icon
-  menuCaption(engine, &panel, "Hat Hint", {hintX, kHeadY + 0.52f}, "HAT", 0.2f, kHint);
-  menuCaption(engine, &panel, "Colour Hint", {hintX, kFeetY + 1.42f}, "COLOUR", 0.2f, kHint);
+  menuCaption(engine, &panel, "Hat Hint", {hintX, kHeadY + 0.62f}, "HAT", 0.2f, kHint);
+  menuCaption(engine, &panel, "Colour Hint", {hintX, kFeetY + 1.52f}, "COLOUR", 0.2f, kHint);
 
   constexpr float kWeaponRow = -2.35f;
   arrowButton(engine, &panel, side.weaponDown, {-1.15f, kWeaponRow}, false, 0.6f);
@@ -205,6 +205,7 @@ GameObject& sidePanel(Engine& engine, const SideNames& side, SkinManager& skins)
     menuButton(engine, &panel, "Coeur2", "Untagged", {0, 2.6f}, {1.8f, 0.55f}, "LIFE BARS", {0.75f, 0.2f, 0.25f, 1}, 0.22f);
   } else {
     skins.VerrouBleu = &lock;
+    menuButton(engine, &panel, "NEXT", "Untagged", {0, -3.6f}, {2.2f, 0.8f}, "NEXT", {0.2f, 0.65f, 0.25f, 1}, 0.36f);
   }
   panel.setActive(false);
   return panel;

@@ -158,12 +158,12 @@ void addLevelCanvas(Engine& engine) {
 
 namespace {
 
-GameObject& gridButton(Engine& engine, GameObject& grid, int index, int columns, Vec2 cell, Vec2 size, Color color,
-                       std::function<void()> action) {
+GameObject& gridButton(Engine& engine, GameObject& grid, const std::string& name, int index, int columns, Vec2 cell,
+                       Vec2 size, Color color, std::function<void()> action) {
   int col = index % columns, row = index / columns;
   float width = cell.x * static_cast<float>(columns - 1);
   Vec2 at{-width / 2 + cell.x * static_cast<float>(col), 260 - cell.y * static_cast<float>(row)};
-  GameObject& button = uiObject(engine, "Item", &grid, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+  GameObject& button = uiObject(engine, name.c_str(), &grid, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
   GameObject& mark = engine.create("Highlight", &button);
   auto& rect = stretch(mark, -8);
   (void)rect;
@@ -214,7 +214,7 @@ void addItemCanvas(Engine& engine) {
   auto& scroll = weapons.add<Animator>();
   scroll.addState({"scroll in", 0.3f, false, {{0, {0.92f, 0.92f, 1}}, {0.3f, {1, 1, 1}}}, {}, {}, "stopAnima"});
   for (int i = 0; i < CharacterItemSelScript::kWeaponButtons; ++i) {
-    GameObject& b = gridButton(engine, weapons, i, 8, {205, 150}, {190, 130}, {0.15f, 0.2f, 0.3f, 1},
+    GameObject& b = gridButton(engine, weapons, "Pick Weapon " + std::to_string(i + 1), i, 8, {205, 150}, {190, 130}, {0.15f, 0.2f, 0.3f, 1},
                                [s, i] { s->weapSel(i); });
     GameObject& caption = engine.create("Caption", &b);
     stretch(caption, 6);
@@ -225,14 +225,14 @@ void addItemCanvas(Engine& engine) {
 
   GameObject& colours = uiObject(engine, "Colours", &pane, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1700, 760});
   for (int i = 0; i < CharacterItemSelScript::kColourButtons; ++i)
-    gridButton(engine, colours, i, 5, {230, 190}, {200, 160}, kFighterColours[static_cast<size_t>(i)],
+    gridButton(engine, colours, "Pick Colour " + std::to_string(i), i, 5, {230, 190}, {200, 160}, kFighterColours[static_cast<size_t>(i)],
                [s, i] { s->colrSel(i); });
   screen.clrBtns = &colours;
 
   GameObject& accessories = uiObject(engine, "Accessories", &pane, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1700, 760});
   for (int i = 0; i < CharacterItemSelScript::kAccessoryButtons; ++i) {
     int accessory = i + 1 < kAccessoryCount ? i + 1 : 0;  // the last button: no accessory
-    GameObject& b = gridButton(engine, accessories, i, 8, {205, 150}, {190, 130}, {0.2f, 0.15f, 0.3f, 1},
+    GameObject& b = gridButton(engine, accessories, "Pick Accessory " + std::to_string(accessory), i, 8, {205, 150}, {190, 130}, {0.2f, 0.15f, 0.3f, 1},
                                [s, i] { s->skinSel(i); });
     GameObject& caption = engine.create("Caption", &b);
     stretch(caption, 6);

@@ -108,10 +108,10 @@ GameObject& titlePanels(Engine& engine) {
   GameObject& logo = menuCaption(engine, &titre, "Logo", {0, 3.2f}, "QUORVANE", 1.1f);
   logo.get<TextLabel>()->setColor({1, 1, 1, 1});
   GameObject& quit = menuButton(engine, &titre, "QuitButton", "Untagged", {-7.6f, -4.3f}, {1.3f, 0.7f}, "QUIT", kCorner, 0.28f);
-  quit.add<ViewportAnchor>(Vec2{0.05f, 0.07f}, kMenuCameraSize);
+  quit.add<ViewportAnchor>(Vec2{0.065f, 0.07f}, kMenuCameraSize);
   quit.add<removeQuitButton>().IndiCQuit = &titre;
   GameObject& more = menuButton(engine, &titre, "MoreGame", "Untagged", {7.4f, -4.3f}, {1.6f, 0.7f}, "MORE", kCorner, 0.28f);
-  more.add<ViewportAnchor>(Vec2{0.94f, 0.07f}, kMenuCameraSize);
+  more.add<ViewportAnchor>(Vec2{0.925f, 0.07f}, kMenuCameraSize);
 
   GameObject& modes = menuPanel(engine, "Bouton Selection", {0, 0}, true);
   modeButton(engine, modes, "Player1", "Player1", {-1.9f, 1.35f}, "VS CPU", {0.1f, 0.45f, 0.8f, 1});

@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/scene/tinted.h"
+#include "menu/menu_panels.h"
 
 namespace qv {
 
@@ -144,6 +145,7 @@ void forfixedUpdate(GameManager& gm) {
   // The computer's level is a one-player choice; its caption is there from the first look.
   showNamed(engine, "AiLevel", onePlayer);
   showNamed(engine, "Left Handed Option", onePlayer);
+  showNamed(engine, "NEXT", !panelShown(engine, "MapSelection"));
   if (GameObject* caption = engine.find("AiLevel_text")) setText(*caption, gm.player2Te);
   for (GameObject* caption : engine.findAll("ModeCaption")) setText(*caption, modeTitle(gm.mode()));
   showWeaponCaption(gm.WeaponBlueText.get(), gm.weaponB);

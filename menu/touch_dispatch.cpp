@@ -229,7 +229,7 @@ void touchLock(GameManager& gm, bool blue) {
 }
 
 // In the order the rows are tested; every matching row acts.
-const std::array<TouchRow, 37> kRows{{
+const std::array<TouchRow, 38> kRows{{
     {"Verrou Bleu", false, false, [](GameManager& gm, bool) { touchLock(gm, true); }},
     {"Verrou Rouge", false, false, [](GameManager& gm, bool) { touchLock(gm, false); }},
     {"Coeur1", false, true, [](GameManager& gm, bool) { if (!gm.Survival) toggleLifeBars(gm); }},
@@ -318,6 +318,12 @@ const std::array<TouchRow, 37> kRows{{
     {"skinY+", false, true, [](GameManager& gm, bool) { stepRedColour(gm, 1); }},
     {"skinY-", false, true, [](GameManager& gm, bool) { stepRedColour(gm, -1); }},
     {"CUSTOMISE", false, false, [](GameManager& gm, bool) { openItemCanvas(gm); }},
+    // From the Blue side's panel of the quick play on to the map and the fight.
+    {"NEXT", false, true,
+     [](GameManager& gm, bool) {
+       click(gm.engine());
+       setPanel(gm.engine(), "MapSelection", true);
+     }},
 }};
 
 }  // namespace

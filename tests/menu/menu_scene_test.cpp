@@ -221,6 +221,12 @@ TEST(MenuScene, BlueSidePanelArrowsOutlineAndColours) {
       {"skinB-", [&] { gm.player1Skin = 0; }, [&] { EXPECT_EQ(gm.skinColor, (Color{1, 0, 1, 1})); }},
       {"Outline Bleu", [] {}, [&] { EXPECT_TRUE(gm.Outline1); }},
       {"Verrou Bleu", [&] { menu.object("Verrou Bleu").setActive(true); }, [&] { EXPECT_TRUE(gm.BlueVerrou); }},
+      {"NEXT", [] {},
+       [&] {
+         EXPECT_TRUE(panelShown(menu.engine, "MapSelection"));
+         EXPECT_TRUE(panelShown(menu.engine, "Player Gauche"));
+         EXPECT_FALSE(menu.shownObject("NEXT")) << "the map screen has its own Go";
+       }},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.name);
