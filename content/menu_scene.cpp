@@ -160,7 +160,12 @@ void buildMenuScene(Engine& engine) {
   camera.setPosition({0, 0, -10});
   camera.add<Camera>(kMenuCameraSize, Color{0.55f, 0.78f, 0.95f, 1});
   camera.add<AudioSource>();
+  // Effects play at the master volume, the music at a quarter of it.
+  camera.add<SoundPlayer_>();
   engine.create("SoundEffect").add<AudioSource>();
+  GameObject& music = engine.create("Music");
+  music.add<AudioSource>("music_menu", true, 0.25f);
+  music.add<SoundMusic>().VolumexD = 4;
 
   GameObject& background = engine.create("MenuBackground");
   GameObject& ground = engine.create("Ground Strip", &background);

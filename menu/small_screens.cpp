@@ -120,6 +120,7 @@ void SoundMusic::start() {
   GameManager* gm = findGameManager(engine(), Manager);
   gManag = gm;
   if (!source) source = object().get<AudioSource>();
+  if (source) source->play();  // the scene's music starts with it
 }
 
 void SoundMusic::update() {
