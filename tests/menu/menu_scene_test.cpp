@@ -8,6 +8,7 @@
 #include "core/menu_markers.h"
 #include "core/visual_state.h"
 #include "menu/menu_panels.h"
+#include "menu/menu_probe.h"
 
 namespace qv {
 namespace {
@@ -280,6 +281,31 @@ TEST(MenuScene, PrivacyPanelShowsUntilAccepted) {
   fresh.tap("accept");
   test::MenuRig again;
   EXPECT_FALSE(again.object("PrivacyPanel").activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(MenuProbe, ReportsPanelsChoicesLocksAndTheToast) {
+  test::MenuRig menu;
+  test::MenuRig::online = false;
+  menu.tap("OnlineMode");
+  nlohmann::ordered_json probe = menuProbe(menu.engine);
+  EXPECT_EQ(probe["toast"], kOnlineNeedsNetwork);
+  EXPECT_EQ(probe["mode"], "two-player duel");
+  menu.tap("Player2");
+  menu.tap("AddPlayer");
+  menu.gm().AccesorieR = 9;
+  menu.gm().weaponR = 5;
+  menu.steps(25);  // the lock icons follow within two of their checks
+  probe = menuProbe(menu.engine);
+  EXPECT_EQ(probe["panels"], nlohmann::ordered_json::array({"MapSelection", "Player Droite", "Player Droite activation"}));
+  EXPECT_EQ(probe["weapons"], nlohmann::ordered_json::array({1, 5}));
+  EXPECT_EQ(probe["accessories"], nlohmann::ordered_json::array({0, 9}));
+  EXPECT_EQ(probe["locks"], nlohmann::ordered_json::array({"Verrou Rouge"}));
 }
 
 }  // namespace
