@@ -47,58 +47,37 @@ void tap(Engine& engine, const char* name) {
   logWarning(std::string("gallery: no '") + name + "' on the screen");
 }
 
+// The taps that lead from the title to a screen.
+std::function<void(Engine&)> taps(std::vector<const char*> names) {
+  return [names](Engine& engine) {
+    for (const char* name : names) tap(engine, name);
+  };
+}
+
+std::function<void(Engine&)> online(bool reachable, std::vector<const char*> names) {
+  return [reachable, names](Engine& engine) {
+    menuPlatform().networkReachable = reachable ? [] { return true; } : [] { return false; };
+    taps(names)(engine);
+  };
+}
+
 const std::vector<Shot>& shots() {
   static const std::vector<Shot> all = {
-      {"privacy", true, [](Engine&) {}},
-      {"title", false, [](Engine&) {}},
-      {"vs-cpu", false, [](Engine& e) { tap(e, "Player1"); }},
-      {"two-players", false,
-       [](Engine& e) {
-         tap(e, "Player2");
-         tap(e, "AddPlayer");
-       }},
-      {"survival", false, [](Engine& e) { tap(e, "Fight"); }},
-      {"online", false, [](Engine& e) { tap(e, "OnlineMode"); }},
-      {"blue-side", false, [](Engine& e) { tap(e, "PLAY"); }},
-      {"items-weapons", false,
-       [](Engine& e) {
-         tap(e, "Player1");
-         tap(e, "CUSTOMISE");
-       }},
-      {"items-colours", false,
-       [](Engine& e) {
-         tap(e, "Player1");
-         tap(e, "CUSTOMISE");
-         tap(e, "COLOURS");
-       }},
-      {"items-accessories", false,
-       [](Engine& e) {
-         tap(e, "Player1");
-         tap(e, "CUSTOMISE");
-         tap(e, "ACCESSORIES");
-       }},
-      {"levels", false, [](Engine& e) { tap(e, "CAMPAIGN"); }},
+      {"privacy", true, taps({})},
+      {"title", false, taps({})},
+      {"vs-cpu", false, taps({"Player1"})},
+      {"two-players", false, taps({"Player2", "AddPlayer"})},
+      {"survival", false, taps({"Fight"})},
+      {"online", false, online(true, {"OnlineMode"})},
+      {"blue-side", false, taps({"PLAY"})},
+      {"items-weapons", false, taps({"Player1", "CUSTOMISE"})},
+      {"items-colours", false, taps({"Player1", "CUSTOMISE", "COLOURS"})},
+      {"items-accessories", false, taps({"Player1", "CUSTOMISE", "ACCESSORIES"})},
+      {"levels", false, taps({"CAMPAIGN"})},
       {"quit-guard", false, [](Engine&) { openQuitGuard(*GameManager::instance); }},
-      {"toast", false,
-       [](Engine&) {
-         menuPlatform().networkReachable = [] { return false; };
-         tap(*Engine::current(), "OnlineMode");
-       },
-       5},
-      {"online-overlay", false,
-       [](Engine& e) {
-         menuPlatform().networkReachable = [] { return true; };
-         tap(e, "OnlineMode");
-         tap(e, "Go");
-       },
-       120},
-      {"online-reveal", false,
-       [](Engine& e) {
-         menuPlatform().networkReachable = [] { return true; };
-         tap(e, "OnlineMode");
-         tap(e, "Go");
-       },
-       320},
+      {"toast", false, online(false, {"OnlineMode"}), 5},
+      {"online-overlay", false, online(true, {"OnlineMode", "Go"}), 120},
+      {"online-reveal", false, online(true, {"OnlineMode", "Go"}), 320},
   };
   return all;
 }

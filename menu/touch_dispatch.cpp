@@ -31,14 +31,14 @@ constexpr int kMapChoices = 32;      // 0..31
 constexpr int kWeaponChoices = 32;   // 0 (random) and 1..31
 constexpr int kAccessoryChoices = 30;
 
-struct PanelState {
-  const char* name;
-  int state;  // 1 on, 0 off, -1 unchanged
-};
-
-void applyPanels(Engine& engine, std::initializer_list<PanelState> panels) {
-  for (const PanelState& p : panels)
-    if (p.state >= 0) setPanel(engine, p.name, p.state == 1);
+// Every mode entry leaves the title for the map screen; the Blue side's panel and "+ P2" come as the
+// mode wants them.
+void entryPanels(Engine& engine, bool bluePanel, bool addPlayer) {
+  for (const char* name : {"Player Droite", "Titre", "Bouton Selection", "Player Droite IMAGE", "Player Gauche IMAGE"})
+    setPanel(engine, name, false);
+  setPanel(engine, "Player Gauche", bluePanel);
+  setPanel(engine, "MapSelection", true);
+  setPanel(engine, "Player Droite activation", addPlayer);
 }
 
 // Child `shown` of `parent` on, the other of the first two off.
@@ -82,10 +82,25 @@ void toggleSound(GameManager& gm) {
   }
 }
 
+void toggle(GameManager& gm, bool& choice) {
+  choice = !choice;
+  click(gm.engine());
+}
+
 void stepMap(GameManager& gm, int step) {
   if (gm.Survival) return;
   gm.map = wrapStep(gm.map, step, kMapChoices);
   click(gm.engine());
+}
+
+void stepBlueAccessory(GameManager& gm, int step) {
+  click(gm.engine());
+  gm.setAccesorieB(wrapStep(gm.AccesorieB, step, kAccessoryChoices));
+}
+
+void stepRedAccessory(GameManager& gm, int step) {
+  click(gm.engine());
+  gm.AccesorieR = wrapStep(gm.AccesorieR, step, kAccessoryChoices);
 }
 
 void stepBlueWeapon(GameManager& gm, int step, float volume) {
@@ -143,14 +158,7 @@ void enterTerrainSurvival(GameManager& gm) {
   gm.HealthBar = true;
   gm.RandomSameWeapon = false;
   dressForOnline(engine, false);
-  applyPanels(engine, {{"Player Droite", 0},
-                       {"Player Gauche", 0},
-                       {"MapSelection", 1},
-                       {"Titre", 0},
-                       {"Bouton Selection", 0},
-                       {"Player Droite IMAGE", 0},
-                       {"Player Gauche IMAGE", 0},
-                       {"Player Droite activation", 1}});
+  entryPanels(engine, false, true);
   finishModeEntry(gm);
 }
 
@@ -165,14 +173,7 @@ void enterDuel(GameManager& gm, bool twoPlayers) {
   }
   dressForOnline(engine, false);
   // Two players: "+ P2" opens the Red side's choices.
-  applyPanels(engine, {{"Player Droite", 0},
-                       {"Player Gauche", 0},
-                       {"MapSelection", 1},
-                       {"Titre", 0},
-                       {"Bouton Selection", 0},
-                       {"Player Droite IMAGE", 0},
-                       {"Player Gauche IMAGE", 0},
-                       {"Player Droite activation", twoPlayers ? 1 : 0}});
+  entryPanels(engine, false, twoPlayers);
   finishModeEntry(gm);
 }
 
@@ -190,14 +191,7 @@ void enterOnlineDuel(GameManager& gm) {
     gm.player2Te = "bEGINNER";
   }
   dressForOnline(engine, true);
-  applyPanels(engine, {{"Player Droite", 0},
-                       {"Player Gauche", 1},
-                       {"MapSelection", 1},
-                       {"Titre", 0},
-                       {"Bouton Selection", 0},
-                       {"Player Droite IMAGE", 0},
-                       {"Player Gauche IMAGE", 0},
-                       {"Player Droite activation", 0}});
+  entryPanels(engine, true, false);
   finishModeEntry(gm);
 }
 
@@ -242,21 +236,9 @@ const std::array<TouchRow, 38> kRows{{
        openPrivacyPolicy();
        acceptPrivacy(gm.engine());
      }},
-    {"Outline Bleu", false, true,
-     [](GameManager& gm, bool) {
-       gm.Outline1 = !gm.Outline1;
-       click(gm.engine());
-     }},
-    {"Outline Rouge", false, true,
-     [](GameManager& gm, bool) {
-       gm.Outline2 = !gm.Outline2;
-       click(gm.engine());
-     }},
-    {"randomSame Button", false, true,
-     [](GameManager& gm, bool) {
-       gm.RandomSameWeapon = !gm.RandomSameWeapon;
-       click(gm.engine());
-     }},
+    {"Outline Bleu", false, true, [](GameManager& gm, bool) { toggle(gm, gm.Outline1); }},
+    {"Outline Rouge", false, true, [](GameManager& gm, bool) { toggle(gm, gm.Outline2); }},
+    {"randomSame Button", false, true, [](GameManager& gm, bool) { toggle(gm, gm.RandomSameWeapon); }},
     {"Left Handed Option", false, true,
      [](GameManager& gm, bool) {
        gm.LeftUser = !gm.LeftUser;
@@ -265,26 +247,10 @@ const std::array<TouchRow, 38> kRows{{
      }},
     {"map+", false, true, [](GameManager& gm, bool) { stepMap(gm, 1); }},
     {"map-", false, true, [](GameManager& gm, bool) { stepMap(gm, -1); }},
-    {"accessB+", false, true,
-     [](GameManager& gm, bool) {
-       click(gm.engine());
-       gm.setAccesorieB(wrapStep(gm.AccesorieB, 1, kAccessoryChoices));
-     }},
-    {"accessB-", false, true,
-     [](GameManager& gm, bool) {
-       click(gm.engine());
-       gm.setAccesorieB(wrapStep(gm.AccesorieB, -1, kAccessoryChoices));
-     }},
-    {"accessR+", false, true,
-     [](GameManager& gm, bool) {
-       click(gm.engine());
-       gm.AccesorieR = wrapStep(gm.AccesorieR, 1, kAccessoryChoices);
-     }},
-    {"accessR-", false, true,
-     [](GameManager& gm, bool) {
-       click(gm.engine());
-       gm.AccesorieR = wrapStep(gm.AccesorieR, -1, kAccessoryChoices);
-     }},
+    {"accessB+", false, true, [](GameManager& gm, bool) { stepBlueAccessory(gm, 1); }},
+    {"accessB-", false, true, [](GameManager& gm, bool) { stepBlueAccessory(gm, -1); }},
+    {"accessR+", false, true, [](GameManager& gm, bool) { stepRedAccessory(gm, 1); }},
+    {"accessR-", false, true, [](GameManager& gm, bool) { stepRedAccessory(gm, -1); }},
     {"AddPlayer", false, true, [](GameManager& gm, bool idle) { addPlayer(gm, idle); }},
     {"Fight", false, true,
      [](GameManager& gm, bool idle) {
