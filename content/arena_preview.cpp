@@ -21,7 +21,8 @@ GameObject& buildArenaPreview(Engine& engine, GameObject* parent, int map, Vec2 
   GameObject& label = engine.create("Number", &preview);
   label.setLocalPosition({0, 0, -0.01f});
   std::string text = map == maps::kRandom ? "?" : map == maps::kSurvival ? "SURVIVAL" : std::to_string(map);
-  label.add<TextLabel>(text, size.y * 0.4f, Color{1, 1, 1, 1}).style = TextStyle::Bold;
+  float height = map == maps::kSurvival ? size.y * 0.22f : size.y * 0.4f;
+  label.add<TextLabel>(text, height, Color{1, 1, 1, 1}).style = TextStyle::Bold;
   return preview;
 }
 

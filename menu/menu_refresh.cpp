@@ -126,8 +126,9 @@ void forfixedUpdate(GameManager& gm) {
   showNamed(engine, "Lefty", onePlayer && gm.LeftUser);
   showNamed(engine, "Righty", onePlayer && !gm.LeftUser);
 
-  for (map* preview : engine.findBehaviours<map>(true))
-    preview->object().setActive(preview->MapNum == gm.map || (gm.Survival && preview->MapNum == maps::kSurvival));
+  // Terrain survival shows only its own preview: its map arrows do nothing.
+  int shownMap = gm.Survival ? maps::kSurvival : gm.map;
+  for (map* preview : engine.findBehaviours<map>(true)) preview->object().setActive(preview->MapNum == shownMap);
 
   showNamed(engine, "Vie On", gm.HealthBar);
   showNamed(engine, "Vie Off", !gm.HealthBar);

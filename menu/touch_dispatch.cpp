@@ -82,6 +82,13 @@ void toggleSound(GameManager& gm) {
   }
 }
 
+// The level's caption names the level the computer will play from the first look, so the first tap
+// on it visibly raises it.
+void showComputerLevel(GameManager& gm) {
+  if (gm.AiLevel < 1 || gm.AiLevel > 9) gm.AiLevel = 1;
+  gm.player2Te = aiLevelTitle(gm.AiLevel);
+}
+
 void toggle(GameManager& gm, bool& choice) {
   choice = !choice;
   click(gm.engine());
@@ -155,6 +162,7 @@ void enterTerrainSurvival(GameManager& gm) {
   press(engine);
   if (gm.home) gm.home->setActive(true);
   gm.setMode(Mode::TerrainSurvival);
+  showComputerLevel(gm);
   gm.HealthBar = true;
   gm.RandomSameWeapon = false;
   dressForOnline(engine, false);
@@ -165,12 +173,7 @@ void enterTerrainSurvival(GameManager& gm) {
 void enterDuel(GameManager& gm, bool twoPlayers) {
   Engine& engine = gm.engine();
   enterMode(gm, twoPlayers ? Mode::TwoPlayerDuel : Mode::Duel, twoPlayers ? "Player 2" : "bEGINNER");
-  if (!twoPlayers) {
-    // The caption names the level the computer will play from the first look, so the first tap on
-    // it visibly raises it.
-    if (gm.AiLevel < 1 || gm.AiLevel > 9) gm.AiLevel = 1;
-    gm.player2Te = aiLevelTitle(gm.AiLevel);
-  }
+  if (!twoPlayers) showComputerLevel(gm);
   dressForOnline(engine, false);
   // Two players: "+ P2" opens the Red side's choices.
   entryPanels(engine, false, twoPlayers);
