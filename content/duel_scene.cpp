@@ -1,6 +1,7 @@
 #include "content/duel_loop.h"
 #include "content/fighter_template.h"
 #include "content/joystick_canvas.h"
+#include "content/go_hint.h"
 #include "content/layers.h"
 #include "content/online_overlay.h"
 #include "content/scenes.h"
@@ -75,6 +76,7 @@ void buildDuel(Engine& engine, const FighterTuning& fighter, const WorldTuning& 
 
   addDuelLoop(engine);
   buildOnlineOverlay(engine);
+  buildGoHint(engine);
 
   reportMissingObjects(engine, kDuelScene,
                        {Camera::kMainName, "SoundEffect", "GameSetup", "Perso", "Perso 2", "Corps", "Corps d",

@@ -72,7 +72,7 @@ void buildGameManager(Engine& engine) {
   auto& canvas = screenObject.add<Canvas>(CanvasMode::ScreenOverlay);
   canvas.sortingOrder = 10;
   stretch(screenObject);
-  GameObject& toast = uiObject(engine, "Toast", &screenObject, {0.5f, 0}, {0.5f, 0.5f}, {0, 200}, {900, 110});
+  GameObject& toast = uiObject(engine, "Toast", &screenObject, {0.5f, 0}, {0.5f, 0.5f}, {0, 270}, {900, 110});
   toast.add<Image>(Color{0, 0, 0, 0.8f}, rounded(30)).raycastTarget = false;
   toast.add<Deactive>();
   GameObject& toastText = engine.create("ToastText", &toast);

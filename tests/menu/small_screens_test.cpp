@@ -2,6 +2,7 @@
 
 #include "../support/menu_rig.h"
 #include "engine/scene/audio_source.h"
+#include "fighter/joystick.h"
 #include "menu/level_screen.h"
 #include "menu/menu_buttons.h"
 #include "menu/small_screens.h"
@@ -59,6 +60,32 @@ TEST(SmallScreens, LevelCanvasLocksLevelsNotYetOpen) {
   levelChange(menu.gm(), 2);
   EXPECT_EQ(LevelSelector::LevelselNum, 2);
   EXPECT_EQ(menu.gm().TransitionTimerFight, 40);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(GoHint, ShowsFiveSecondsAfterTheSticksAreLeftAlone) {
+  test::MenuRig menu;
+  menu.tap("Player1");
+  menu.tap("Go");
+  ASSERT_TRUE(menu.runUntilScene("duel"));
+  GameObject& hint = menu.object("GoHint");
+  menu.steps(240);
+  EXPECT_FALSE(hint.activeSelf());
+  menu.steps(20);
+  EXPECT_TRUE(hint.activeSelf()) << "five seconds without a stick held";
+  for (Joystick* stick : menu.engine.findBehaviours<Joystick>()) stick->IsTouching = true;
+  menu.steps(1);
+  EXPECT_FALSE(hint.activeSelf());
+  for (Joystick* stick : menu.engine.findBehaviours<Joystick>()) stick->IsTouching = false;
+  menu.steps(200);
+  EXPECT_FALSE(hint.activeSelf()) << "the count starts again at the release";
+  menu.steps(60);
+  EXPECT_TRUE(hint.activeSelf());
 }
 
 }  // namespace
