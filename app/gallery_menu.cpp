@@ -18,6 +18,7 @@
 #include "engine/settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "menu/menu_focus.h"
 #include "menu/small_screens.h"
 #include "menu/touch_dispatch.h"
 
@@ -75,6 +76,11 @@ const std::vector<Shot>& shots() {
       {"items-accessories", false, taps({"Player1", "CUSTOMISE", "ACCESSORIES"})},
       {"levels", false, taps({"CAMPAIGN"})},
       {"quit-guard", false, [](Engine&) { openQuitGuard(*GameManager::instance); }},
+      {"focus", false,
+       [](Engine& e) {
+         taps({"Player1"})(e);
+         focusMenuObject(*GameManager::instance, e.find("AiLevel"));
+       }},
       {"toast", false, online(false, {"OnlineMode"}), 5},
       {"online-overlay", false, online(true, {"OnlineMode", "Go"}), 120},
       {"online-reveal", false, online(true, {"OnlineMode", "Go"}), 320},

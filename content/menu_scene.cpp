@@ -62,12 +62,6 @@ void buildGameManager(Engine& engine) {
   soundStop.add<SpriteRenderer>(Shape::of(ShapeKind::Cross), Vec2{0.7f, 0.7f}, Color{1, 0.3f, 0.3f, 1}).setOrderInLayer(5);
   soundStop.setActive(false);
 
-  GameObject& ring = engine.create("Focus Ring", &root);
-  Shape frame = Shape::of(ShapeKind::Ring);
-  frame.thickness = 0.08f;
-  ring.add<SpriteRenderer>(frame, Vec2{1.6f, 1.6f}, Color{1, 0.85f, 0.2f, 0.9f}).setOrderInLayer(20);
-  ring.setActive(false);
-
   GameObject& screenObject = engine.create("GM Canvas", &root);
   auto& canvas = screenObject.add<Canvas>(CanvasMode::ScreenOverlay);
   canvas.sortingOrder = 10;
@@ -80,6 +74,18 @@ void buildGameManager(Engine& engine) {
   toastText.add<Text>("", 40, Color{1, 1, 1, 1});
   toast.setActive(false);
   quitGuard(engine, screenObject);
+  // The keys' focus: a frame drawn over everything, placed in screen pixels on the button in focus.
+  GameObject& ring = uiObject(engine, "Focus Ring", &screenObject, {0, 0}, {0.5f, 0.5f}, {}, {100, 100});
+  const Vec2 edges[4][2] = {{{0, 0}, {1, 0}}, {{0, 1}, {1, 1}}, {{0, 0}, {0, 1}}, {{1, 0}, {1, 1}}};
+  for (const auto& edge : edges) {
+    GameObject& bar = engine.create("Edge", &ring);
+    auto& rect = bar.add<RectTransform>();
+    rect.anchorMin = edge[0];
+    rect.anchorMax = edge[1];
+    rect.sizeDelta = {8, 8};
+    bar.add<Image>(Color{1, 0.85f, 0.2f, 1}).raycastTarget = false;
+  }
+  ring.setActive(false);
 
   auto& gm = root.add<GameManager>();
   gm.onTouchBegan = checkTouch;

@@ -65,23 +65,44 @@ std::vector<Target> targets(GameManager& gm) {
       return;
     }
     auto* collider = o.get<BoxCollider2D>();
-    if (collider && collider->isTrigger() && camera && !cover && o.name() != "Outline Bleu" && o.name() != "Outline Rouge")
+    if (collider && collider->isTrigger() && camera && !cover)
       world.push_back({&o, camera->worldToScreen(o.position()).xy()});
   });
   world.insert(world.end(), ui.begin(), ui.end());
   return world;
 }
 
+// The button's box on the screen, in pixels.
+UiRect screenBox(GameObject& target, Camera& camera) {
+  if (auto* rect = target.get<RectTransform>()) {
+    auto corners = rect->worldCorners();
+    Canvas* canvas = rect->canvas();
+    if (canvas && canvas->mode == CanvasMode::CameraSpace)
+      for (Vec3& c : corners) c = camera.worldToScreen(c);
+    return {corners[0].xy(), corners[2].xy()};
+  }
+  Vec2 half = target.get<BoxCollider2D>() ? target.get<BoxCollider2D>()->size() * 0.5f : Vec2{0.5f, 0.5f};
+  Vec3 scale = target.lossyScale();
+  half = {half.x * std::fabs(scale.x), half.y * std::fabs(scale.y)};
+  Vec3 centre = target.position();
+  Vec2 lo = camera.worldToScreen({centre.x - half.x, centre.y - half.y, centre.z}).xy();
+  Vec2 hi = camera.worldToScreen({centre.x + half.x, centre.y + half.y, centre.z}).xy();
+  return {lo, hi};
+}
+
 void placeRing(GameManager& gm, GameObject* target) {
   GameObject* ring = gm.object().findInChildren("Focus Ring");
   if (!ring) return;
-  ring->setActive(target != nullptr);
-  if (!target) return;
   Camera* camera = Camera::main(gm.engine());
-  if (!camera) return;
-  Vec2 screen = target->get<RectTransform>() ? uiCentre(*target, camera) : camera->worldToScreen(target->position()).xy();
-  Vec2 world = camera->screenToWorld(screen);
-  ring->setPosition({world, -1});
+  ring->setActive(target != nullptr && camera != nullptr);
+  if (!target || !camera) return;
+  auto* rect = ring->get<RectTransform>();
+  Canvas* canvas = rect ? rect->canvas() : nullptr;
+  if (!canvas) return;
+  float scale = canvas->scaleFactor();
+  UiRect box = screenBox(*target, *camera);
+  rect->anchoredPosition = (box.min + box.max) * (0.5f / scale);
+  rect->sizeDelta = box.size() * (1 / scale) + Vec2{24, 24};
 }
 
 }  // namespace
@@ -129,6 +150,8 @@ void focusMenuObject(GameManager& gm, GameObject* target) {
   focused = target;
   placeRing(gm, menuFocus(gm));
 }
+
+void refreshMenuFocus(GameManager& gm) { placeRing(gm, menuFocus(gm)); }
 
 void activateMenuFocus(GameManager& gm) {
   GameObject* target = menuFocus(gm);

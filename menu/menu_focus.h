@@ -17,6 +17,8 @@ GameObject* menuFocus(GameManager& gm);
 void moveMenuFocus(GameManager& gm, Vec2 direction);
 // Puts the focus on that button (a screen that opens may focus its first choice).
 void focusMenuObject(GameManager& gm, GameObject* target);
+// Keeps the ring on the button in focus as it moves (or off when it has gone).
+void refreshMenuFocus(GameManager& gm);
 // Taps the button in focus.
 void activateMenuFocus(GameManager& gm);
 // Back: the quit guard closes or quits, the item canvas closes, a selection screen goes home, the

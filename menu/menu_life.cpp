@@ -7,6 +7,7 @@
 #include "core/menu_markers.h"
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "menu/menu_focus.h"
 #include "menu/menu_memory.h"
 #include "menu/menu_refresh.h"
 #include "menu/small_screens.h"
@@ -64,6 +65,7 @@ void MenuLife::fixedUpdate() {
   highlightMode();
   slidePanels();
   breathe();
+  refreshMenuFocus(*gm);
 }
 
 void MenuLife::highlightMode() {
