@@ -25,6 +25,12 @@ void CharacterItemSelScript::onEnable() {
   // The first-time report waits for the analytics service; the marker is kept already.
   if (stored.getInt("CharacterItems", 0) != 1) stored.setInt("CharacterItems", 1);
   panelselitems(0);
+  // The frames start on what is chosen now.
+  if (GameManager* gm = GameManager::instance.get()) {
+    highlight(weaponbtns.get(), kWeaponButtons, gm->weaponB - 1);
+    highlight(clrBtns.get(), kColourButtons, gm->player1Skin);
+    highlight(skinBtns.get(), kAccessoryButtons, gm->AccesorieB == 0 ? kAccessoryButtons - 1 : gm->AccesorieB - 1);
+  }
 }
 
 void CharacterItemSelScript::panelselitems(int num) {

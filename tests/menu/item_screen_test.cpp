@@ -30,6 +30,8 @@ TEST(ItemScreen, OpensOnTheWeaponsTabAndTabsSwitchPages) {
   EXPECT_TRUE(s.grid("Weapons").activeSelf());
   EXPECT_FALSE(s.grid("Colours").activeSelf());
   EXPECT_EQ(s.engine.settings().getInt("CharacterItems"), 1);
+  EXPECT_TRUE(s.highlighted(s.grid("Weapons"), 0)) << "the sword, chosen now, is framed";
+  EXPECT_TRUE(s.highlighted(s.grid("Accessories"), 29)) << "no accessory: the last button";
   s.tap("ACCESSORIES");
   EXPECT_TRUE(s.grid("Accessories").activeSelf());
   EXPECT_FALSE(s.grid("Weapons").activeSelf());
