@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/input/touch_input.h"
+#include "engine/platform/events.h"
 #include "engine/scene/screen.h"
 
 namespace qv {
@@ -17,6 +18,18 @@ void applyInput(Engine& engine, const InputEvent& e) {
       Screen::setSize(static_cast<int>(e.x), static_cast<int>(e.y));
       input.setScreenSize(e.x, e.y);
       break;
+  }
+}
+
+std::optional<InputEvent> inputOf(const PlatformEvent& e) {
+  switch (e.type) {
+    case PlatformEventType::PointerDown: return InputEvent{InputKind::Down, e.finger, e.position.x, e.position.y};
+    case PlatformEventType::PointerMove: return InputEvent{InputKind::Move, e.finger, e.position.x, e.position.y};
+    case PlatformEventType::PointerUp: return InputEvent{InputKind::Up, e.finger, e.position.x, e.position.y};
+    case PlatformEventType::FocusLost: return InputEvent{InputKind::Cancel, 0, 0, 0};
+    case PlatformEventType::Resized:
+      return InputEvent{InputKind::Resize, 0, static_cast<float>(e.width), static_cast<float>(e.height)};
+    default: return std::nullopt;
   }
 }
 

@@ -2,9 +2,12 @@
 // window and the monkey all speak this, so a recording can keep every touch of a run in one list.
 #pragma once
 
+#include <optional>
+
 namespace qv {
 
 class Engine;
+struct PlatformEvent;
 
 enum class InputKind { Down, Move, Up, Cancel, Resize };
 
@@ -17,5 +20,8 @@ struct InputEvent {
 
 // Gives the event to the engine's touches (and, for a resize, to the screen size).
 void applyInput(Engine& engine, const InputEvent& event);
+
+// The touch, focus loss or resize a window event stands for; nothing for the window's other events.
+std::optional<InputEvent> inputOf(const PlatformEvent& event);
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "app/gallery.h"
 #include "app/gallery_menu.h"
 #include "app/host.h"
 #include "app/options.h"
@@ -12,9 +13,12 @@ int main(int argc, char** argv) {
     if (!parsed.message.empty() && parsed.message.back() != '\n') std::fputc('\n', parsed.exitCode == 0 ? stdout : stderr);
     return parsed.exitCode;
   }
+  const qv::Options& options = *parsed.options;
   // --offline: the game behaves as on a machine with no network (the online duel refuses to start).
-  qv::setOffline(parsed.options->offline);
-  if (!parsed.options->galleryMenu.empty())
-    return qv::runMenuGallery(parsed.options->galleryMenu, parsed.options->screenW, parsed.options->screenH);
-  return qv::runGame(*parsed.options);
+  qv::setOffline(options.offline);
+  // The menu's screens are full-size shots of their own, one file each, rather than a sheet of tiles.
+  if (options.gallery == "menu")
+    return qv::runMenuGallery(options.screenshotPaths.front(), options.screenW, options.screenH);
+  if (!options.gallery.empty()) return qv::runGallery(options.gallery, options.screenshotPaths.front());
+  return qv::runGame(options);
 }

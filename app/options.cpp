@@ -5,6 +5,8 @@
 #include <climits>
 #include <initializer_list>
 
+#include "core/arena_table.h"
+
 namespace qv {
 
 namespace {
@@ -33,6 +35,18 @@ CLI::Validator wholeNumberIn(long long lo, long long hi) {
           return "must be " + std::to_string(lo) + ".." + std::to_string(hi) + ", got " + text;
         }
         return {};
+      },
+      "");
+}
+
+// A map number, or "random".
+CLI::Validator mapNumber() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        if (text == "random") return {};
+        std::string number = text;
+        std::string problem = wholeNumberIn(0, 31).operator()(number);
+        return problem.empty() ? std::string{} : "expected 0..31 or random, got '" + text + "'";
       },
       "");
 }
@@ -125,7 +139,7 @@ ParseResult failure(const std::string& what) { return ParseResult{std::nullopt, 
 
 ParseResult parseOptions(int argc, const char* const* argv) {
   Options o;
-  std::string screen, geometry, lifeBars, leftHanded;
+  std::string screen, geometry, lifeBars, leftHanded, mapChoice;
   std::vector<std::string> matches;
 
   CLI::App app("Stick-figure ragdoll fights on a touch screen.", "quorvane");
@@ -137,9 +151,6 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   app.add_option("--seed", o.seed, "Seed for everything random in the game")
       ->type_name("N")->check(unsignedNumber());
   app.add_option("--settings", o.settingsPath, "Settings file to use instead of the default one")->type_name("FILE");
-  app.add_option("--gallery-menu", o.galleryMenu,
-                 "Write screenshots of every menu screen at 1920x1080, 1280x960 and the --screen size as FILE-<screen>-<W>x<H>.png")
-      ->type_name("FILE.png");
   app.add_option("--screen", screen, "Headless screen size (default 1920x1080)")
       ->type_name("WxH")->check(screenSize());
   app.add_option("--geometry", geometry, "Window size (default 1280x720)")->type_name("WxH")->check(screenSize());
@@ -161,20 +172,21 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   app.add_flag("--memory-settings", o.memorySettings, "Keep settings in memory: never read or write the settings file");
 
   const std::string quick = "Quick start of a fight";
-  app.add_option("--start", o.start, "Go straight to a fight: duel or two-players")
+  app.add_option("--start", o.quick.start, "Go straight to a fight: duel or two-players")
       ->type_name("MODE")->check(oneOf({"duel", "two-players"}))->group(quick);
-  app.add_option("--ai-level", o.aiLevel, "Computer opponent level, 1..9")
+  app.add_option("--ai-level", o.quick.aiLevel, "Computer opponent level, 1..9")
       ->type_name("N")->check(wholeNumberIn(1, 9))->group(quick);
-  app.add_option("--weapon-blue", o.weaponBlue, "Blue fighter's weapon, 0..31")
+  app.add_option("--weapon-blue", o.quick.weaponBlue, "Blue fighter's weapon, 0..31")
       ->type_name("N")->check(wholeNumberIn(0, 31))->group(quick);
-  app.add_option("--weapon-red", o.weaponRed, "Red fighter's weapon, 0..31")
+  app.add_option("--weapon-red", o.quick.weaponRed, "Red fighter's weapon, 0..31")
       ->type_name("N")->check(wholeNumberIn(0, 31))->group(quick);
-  app.add_option("--map", o.map, "Map, 0..31")->type_name("N")->check(wholeNumberIn(0, 31))->group(quick);
+  app.add_option("--map", mapChoice, "Map, 0..31, or random")
+      ->type_name("N|random")->check(mapNumber())->group(quick);
   app.add_option("--life-bars", lifeBars, "Show life bars: on or off")
       ->type_name("on|off")->check(oneOf({"on", "off"}))->group(quick);
   app.add_option("--left-handed", leftHanded, "Mirror the controls: on or off")
       ->type_name("on|off")->check(oneOf({"on", "off"}))->group(quick);
-  app.add_option("--blue-ai", o.blueAi, "Let the computer play blue too, at level 1..9")
+  app.add_option("--blue-ai", o.quick.blueAi, "Let the computer play blue too, at level 1..9")
       ->type_name("LEVEL")->check(wholeNumberIn(1, 9))->group(quick);
 
   const std::string replays = "Replays and soak runs";
@@ -205,6 +217,10 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   app.add_option("--time-limit", o.timeLimit, "Fight seconds before a fight counts as a draw (default 180)")
       ->type_name("SECONDS")->check(positiveSeconds())->group(tournaments);
 
+  auto* gallery = app.add_option("--gallery", o.gallery, "Write the contact sheet NAME (arenas, weapons) to the --screenshot file; menu writes each menu screen beside it")
+      ->type_name("NAME")->group(tournaments);
+  gallery->excludes(tournament)->excludes(record)->excludes(replay)->excludes(monkey)->excludes(monkeySteps);
+
   // A replay brings its own seed, choices and touches.
   for (const char* name : {"--input", "--seed", "--screen", "--scene", "--start", "--ai-level", "--weapon-blue",
                            "--weapon-red", "--map", "--life-bars", "--left-handed", "--blue-ai"})
@@ -225,10 +241,12 @@ ParseResult parseOptions(int argc, const char* const* argv) {
 
   if (!screen.empty()) parseSize(screen, o.screenW, o.screenH);
   if (!geometry.empty()) parseSize(geometry, o.windowW, o.windowH);
-  if (!lifeBars.empty()) o.lifeBars = lifeBars == "on" ? 1 : 0;
-  if (!leftHanded.empty()) o.leftHanded = leftHanded == "on" ? 1 : 0;
+  if (!mapChoice.empty()) o.quick.map = mapChoice == "random" ? maps::kRandom : std::stoi(mapChoice);
+  if (!lifeBars.empty()) o.quick.lifeBars = lifeBars == "on" ? 1 : 0;
+  if (!leftHanded.empty()) o.quick.leftHanded = leftHanded == "on" ? 1 : 0;
   for (const std::string& match : matches) o.matches.push_back(*parseMatch(match));
 
+  if (!o.gallery.empty() && o.screenshotPaths.size() != 1) return failure("--gallery: needs one --screenshot FILE.png");
   if (!o.screenshotSteps.empty() && o.screenshotPaths.empty()) {
     return failure("--screenshot-step: needs --screenshot FILE.png");
   }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/quick_start.h"
+
 namespace qv {
 
 struct Options {
@@ -14,7 +16,6 @@ struct Options {
   int steps = -1;                   // physics steps to run, -1 = until quit
   uint64_t seed = 1;
   std::string settingsPath;         // empty = default location
-  std::string galleryMenu;          // --gallery-menu FILE.png: screenshots of every menu screen
   int screenW = 1920, screenH = 1080;  // --screen WxH, the headless screen
   int windowW = 1280, windowH = 720;   // --geometry WxH
   bool fullscreen = false;
@@ -26,10 +27,7 @@ struct Options {
   std::vector<int> screenshotSteps;
   bool offline = false;
   std::string scene;                // empty = the default scene
-  // Quick start of a fight; -1 (or empty) = not given.
-  std::string start;                // "duel" or "two-players"
-  int aiLevel = -1, weaponBlue = -1, weaponRed = -1, map = -1, blueAi = -1;
-  int lifeBars = -1, leftHanded = -1;  // 1 = on, 0 = off
+  QuickStart quick;                 // --start and the menu's choices for it
   std::string logLevel = "info";    // debug, info, warning, error or off
   bool memorySettings = false;      // never read or write the settings file
 
@@ -42,6 +40,9 @@ struct Options {
 
   // Tournaments: computer against computer, one process per fight.
   bool tournament = false;
+
+  // Contact sheets: the sheet's name (see app/gallery.h), written to the --screenshot path.
+  std::string gallery;
   struct Match {
     int blue = 9, red = 1;  // computer levels
   };

@@ -138,15 +138,16 @@ class Parser {
 
   bool readStart() {
     ReplayStart& s = replay_.start;
+    QuickStart& q = s.quick;
     struct Field {
       const char* name;
       int* value;
       int lo, hi;
     };
-    const Field fields[] = {{"ai-level", &s.aiLevel, -1, 9},      {"weapon-blue", &s.weaponBlue, -1, 31},
-                            {"weapon-red", &s.weaponRed, -1, 31}, {"map", &s.map, -1, 31},
-                            {"life-bars", &s.lifeBars, -1, 1},    {"left-handed", &s.leftHanded, -1, 1},
-                            {"blue-ai", &s.blueAi, -1, 9},        {"hash-every", &s.hashEvery, 0, 1 << 30}};
+    const Field fields[] = {{"ai-level", &q.aiLevel, -1, 9},      {"weapon-blue", &q.weaponBlue, -1, 31},
+                            {"weapon-red", &q.weaponRed, -1, 31}, {"map", &q.map, -1, 31},
+                            {"life-bars", &q.lifeBars, -1, 1},    {"left-handed", &q.leftHanded, -1, 1},
+                            {"blue-ai", &q.blueAi, -1, 9},        {"hash-every", &s.hashEvery, 0, 1 << 30}};
     std::vector<std::string> seen;
     auto once = [&](std::string_view key) {
       for (const std::string& k : seen)
@@ -182,7 +183,7 @@ class Parser {
         std::string value = rest == "-" ? "" : std::string(rest);
         if (key == "start" && !value.empty() && value != "duel" && value != "two-players")
           return fail("start: expected duel, two-players or '-', got '" + value + "'");
-        (key == "scene" ? s.scene : s.start) = value;
+        (key == "scene" ? s.scene : q.start) = value;
       } else {
         const Field* field = nullptr;
         for (const Field& f : fields)
@@ -281,13 +282,14 @@ class Parser {
 std::string formatReplay(const Replay& r) {
   std::ostringstream out;
   const ReplayStart& s = r.start;
+  const QuickStart& q = s.quick;
   out << kMagic << ' ' << kReplayFormat << '\n';
   out << "seed " << s.seed << '\n';
   out << "screen " << s.screenW << ' ' << s.screenH << '\n';
   out << "scene " << (s.scene.empty() ? "-" : s.scene) << '\n';
-  out << "start " << (s.start.empty() ? "-" : s.start) << '\n';
-  out << "ai-level " << s.aiLevel << "\nweapon-blue " << s.weaponBlue << "\nweapon-red " << s.weaponRed << "\nmap "
-      << s.map << "\nlife-bars " << s.lifeBars << "\nleft-handed " << s.leftHanded << "\nblue-ai " << s.blueAi
+  out << "start " << (q.start.empty() ? "-" : q.start) << '\n';
+  out << "ai-level " << q.aiLevel << "\nweapon-blue " << q.weaponBlue << "\nweapon-red " << q.weaponRed << "\nmap "
+      << q.map << "\nlife-bars " << q.lifeBars << "\nleft-handed " << q.leftHanded << "\nblue-ai " << q.blueAi
       << "\nhash-every " << s.hashEvery << '\n';
   out << "events\n";
   // Hashes go between the touches in step order; a frame's touches come before its steps.

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/input_event.h"
+#include "core/quick_start.h"
 
 namespace qv {
 
@@ -48,8 +49,7 @@ struct ReplayStart {
   uint64_t seed = 1;
   int screenW = 1920, screenH = 1080;
   std::string scene;  // empty = the first scene
-  std::string start;  // empty = no quick start
-  int aiLevel = -1, weaponBlue = -1, weaponRed = -1, map = -1, lifeBars = -1, leftHanded = -1, blueAi = -1;
+  QuickStart quick;   // an empty start = no quick start
   int hashEvery = 0;
   bool operator==(const ReplayStart&) const = default;
 };

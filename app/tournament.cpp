@@ -11,7 +11,12 @@
 #include <filesystem>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <map>
+#include <random>
 #include <thread>
+
+#include "core/arena_table.h"
+#include "engine/random.h"
 
 extern char** environ;
 
@@ -91,10 +96,63 @@ std::vector<std::string> fightArguments(const Options& o, const Options::Match& 
     args.push_back(flag);
     args.push_back(std::to_string(value));
   };
-  optional("--weapon-blue", o.weaponBlue);
-  optional("--weapon-red", o.weaponRed);
-  optional("--map", o.map);
+  optional("--weapon-blue", o.quick.weaponBlue);
+  optional("--weapon-red", o.quick.weaponRed);
+  optional("--map", o.quick.map == maps::kRandom ? mapForFight(seed, o.quick.lifeBars == 1) : o.quick.map);
+  if (o.quick.lifeBars >= 0) {
+    args.push_back("--life-bars");
+    args.push_back(o.quick.lifeBars == 1 ? "on" : "off");
+  }
   return args;
+}
+
+int mapForFight(uint64_t seed, bool lifeBars) {
+  Random draw(seed);
+  int map;
+  do map = draw.range(0, maps::kCount);
+  while (map == maps::kRandom || (!lifeBars && lifeBarsForced(map)));
+  return map;
+}
+
+std::string formatFamilyTable(const std::vector<FightOutcome>& outcomes, double stepSeconds, double limitSeconds) {
+  struct Family {
+    int fights = 0, byKillZone = 0, byLife = 0, timeLimit = 0, failed = 0;
+    std::vector<double> seconds;
+  };
+  std::map<std::string, Family> families;
+  Family all;
+  for (const FightOutcome& o : outcomes) {
+    if (o.map < 0) continue;
+    for (Family* f : {&families[arenaFor(o.map).family], &all}) {
+      ++f->fights;
+      if (!o.ran) {
+        ++f->failed;
+        continue;
+      }
+      double s = static_cast<double>(o.result.fightSteps) * stepSeconds;
+      f->seconds.push_back(s);
+      if (o.result.end == FightEnd::KillZone) ++f->byKillZone;
+      if (o.result.end == FightEnd::Life) ++f->byLife;
+      if (o.result.end == FightEnd::TimeLimit || o.result.end == FightEnd::None) ++f->timeLimit;
+    }
+  }
+  auto median = [](std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    size_t mid = v.size() / 2;
+    return v.size() % 2 ? v[mid] : (v[mid - 1] + v[mid]) / 2;
+  };
+  std::string out = "family      fights  by kill zone  by life  time limit  failed  median s  longest s\n";
+  char line[160];
+  auto print = [&](const std::string& name, const Family& f) {
+    double longest = f.seconds.empty() ? 0 : *std::max_element(f.seconds.begin(), f.seconds.end());
+    std::snprintf(line, sizeof line, "%-10s  %6d  %12d  %7d  %10d  %6d  %8.1f  %9.1f\n", name.c_str(), f.fights,
+                  f.byKillZone, f.byLife, f.timeLimit, f.failed, median(f.seconds), std::min(longest, limitSeconds));
+    out += line;
+  };
+  for (const auto& [name, f] : families) print(name, f);
+  print("all", all);
+  return out;
 }
 
 FightOutcome parseFightOutput(const std::string& output, int exitStatus) {
@@ -189,6 +247,7 @@ int runTournament(const Options& options) {
       const Job& job = jobs[i];
       int status = runProcess(binary, fightArguments(options, matches[job.match], job.seed), output);
       outcomes[i] = parseFightOutput(output, status);
+      if (options.quick.map == maps::kRandom) outcomes[i].map = mapForFight(job.seed, options.quick.lifeBars == 1);
       size_t finished = ++done;
       std::lock_guard<std::mutex> lock(printing);
       if (!outcomes[i].ran)
@@ -212,6 +271,7 @@ int runTournament(const Options& options) {
     anyFailed = anyFailed || rows.back().failed > 0;
   }
   std::fputs(formatTournamentTable(rows).c_str(), stdout);
+  if (options.quick.map == maps::kRandom) std::fputs(("\n" + formatFamilyTable(outcomes, 0.02, options.timeLimit)).c_str(), stdout);
   return anyFailed ? 1 : 0;
 }
 

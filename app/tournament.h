@@ -13,6 +13,7 @@ namespace qv {
 
 struct FightOutcome {
   bool ran = false;  // false: the process failed or printed no result
+  int map = -1;      // the map it was fought on, when the tournament chose it
   FightResult result;
   std::string failure;  // what went wrong when it did not run
 };
@@ -25,6 +26,13 @@ struct MatchSummary {
 
 MatchSummary summarizeMatch(const Options::Match& match, const std::vector<FightOutcome>& outcomes, double stepSeconds);
 std::string formatTournamentTable(const std::vector<MatchSummary>& rows);
+
+// The map of one fight of a tournament over random maps: drawn from the fight's seed like the game
+// draws it (never the random map itself, the cage only with life bars).
+int mapForFight(uint64_t seed, bool lifeBars);
+
+// Per arena family: fights, ends and lengths, for a tournament over random maps.
+std::string formatFamilyTable(const std::vector<FightOutcome>& outcomes, double stepSeconds, double limitSeconds);
 
 // The command line of one fight, without the program name.
 std::vector<std::string> fightArguments(const Options& options, const Options::Match& match, uint64_t seed);

@@ -21,11 +21,13 @@ Template flatArena(WorldTuning tuning) {
     ground.setLayer(layer::kGround);
     ground.setLocalPosition({0, -kDepth / 2, 0.5f});
     ground.add<BoxCollider2D>(Vec2{kWidth, kDepth}).setFriction(tuning.groundFriction);
-    ground.add<SpriteRenderer>(Shape::of(ShapeKind::Rectangle), Vec2{kWidth, kDepth}, Color{0.36f, 0.27f, 0.2f, 1});
+    ground.add<SpriteRenderer>(Shape::of(ShapeKind::Rectangle), Vec2{kWidth, kDepth}, Color{0.36f, 0.27f, 0.2f, 1})
+        .setOrderInLayer(kGroundFaceOrder);
     // A strip of grass along the top edge.
     GameObject& grass = engine.create("Grass", &ground);
     grass.setLocalPosition({0, kDepth / 2 - 0.15f, -0.01f});
-    grass.add<SpriteRenderer>(Shape::of(ShapeKind::Rectangle), Vec2{kWidth, 0.3f}, Color{0.3f, 0.62f, 0.25f, 1});
+    grass.add<SpriteRenderer>(Shape::of(ShapeKind::Rectangle), Vec2{kWidth, 0.3f}, Color{0.3f, 0.62f, 0.25f, 1})
+        .setOrderInLayer(kGroundFaceOrder + 1);
     return arena;
   };
 }

@@ -23,8 +23,12 @@ namespace qv {
 namespace {
 
 constexpr Vec2 kButtonSize{320, 110};
-constexpr Vec2 kBarSize{720, 46};
-constexpr float kEdge = 40;
+
+// The bars leave the screen's top corners to the home and sound buttons, whatever the aspect ratio
+// (the canvas is 1920 wide; the corner buttons reach about 180 in from the edges at 4:3), and the middle
+// to the scores.
+constexpr Vec2 kBarSize{510, 46};
+constexpr Vec2 kBarInset{230, 40};
 constexpr Color kFrame{0.08f, 0.08f, 0.1f, 0.85f};
 constexpr Color kFill{0.25f, 0.85f, 0.3f, 1};
 constexpr Color kPanel{0.05f, 0.05f, 0.08f, 0.8f};
@@ -38,7 +42,7 @@ constexpr Vec2 kBoxSize{900, 330};
 // the life changes.
 GameObject& lifeBar(Engine& engine, const char* name, GameObject& canvas, bool right, barre*& life) {
   Vec2 corner{right ? 1.0f : 0.0f, 1};
-  Vec2 at{right ? -kEdge : kEdge, -kEdge};
+  Vec2 at{right ? -kBarInset.x : kBarInset.x, -kBarInset.y};
   GameObject& frame = uiObject(engine, name, &canvas, corner, corner, at, kBarSize);
   frame.add<Image>(kFrame, rounded(14));
 
@@ -46,14 +50,15 @@ GameObject& lifeBar(Engine& engine, const char* name, GameObject& canvas, bool r
   stretch(glow, -6);
   glow.add<Image>(Color{0.4f, 1, 0.4f, 0}, rounded(18)).raycastTarget = false;
 
+  // The red marker lies under the fill: it lights up only the part of the bar that was just lost.
+  GameObject& flash = engine.create("TexteRouge", &frame);
+  stretch(flash, 6);
+  flash.add<Image>(Color{1, 0.2f, 0.15f, 0}, rounded(10)).raycastTarget = false;
+
   GameObject& fill = engine.create("Fill", &frame);
   RectTransform& rect = stretch(fill, 6);
   rect.pivot = {right ? 1.0f : 0.0f, 0.5f};
   fill.add<Image>(kFill, rounded(10)).raycastTarget = false;
-
-  GameObject& flash = engine.create("TexteRouge", &frame);
-  stretch(flash, 6);
-  flash.add<Image>(Color{1, 0.2f, 0.15f, 0}, rounded(10)).raycastTarget = false;
 
   auto& bar = fill.add<barre>();
   bar.Hp = 1;
@@ -111,7 +116,7 @@ GameObject& losePanel(Engine& engine, GameObject& canvas) {
 
   GameObject& defeat = uiObject(engine, "Defeat", &lose, {0.5f, 0.5f}, {0.5f, 0.5f}, kBoxAt, kBoxSize);
   defeat.add<Image>(kPanel, rounded(30));
-  uiLabel(engine, "Title", &defeat, {0.5f, 0.5f}, {0, 75}, {800, 110}, "DEFEAT", 80);
+  uiLabel(engine, "Score", &defeat, {0.5f, 0.5f}, {0, 75}, {800, 110}, "0 - 0", 80);
   replayAndHome(engine, defeat, replay, home);
   defeat.setActive(false);
 
@@ -127,7 +132,7 @@ GameObject& winPanel(Engine& engine, GameObject& canvas) {
   Ref<DuelWinPanel> ref = &script;
   GameObject& box = uiObject(engine, "Victory", &win, {0.5f, 0.5f}, {0.5f, 0.5f}, kBoxAt, kBoxSize);
   box.add<Image>(kPanel, rounded(30));
-  uiLabel(engine, "Title", &box, {0.5f, 0.5f}, {0, 75}, {800, 110}, "VICTORY", 80);
+  uiLabel(engine, "Score", &box, {0.5f, 0.5f}, {0, 75}, {800, 110}, "0 - 0", 80);
   replayAndHome(engine, box, [ref] { ref->replay(); }, [ref] { ref->home(); });
   win.setActive(false);
   return win;
@@ -146,9 +151,9 @@ DuelHud buildDuelHud(Engine& engine, GameObject* parent, GameObject& camera) {
   hud.startCanvas = &canvasObject;
 
   // The children's order is part of the scene's contract: the lose panel is child 7.
-  hud.scoreGauche = &uiLabel(engine, "ScoreGauche", &canvasObject, {0.5f, 1}, {-120, -70}, {200, 90}, "0", 64);
+  hud.scoreGauche = &uiLabel(engine, "ScoreGauche", &canvasObject, {0.5f, 1}, {-120, -70}, {160, 90}, "0", 64);
   hud.scoreGauche->setActive(false);
-  hud.scoreDroite = &uiLabel(engine, "ScoreDroite", &canvasObject, {0.5f, 1}, {120, -70}, {200, 90}, "0", 64);
+  hud.scoreDroite = &uiLabel(engine, "ScoreDroite", &canvasObject, {0.5f, 1}, {120, -70}, {160, 90}, "0", 64);
   hud.scoreDroite->setActive(false);
   uiObject(engine, "LifeBarPanel", &canvasObject, {0.5f, 1}, {0.5f, 1}, {}, {10, 10});
 

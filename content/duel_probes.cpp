@@ -1,9 +1,13 @@
 #include "content/duel_probes.h"
 
 #include <cmath>
+#include <optional>
+#include <type_traits>
 
 #include "core/duel_end.h"
+#include "core/game_begin_manager.h"
 #include "core/health_bar.h"
+#include "core/loadout.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"
 #include "engine/host/trace.h"
@@ -46,21 +50,64 @@ nlohmann::ordered_json fightersWithLoadoutProbe(const Engine& engine) {
   return fighters;
 }
 
-nlohmann::ordered_json swordProbe(const Engine& engine) {
+namespace {
+
+// One entry per weapon behaviour of type T in play on "Perso" and "Perso 2", made by `entry`.
+template <class T, class F>
+nlohmann::ordered_json carriedWeapons(const Engine& engine, F&& entry) {
   nlohmann::ordered_json all = nlohmann::ordered_json::array();
   for (const char* fighter : {"Perso", "Perso 2"}) {
     GameObject* root = named(engine, fighter);
     if (!root) continue;
     for (GameObject* child : root->children()) {
-      auto* sword = child->get<Sword>();
-      if (!sword || !child->activeInHierarchy()) continue;
-      all.push_back({{"name", fighter},
-                     {"Propulsion", tidy(sword->Propulsion)},
-                     {"RecupHit", sword->RecupHit},
-                     {"PowerhitReady", sword->PowerhitReady}});
+      auto* weapon = child->get<T>();
+      if (weapon && child->activeInHierarchy()) all.push_back(entry(fighter, *child, *weapon));
     }
   }
   return all;
+}
+
+// The number of the loadout weapon that `object` is part of, or 0.
+int weaponNumberOf(const GameObject& object) {
+  for (const WeaponEntry& entry : kWeapons)
+    for (const auto& side : {entry.blue, entry.red})
+      for (const char* field : side)
+        if (*field && object.name() == field) return entry.number;
+  return 0;
+}
+
+template <class T>
+nlohmann::ordered_json orNull(const std::optional<T>& value) {
+  if (!value) return nullptr;
+  if constexpr (std::is_floating_point_v<T>)
+    return tidy(*value);
+  else
+    return *value;
+}
+
+}  // namespace
+
+nlohmann::ordered_json swordProbe(const Engine& engine) {
+  return carriedWeapons<Sword>(engine, [](const char* fighter, const GameObject&, const Sword& sword) {
+    return nlohmann::ordered_json{{"name", fighter},
+                                  {"Propulsion", tidy(sword.Propulsion)},
+                                  {"RecupHit", sword.RecupHit},
+                                  {"PowerhitReady", sword.PowerhitReady}};
+  });
+}
+
+nlohmann::ordered_json weaponProbe(const Engine& engine) {
+  return carriedWeapons<Weapon>(engine, [](const char* fighter, const GameObject& object, const Weapon& weapon) {
+    WeaponStatus s = weapon.status();
+    return nlohmann::ordered_json{{"name", fighter},
+                                  {"number", weaponNumberOf(object)},
+                                  {"behaviour", weapon.typeName()},
+                                  {"Cooldown", orNull(s.cooldown)},
+                                  {"PowerhitReady", s.powerhitReady},
+                                  {"charge", orNull(s.charge)},
+                                  {"power", s.power},
+                                  {"loose", s.loose}};
+  });
 }
 
 nlohmann::ordered_json endMessageProbe(const Engine& engine) {
@@ -78,6 +125,13 @@ nlohmann::ordered_json cameraProbe(const Engine& engine) {
   return {{"x", tidy(at.x)}, {"y", tidy(at.y)}, {"size", tidy(lens->orthographicSize())}};
 }
 
+nlohmann::ordered_json arenaProbe() {
+  GameBeginManager* setup = GameBeginManager::instance.get();
+  if (!setup) return nullptr;
+  GameObject* arena = setup->spawnedArena.get();
+  return {{"map", setup->RandomMap}, {"name", arena ? arena->name() : ""}};
+}
+
 bool losePanelUp(Engine& engine) {
   GameObject* panel = findLosePanel(engine);
   return panel && panel->activeInHierarchy();
@@ -91,6 +145,7 @@ bool winPanelUp(const Engine& engine) {
 void addDuelProbes() {
   traceProbes().add("fighters", [] { return withEngine([](Engine& e) { return fightersWithLoadoutProbe(e); }); });
   traceProbes().add("sword", [] { return withEngine([](Engine& e) { return swordProbe(e); }); });
+  traceProbes().add("weapon", [] { return withEngine([](Engine& e) { return weaponProbe(e); }); });
   traceProbes().add("endMessage", [] { return withEngine([](Engine& e) { return endMessageProbe(e); }); });
   traceProbes().add("losePanel", [] {
     return withEngine([](Engine& e) -> nlohmann::ordered_json { return losePanelUp(e); });
@@ -99,6 +154,7 @@ void addDuelProbes() {
     return withEngine([](Engine& e) -> nlohmann::ordered_json { return winPanelUp(e); });
   });
   traceProbes().add("camera", [] { return withEngine([](Engine& e) { return cameraProbe(e); }); });
+  traceProbes().add("arena", [] { return arenaProbe(); });
 }
 
 }  // namespace qv

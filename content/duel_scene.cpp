@@ -1,7 +1,7 @@
-#include "content/duel_loop.h"
+#include "content/fight_wiring.h"
 #include "content/fighter_template.h"
-#include "content/joystick_canvas.h"
 #include "content/go_hint.h"
+#include "content/joystick_canvas.h"
 #include "content/layers.h"
 #include "content/online_overlay.h"
 #include "content/scenes.h"
@@ -74,7 +74,7 @@ void buildDuel(Engine& engine, const FighterTuning& fighter, const WorldTuning& 
   setup.Player2 = &red;
   setup.parentOfEnemies = engine.find("Enemies");
 
-  addDuelLoop(engine);
+  wireFightScene(engine);
   buildOnlineOverlay(engine);
   buildGoHint(engine);
 

@@ -52,7 +52,8 @@ Stick& stick(Engine& engine, const char* name, GameObject& set, Vec2 corner) {
 
   auto& joystick = o.add<Stick>();
   joystick.joystickStaysInFixedPosition = false;
-  joystick.joystickHandleDistance = 4;
+  // The knob travels 0.25 x the stick's size from the centre at full deflection: to the ring.
+  joystick.joystickHandleDistance = 1;
   return joystick;
 }
 

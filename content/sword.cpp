@@ -1,6 +1,5 @@
 #include "content/sword.h"
 
-#include "content/layers.h"
 #include "core/health_bar.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
@@ -60,16 +59,13 @@ LineRenderer& chargeMeter(Engine& engine, GameObject& sword, Color side) {
 
 }  // namespace
 
-GameObject& addSword(Engine& engine, GameObject& root, FighterSide side, const SwordLinks& links,
+GameObject& addSword(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links,
                      const SwordTuning& tuning) {
   bool blue = side == FighterSide::Blue;
   const FighterNames& names = fighterNames(side);
-  GameObject* hand = root.findInChildren(names.hand);
+  GameObject* hand = links.hand.get();
 
-  GameObject& sword = engine.create(blue ? "Sword1" : "Sword2", &root);
-  sword.setTag("arme");
-  sword.setLayer(blue ? layer::kBlueWeapon : layer::kRedWeapon);
-  sword.add<Effacable>();
+  GameObject& sword = addWeaponObject(engine, root, blue ? "Sword1" : "Sword2", side);
   Vec2 handAt = hand ? hand->localPosition().xy() : Vec2{0, 1.624f};
   sword.setLocalPosition({handAt - kGrip, -0.03f});
 
@@ -102,24 +98,14 @@ GameObject& addSword(Engine& engine, GameObject& root, FighterSide side, const S
   behaviour.Jambe2 = root.findInChildren(names.thigh2);
   behaviour.PowerAbility = "gas";
 
-  auto& hits = sword.add<WeaponCollisionManager>();
-  // Off, so that blades meeting each other clash (stun, spark, push); a blade never touches its own
-  // fighter anyway, the layers see to that.
-  hits.AttackOnlyEnnemy = false;
-  hits.BlueObject = blue;
-  hits.RedObject = !blue;
-  hits.chocpowerWeapon = tuning.pushWeapon;
-  hits.chocpowerTete = tuning.pushHead;
-  hits.chocpowerMember = tuning.pushLimb;
-  hits.chocpowerSmallMember = tuning.pushWeakPoint;
-  hits.PlayerBout = hand;
-  hits.CorpsDeAutreStick = links.otherTorso;
-  hits.AutreJoueur = links.otherLife;
-  hits.collision = links.hitSpark;
-  hits.DAMAGE = tuning.damage;
+  configureHits(sword.add<WeaponCollisionManager>(), side, tuning.hits, links);
 
   sword.setActive(false);
   return sword;
+}
+
+std::vector<GameObject*> buildSword(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+  return {&addSword(engine, root, side, links)};
 }
 
 }  // namespace qv

@@ -2,21 +2,11 @@
 // blade, the gas jet at the hilt and the hit resolver on the blade.
 #pragma once
 
-#include "content/fighter_template.h"
+#include <vector>
+
+#include "content/weapon_defs.h"
 
 namespace qv {
-
-class GameObject;
-class Rigidbody2D;
-class barre;
-
-struct SwordLinks {
-  Ref<LeftJoystick> left;
-  Ref<RightJoystick> right;
-  Ref<GameObject> hitSpark;          // the side's spark, shown where the blade lands
-  Ref<barre> otherLife;              // the other fighter's bar
-  Ref<Rigidbody2D> otherTorso;       // the other fighter's upper torso, dragged along on limb hits
-};
 
 // The numbers of the sword, tuned for a step of 0.02 s and fighters of about 18 mass units: with them a
 // level-9 computer beats an idle fighter in about 14 s and two computers of one level fight 12 to 14 s.
@@ -24,12 +14,16 @@ struct SwordTuning {
   float mass = 0.6f;
   float drag = 0.5f;
   float speed2 = 40;
-  float damage = 0.025f;  // about 60 limb hits take a full life
-  float pushWeapon = 5, pushHead = 15, pushLimb = 13, pushWeakPoint = 17;
+  // About 60 limb hits take a full life.
+  HitTuning hits{0.025f, 5, 15, 13, 17};
 };
 
 // Adds "Sword1" (Blue) or "Sword2" (Red), inactive, as a direct child of the fighter root.
-GameObject& addSword(Engine& engine, GameObject& fighterRoot, FighterSide side, const SwordLinks& links,
+GameObject& addSword(Engine& engine, GameObject& fighterRoot, FighterSide side, const WeaponLinks& links,
                      const SwordTuning& tuning = {});
+
+// The sword's row of the weapon table.
+std::vector<GameObject*> buildSword(Engine& engine, GameObject& fighterRoot, FighterSide side,
+                                    const WeaponLinks& links);
 
 }  // namespace qv

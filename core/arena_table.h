@@ -23,6 +23,7 @@ struct ArenaDef {
 
   int map;
   const char* name;
+  const char* family;  // "field", "gap", ... "cage": what the arena is like
   Template build;     // the arena's ground, props and looks, under one root
   Vec2 blueStart;     // fighter roots' places
   Vec2 redStart;

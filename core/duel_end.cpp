@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/health_bar.h"
+#include "core/health_bar_enemies.h"
 #include "core/run_order.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"
@@ -9,6 +10,10 @@
 #include "engine/object.h"
 #include "engine/scene/audio_source.h"
 #include "fighter/hit_resolution.h"
+#include "fighter/player_direction.h"
+#include "fighter/equilibre.h"
+#include "fighter/jambe.h"
+#include "fighter/pied.h"
 
 namespace qv {
 
@@ -16,6 +21,12 @@ GameObject* findLosePanel(Engine& engine) {
   for (GameObject* canvas : engine.findAll("StartCanvas"))
     if (canvas->childCount() > 7) return canvas->child(7);
   return nullptr;
+}
+
+bool ringOutOnly(const GameManager& gm) {
+  Mode mode = gm.mode();
+  bool duel = mode == Mode::Duel || mode == Mode::TwoPlayerDuel || mode == Mode::OnlineDuel;
+  return duel && !gm.HealthBar;
 }
 
 void writeEndMessage(GameObject& endMessage, const std::string& knockedOut, bool onePlayer, const std::string& youwin,
@@ -45,10 +56,13 @@ void DuelEnd::fixedUpdate() {
   if (ended || !OptionPlay) return;
   // Survival modes end their own way.
   if (OptionPlay->Survival || OptionPlay->ischeckSurvival) return;
+  bool fallOnly = ringOutOnly(*OptionPlay);
   for (const char* name : {"Perso", "Perso 2"}) {
     GameObject* fighter = engine().find(name);
     barre* life = lifeBarOf(fighter);
-    if (life && life->Hp <= 0) {
+    auto* link = fighter ? fighter->get<HealthBarEnemies>() : nullptr;
+    bool out = fallOnly ? link && link->fellOut : life && life->Hp <= 0;
+    if (out) {
       end(*fighter);
       return;
     }
@@ -74,8 +88,28 @@ void DuelEnd::end(GameObject& loser) {
     ++gm.GaucheVictory;
   for (Ref<GameObject>& hidden : HideAtEnd)
     if (hidden) hidden->setActive(false);
+  stopTheFight(loser);
   GameObject* panel = blueLost ? LosePanel.get() : WinPanel.get();
-  if (panel) panel->setActive(true);
+  if (!panel) return;
+  panel->setActive(true);
+  std::string score = std::to_string(gm.GaucheVictory) + " - " + std::to_string(gm.DroiteVictory);
+  panel->visit([&](GameObject& o) {
+    if (o.name() == "Score") setText(o, score);
+  });
+}
+
+void collapse(GameObject& fighter) {
+  fighter.visit([](GameObject& part) {
+    for (auto& c : part.components())
+      if (dynamic_cast<Equilibre*>(c.get()) || dynamic_cast<Jambe*>(c.get()) || dynamic_cast<Pied*>(c.get()))
+        static_cast<Behaviour*>(c.get())->setEnabled(false);
+  });
+}
+
+void DuelEnd::stopTheFight(GameObject& loser) {
+  collapse(loser);
+  for (PlayerDirection* controller : engine().findBehaviours<PlayerDirection>())
+    if (controller->AI || controller->object().root() == &loser) controller->standDown();
 }
 
 }  // namespace qv

@@ -1,7 +1,9 @@
-// The end of a duel: the first fighter knocked out (out of life, or fallen on the kill zone) loses.
-// The end message names the winner, the game is counted for the other side, blows stop taking life,
-// and the lose panel (the player's fighter fell) or the win panel comes up. Nothing replays by
-// itself: the panels' buttons do.
+// The end of a duel: the first fighter knocked out loses. With life bars on that is out of life or
+// fallen on the kill zone; with them off only the fall counts (see ringOutOnly).
+// The loser collapses, the computer stops fighting, the end message names the winner, the game is
+// counted for the other side, blows stop taking life, and the lose panel (the player's fighter fell)
+// or the win panel comes up with the match score on its "Score" line. Nothing replays by itself: the
+// panels' buttons do.
 #pragma once
 
 #include <string>
@@ -36,12 +38,21 @@ class DuelEnd : public Behaviour {
 
  private:
   void end(GameObject& loser);
+  void stopTheFight(GameObject& loser);
 };
+
+// With life bars off a duel is won only on the kill zone: blows still take life, for their sounds,
+// sparks and stuns, but an empty life ends nothing. The campaign and the survival modes keep life.
+bool ringOutOnly(const GameManager& gm);
 
 // Writes the end message for the knocked-out fighter on the first child of `endMessage` and plays
 // the one-player jingle on its sound source. A name that is neither duel fighter changes nothing.
 void writeEndMessage(GameObject& endMessage, const std::string& knockedOut, bool onePlayer, const std::string& youwin,
                      const std::string& youlose);
+
+// A fighter knocked out in a duel: its balance, legs and feet stop holding it up, so it falls in a heap
+// where it stands (it keeps its joints and colliders, unlike a fall on the kill zone).
+void collapse(GameObject& fighter);
 
 // The lose panel of a fight: child 7 of "StartCanvas".
 GameObject* findLosePanel(Engine& engine);

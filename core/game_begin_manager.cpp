@@ -3,6 +3,7 @@
 #include "core/arena_table.h"
 #include "core/articulation.h"
 #include "core/game_manager.h"
+#include "core/visual_state.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
@@ -111,9 +112,14 @@ void GameBeginManager::showScores(const GameManager& gm) {
     if (BarreDroite) BarreDroite->setActive(true);
     if (BarreGauche) BarreGauche->setActive(true);
   }
-  // The score labels' text is set by the life-bar display when it arrives.
-  if (ScoreGauche) ScoreGauche->setActive(true);
-  if (ScoreDroite) ScoreDroite->setActive(true);
+  if (ScoreGauche) {
+    ScoreGauche->setActive(true);
+    setText(*ScoreGauche, std::to_string(gm.GaucheVictory));
+  }
+  if (ScoreDroite) {
+    ScoreDroite->setActive(true);
+    setText(*ScoreDroite, std::to_string(gm.DroiteVictory));
+  }
 }
 
 void GameBeginManager::setUpOutline(GameObject* fighter, bool outline, Color skin) {

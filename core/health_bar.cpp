@@ -42,8 +42,10 @@ void barre::fixedUpdate() {
 
   if (timeToReset >= 2 && timeToReset-- == 3) engine().loadScene(engine().activeSceneName());
 
+  // A duel bar with life bars off ends nothing: that fight ends on the kill zone.
+  bool ends = !SurvivalModeOff || !OptionPlay || !ringOutOnly(*OptionPlay);
   barre* blue = lifeBarOf(engine(), "Perso");
-  if (blue && blue->Hp <= 0) {
+  if (ends && blue && blue->Hp <= 0) {
     blue->Hp = 0;
     endOfFight();
     for (const Touch& touch : engine().input().stepTouches())
@@ -112,7 +114,7 @@ void barre::VideoWatches() {
 EndMessageText endMessageFor(std::string_view knockedOut, bool onePlayer) {
   if (knockedOut == "Perso") return onePlayer ? EndMessageText{"You Lose!", false, true} : EndMessageText{"Player 2 wins!"};
   if (knockedOut == "Perso 2")
-    return onePlayer ? EndMessageText{"You Wins!", true, true} : EndMessageText{"player 1 wins!", true, false};
+    return onePlayer ? EndMessageText{"You Win!", true, true} : EndMessageText{"Player 1 wins!", true, false};
   return {};
 }
 

@@ -16,6 +16,7 @@ class HealthBarEnemies : public Behaviour {
   Ref<Behaviour> enemiesHp;      // the fighter's life bar
   Ref<GameObject> enemiesbar;    // the bar's frame
   Ref<GameObject> boatMachine;   // unused
+  bool fellOut = false;          // the fighter fell on the kill zone
 };
 
 }  // namespace qv

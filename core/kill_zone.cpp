@@ -41,6 +41,10 @@ void spawnNextEnemy(Engine& engine) {
 
 bool killCountSurvival() { return GameManager::instance && GameManager::instance->ischeckSurvival; }
 
+void markFallen(GameObject* fighter) {
+  if (auto* link = fighter ? fighter->get<HealthBarEnemies>() : nullptr) link->fellOut = true;
+}
+
 }  // namespace
 
 bool hasBehaviourNamed(const GameObject& object, const char* typeName) {
@@ -76,13 +80,18 @@ void endgame::onCollisionEnter(const Collision& collision) {
   if ((other->layer() == layer::kRedBody && !slice) || (boot && other->layer() != layer::kBlueAltWeapon))
     if (fighter) knockOutRed(*fighter);
 
+  // With life bars off a life emptied by blows is no loss: only the fall is.
+  bool lifeCounts = !GameManag || !ringOutOnly(*GameManag);
   barre* blue = lifeBarOf(engine(), "Perso");
   GameObject* partner = GameBeginManager::instance ? GameBeginManager::instance->multiPlayer2.get() : nullptr;
   barre* partnerLife = lifeBarOf(partner);
-  if ((other->layer() == layer::kBlueBody && !slice) || (boot && other->layer() != layer::kRedAltWeapon) ||
-      (blue && blue->Hp <= 0) || (partnerLife && partnerLife->Hp <= 0)) {
-    if (!killCountSurvival())
+  bool blueFell = (other->layer() == layer::kBlueBody && !slice) || (boot && other->layer() != layer::kRedAltWeapon);
+  bool lifeGone = lifeCounts && ((blue && blue->Hp <= 0) || (partnerLife && partnerLife->Hp <= 0));
+  if (blueFell || lifeGone) {
+    if (!killCountSurvival()) {
       if (barre* life = lifeBarOf(fighter)) life->Hp = 0;
+      if (blueFell) markFallen(fighter);
+    }
     raiseLosePanel();
   }
 }
@@ -90,6 +99,7 @@ void endgame::onCollisionEnter(const Collision& collision) {
 void endgame::knockOutRed(GameObject& fighter) {
   if (auto* joints = fighter.get<ToGetAllJoints>()) joints->forGetJoints();
   if (auto* link = fighter.get<HealthBarEnemies>()) {
+    link->fellOut = true;
     if (auto* life = dynamic_cast<barre*>(link->enemiesHp.get())) life->Hp = 0;
     if (link->enemiesbar) link->enemiesbar->setActive(false);
   }

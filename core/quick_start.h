@@ -16,6 +16,9 @@ struct QuickStart {
   int weaponBlue = -1, weaponRed = -1;  // 0 (random) .. 31
   int map = -1;       // 0..31, 21 = random
   int lifeBars = -1, leftHanded = -1;   // 1 on, 0 off
+  // The computer plays blue too, at this level 1..9. Set by the host on the fighters' AI, not here.
+  int blueAi = -1;
+  bool operator==(const QuickStart&) const = default;
 };
 
 // Remembers the choices for the next game manager. A bad value is reported and left out; returns

@@ -1,6 +1,7 @@
 #include "core/round_go.h"
 
 #include "engine/object.h"
+#include "engine/physics/physics.h"
 #include "engine/random.h"
 
 namespace qv {
@@ -11,7 +12,12 @@ void roundGo::start() {
 }
 
 void roundGo::fixedUpdate() {
-  if (++time > kStartAfter) object().rotate(turnSpeed);
+  if (++time <= kStartAfter) return;
+  // A body is turned by the physics, so what it sweeps is pushed along instead of jumped through.
+  if (Rigidbody2D* body = object().body())
+    body->moveRotation(body->rotation() + turnSpeed);
+  else
+    object().rotate(turnSpeed);
 }
 
 }  // namespace qv

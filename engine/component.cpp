@@ -1,6 +1,8 @@
 #include "engine/component.h"
 
 #include "engine/engine.h"
+#include "engine/internal/routines.h"
+#include "engine/internal/scheduler.h"
 #include "engine/log.h"
 
 namespace qv {
@@ -43,17 +45,21 @@ bool Behaviour::call(std::string_view name) {
   return false;
 }
 
-void Behaviour::invoke(std::string_view method, double delay) { object().engine().schedule(*this, method, delay, -1); }
-
-void Behaviour::invokeRepeating(std::string_view method, double firstDelay, double period) {
-  object().engine().schedule(*this, method, firstDelay, period);
+void Behaviour::invoke(std::string_view method, double delay) {
+  Engine& e = object().engine();
+  e.scheduler().schedule(*this, method, e.time(), delay, -1, e.fixedDeltaTime());
 }
 
-void Behaviour::cancelInvoke(std::string_view method) { object().engine().cancelScheduled(*this, method); }
-void Behaviour::cancelInvoke() { object().engine().cancelScheduled(*this, {}); }
-bool Behaviour::isInvoking(std::string_view method) const { return object().engine().isScheduled(*this, method); }
+void Behaviour::invokeRepeating(std::string_view method, double firstDelay, double period) {
+  Engine& e = object().engine();
+  e.scheduler().schedule(*this, method, e.time(), firstDelay, period, e.fixedDeltaTime());
+}
 
-void Behaviour::startRoutine(Routine routine) { object().engine().addRoutine(*this, std::move(routine)); }
-void Behaviour::stopAllRoutines() { object().engine().stopRoutines(*this); }
+void Behaviour::cancelInvoke(std::string_view method) { object().engine().scheduler().cancel(*this, method); }
+void Behaviour::cancelInvoke() { object().engine().scheduler().cancel(*this, {}); }
+bool Behaviour::isInvoking(std::string_view method) const { return object().engine().scheduler().isScheduled(*this, method); }
+
+void Behaviour::startRoutine(Routine routine) { object().engine().routines().start(*this, std::move(routine)); }
+void Behaviour::stopAllRoutines() { object().engine().routines().stop(*this); }
 
 }  // namespace qv

@@ -20,6 +20,8 @@ class Engine;
 class Settings;
 class TouchInput;
 class EventSystem;
+class Scheduler;
+class Routines;
 
 using SceneBuilder = std::function<void(Engine&)>;
 // A template builds a fresh subtree under `parent` and returns its root. Internal references are
@@ -119,16 +121,22 @@ class Engine {
   static void registerStaticReset(std::function<void()> reset);
   static void resetStatics();
 
-  // Engine-internal: called by objects, components and physics.
+ private:
+  // The engine's own parts reach these; game code goes through objects and behaviours.
+  friend class GameObject;
+  friend class Component;
+  friend class Behaviour;
+  friend class PhysicsWorld;
+  friend class EventSystem;
+  friend class Routines;
+
+  // Called by objects, components, physics and the UI events.
   void objectRenamed(GameObject& object, const std::string& oldName);
   void behaviourEnabledChanged(Behaviour& behaviour);
   void deliverCollision(GameObject& receiver, bool enter, const Collision& collision);
   void deliverTrigger(GameObject& receiver, int kind, Collider2D& other);  // 0 enter, 1 stay, 2 exit
-  void schedule(Behaviour& behaviour, std::string_view method, double delay, double period);
-  void cancelScheduled(const Behaviour& behaviour, std::string_view method);  // empty = all
-  bool isScheduled(const Behaviour& behaviour, std::string_view method) const;
-  void addRoutine(Behaviour& behaviour, Routine routine);
-  void stopRoutines(const Behaviour& behaviour);
+  Scheduler& scheduler() { return *scheduler_; }
+  Routines& routines() { return *routines_; }
   void activateTree(GameObject& object);
   void deactivateTree(GameObject& object, bool unloading);
   void registerComponent(Component& component);
@@ -137,23 +145,6 @@ class Engine {
   template <class F>
   void guarded(const Behaviour& behaviour, const char* what, F&& f);
 
- private:
-  struct ScheduledCall {
-    Ref<Behaviour> target;
-    std::string method;
-    double due;
-    double period;  // < 0: once
-    uint64_t sequence;
-    bool cancelled = false;
-  };
-  struct RunningRoutine {
-    Ref<Behaviour> owner;
-    Routine::Handle handle;
-    double wakeTime = 0;
-    uint64_t wakeStep = 0;
-    WaitKind waiting = WaitKind::None;
-    bool stopped = false;
-  };
   struct SceneInfo {
     std::string name;
     SceneBuilder build;
@@ -162,9 +153,6 @@ class Engine {
   void beginBuild() { ++buildDepth_; }
   void endBuild();
   void flushStarts();
-  void runScheduled();
-  void resumeRoutines(WaitKind phase);
-  void resumeRoutine(RunningRoutine& routine);
   void endOfStep();
   void flushDestroys();
   void destroyNow(GameObject& object);
@@ -187,9 +175,8 @@ class Engine {
   std::vector<Behaviour*> startQueue_;
   std::vector<GameObject*> destroyQueue_;
   std::vector<GameObject*> buildQueue_;
-  std::vector<ScheduledCall> calls_;  // heap on (due, sequence)
-  ScheduledCall* runningCall_ = nullptr;
-  std::vector<RunningRoutine> routines_;
+  std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<Routines> routines_;
   std::vector<SceneInfo> scenes_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<Settings> settings_;
@@ -207,7 +194,6 @@ class Engine {
   int activeSceneOrder_ = 1;
   std::string activeSceneName_;
   uint64_t nextSerial_ = 1;
-  uint64_t nextCallSequence_ = 1;
   uint64_t stepCount_ = 0;
   uint64_t frameCount_ = 0;
   double time_ = 0;

@@ -3,6 +3,8 @@
 #include "fighter/hit_resolution.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 #include "core/game_manager.h"
 #include "core/health_bar.h"
@@ -18,18 +20,30 @@ namespace qv {
 
 namespace {
 
-// Life a copied fighter loses by body part: campaign enemies, and the co-operative partner.
-struct CopyDamage {
-  float weakPoint, limb, head;
+// What a hit does by the part it lands on. Push speeds grow with the striking part's own speed `a`:
+// each contact point turns it into (a + add) / divide, at most cap, carried on to the next point.
+struct HitResponse {
+  float damageDivide;                  // life taken = DAMAGE / this; 0 takes none
+  float enemyDamage, partnerDamage;    // life a copied fighter loses: campaign enemy, co-op partner
+  float add, divide, cap;
+  float effectAbove;                   // the spark shows above this push speed
+  float WeaponCollisionManager::*push; // the push factor of the part
+  bool clash;                          // weapon on weapon: stuns the hand, clash sounds after the push
+  bool dragTorso;                      // limbs drag the other fighter's torso along
 };
-constexpr CopyDamage kEnemyDamage{0.4f, 0.3f, 0.5f};
-constexpr CopyDamage kPartnerDamage{0.004f, 0.003f, 0.005f};
 
-float copyDamage(const CopyDamage& d, const std::string& tag) {
-  if (tag == "pointfaible") return d.weakPoint;
-  if (tag == "membre") return d.limb;
-  if (tag == "tete") return d.head;
-  return 0;
+constexpr float kNoCap = std::numeric_limits<float>::infinity();
+
+// By BodyPart: head, limb, weak point, weapon.
+constexpr std::array<HitResponse, 4> kResponses{{
+    {1.2f, 0.5f, 0.005f, 150, 3, kNoCap, 5, &WeaponCollisionManager::chocpowerTete, false, false},
+    {2, 0.3f, 0.003f, 30, 3, 40, 5, &WeaponCollisionManager::chocpowerMember, false, true},
+    {1.5f, 0.4f, 0.004f, 125, 3, kNoCap, 5, &WeaponCollisionManager::chocpowerSmallMember, false, false},
+    {0, 0, 0, 30, 1, 80, 15, &WeaponCollisionManager::chocpowerWeapon, true, false},
+}};
+
+const HitResponse* responseTo(BodyPart part) {
+  return part == BodyPart::Other ? nullptr : &kResponses[static_cast<size_t>(part)];
 }
 
 // The kill-count survival brings the next enemy through the campaign spawner.
@@ -48,12 +62,20 @@ void goLimp(GameObject& fighter, barre& life) {
 
 }  // namespace
 
-float damageFor(const std::string& tag, float damage) {
-  if (tag == "pointfaible") return damage / 1.5f;
-  if (tag == "membre") return damage * 0.5f;
-  if (tag == "tete") return damage / 1.2f;
-  return 0;
+BodyPart bodyPartOf(std::string_view tag) {
+  if (tag == "tete") return BodyPart::Head;
+  if (tag == "membre") return BodyPart::Limb;
+  if (tag == "pointfaible") return BodyPart::WeakPoint;
+  if (tag == "arme") return BodyPart::Weapon;
+  return BodyPart::Other;
 }
+
+float damageFor(BodyPart part, float damage) {
+  const HitResponse* r = responseTo(part);
+  return r && r->damageDivide != 0 ? damage / r->damageDivide : 0;
+}
+
+float damageFor(const std::string& tag, float damage) { return damageFor(bodyPartOf(tag), damage); }
 
 int WeaponCollisionManager::executionOrder() const { return order::kContacts; }
 
@@ -98,13 +120,14 @@ void WeaponCollisionManager::onCollisionEnter(const Collision& contact) {
 }
 
 void WeaponCollisionManager::takeLife(GameObject& other) {
-  const std::string& tag = other.tag();
+  BodyPart part = bodyPartOf(other.tag());
+  const HitResponse* response = responseTo(part);
   if (GameObject* fighter = other.parent()) {
     bool enemy = fighter->compareTag("Enemies");
     bool partner = fighter->name() == "PersoDouble";
     barre* life = (enemy || partner) ? lifeBarOf(fighter) : nullptr;
     if (life) {
-      life->Hp -= copyDamage(enemy ? kEnemyDamage : kPartnerDamage, tag);
+      if (response) life->Hp -= enemy ? response->enemyDamage : response->partnerDamage;
       if (life->Hp <= 0) {
         goLimp(*fighter, *life);
         if (enemy && GameManager::instance && GameManager::instance->ischeckSurvival) {
@@ -114,44 +137,35 @@ void WeaponCollisionManager::takeLife(GameObject& other) {
       }
     }
   }
-  if (AutreJoueur) AutreJoueur->Hp -= damageFor(tag, DAMAGE);
+  if (AutreJoueur) AutreJoueur->Hp -= damageFor(part, DAMAGE);
 }
 
 void WeaponCollisionManager::push(const Collision& contact, GameObject& other, float speed) {
-  const std::string& tag = other.tag();
+  const HitResponse* r = responseTo(bodyPartOf(other.tag()));
+  if (!r) return;
   Rigidbody2D* body = contact.body;
   Vec2 origin = object().position().xy();
   float a = std::min(10 * speed, kMaxPushSpeed);
   bool twoPlayerSurvival = gManag && gManag->TwoPlayerSurvival;
+  float factor = this->*(r->push);
 
   for (Vec2 point : contact.points) {
     Vec2 offset = point - origin;
-    if (tag == "arme") {
+    if (r->clash) {
       if (PlayerBout)
         if (auto* hand = PlayerBout->get<PlayerDirection>()) hand->stunBras = a * 0.5f;
-      a = std::min(a + 30, 80.0f);
-      if (a > 15) showEffect(point);
-      if (body) body->addForce(offset.normalized() * (a * chocpowerWeapon));
-      play(CoupArme, CoupArme2, CoupArme3);
-    } else if (tag == "pointfaible") {
-      play(CoupStickman1, CoupStickman2, CoupStickman3);
-      a = (a + 125) / 3;
-      if (a > 5) showEffect(point);
-      if (body) body->addForce(offset * (a * chocpowerSmallMember));
-    } else if (tag == "membre") {
-      play(CoupStickman1, CoupStickman2, CoupStickman3);
-      a = std::min((a + 30) / 3, 40.0f);
-      if (a > 5) showEffect(point);
-      if (body) body->addForce(offset * (a * chocpowerMember));
-      if (!twoPlayerSurvival && CorpsDeAutreStick) CorpsDeAutreStick->addForce(offset * (a * chocpowerMember * 1.5f));
-    } else if (tag == "tete") {
-      play(CoupStickman1, CoupStickman2, CoupStickman3);
-      a = (a + 150) / 3;
-      if (a > 5) showEffect(point);
-      if (body) body->addForce(offset * (a * chocpowerTete));
     } else {
-      break;
+      play(CoupStickman1, CoupStickman2, CoupStickman3);
     }
+    a = std::min((a + r->add) / r->divide, r->cap);
+    if (a > r->effectAbove) showEffect(point);
+    // A clash pushes the other weapon away from the contact at a set strength; a body is pushed by the
+    // contact's offset, so farther points push harder.
+    Vec2 along = r->clash ? offset.normalized() : offset;
+    if (body) body->addForce(along * (a * factor));
+    if (r->dragTorso && !twoPlayerSurvival && CorpsDeAutreStick)
+      CorpsDeAutreStick->addForce(offset * (a * factor * 1.5f));
+    if (r->clash) play(CoupArme, CoupArme2, CoupArme3);
     rbAutreCollider = body;
   }
 }

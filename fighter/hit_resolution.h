@@ -5,12 +5,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/math.h"
 
 namespace qv {
+
+// The parts a weapon can land on, read from their tags once per contact.
+enum class BodyPart { Head, Limb, WeakPoint, Weapon, Other };
+
+// "tete", "membre", "pointfaible", "arme"; anything else is Other.
+BodyPart bodyPartOf(std::string_view tag);
 
 class AudioSource;
 class GameManager;
@@ -63,6 +70,7 @@ class WeaponCollisionManager : public Behaviour {
 
 // Life taken from a fighter's bar by a weapon of `damage`, by the tag of the part it hit; 0 for parts
 // that take none.
+float damageFor(BodyPart part, float damage);
 float damageFor(const std::string& tag, float damage);
 
 }  // namespace qv

@@ -48,6 +48,11 @@ void Joystick::start() {
   Vec2 corner = side_ == Side::Left ? Vec2{0, 0} : Vec2{1, 0};
   rect->anchorMin = rect->anchorMax = corner;
   placeBackground(bgImageStartPosition);
+  homeAnchoredPosition_ = rect->anchoredPosition;
+}
+
+void Joystick::returnHome() {
+  if (RectTransform* rect = backgroundRect()) rect->anchoredPosition = homeAnchoredPosition_;
 }
 
 Vec2 Joystick::backgroundPixels() const {
@@ -133,6 +138,7 @@ void Joystick::onPointerUp(const PointerEvent&) {
     if (auto* knob = joystickKnobImage->object().get<RectTransform>()) knob->anchoredPosition = {};
   }
   IsTouching = false;
+  if (!joystickStaysInFixedPosition) returnHome();
 }
 
 }  // namespace qv

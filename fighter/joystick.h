@@ -49,6 +49,8 @@ class Joystick : public Behaviour, public PointerHandler {
   Vec2 bgImageStartPosition;
   bool IsTouching = false;
 
+  // A floating stick goes back to where the scene put it, so at rest it is always in the same place.
+  void returnHome();
   // Places the background's pivot (its bottom-right corner) at a screen point.
   void placeBackground(Vec2 screen);
   // Puts the background's centre under a finger, kept on this stick's half of the screen.
@@ -65,6 +67,7 @@ class Joystick : public Behaviour, public PointerHandler {
  private:
   RectTransform* backgroundRect() const;
   Side side_;
+  Vec2 homeAnchoredPosition_;
 };
 
 class LeftJoystick : public Joystick {

@@ -62,7 +62,14 @@ bool PlayerDirection::readsRightJoystick() const {
   return SkinChoose && SkinChoose->OnePlayer && !SkinChoose->LeftUser;
 }
 
+void PlayerDirection::standDown() {
+  cancelInvoke("lul");
+  Devx = Devy = 0;
+  standingDown_ = true;
+}
+
 Vec2 PlayerDirection::rawDirection() const {
+  if (standingDown_) return {};
   if (AI) return computerRawDirection(*this);
   if (readsRightJoystick()) return rightJoystick ? rightJoystick->inputVector.xy() : Vec2{};
   return leftJoystick ? leftJoystick->inputVector.xy() : Vec2{};

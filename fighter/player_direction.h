@@ -31,6 +31,9 @@ class PlayerDirection : public Behaviour {
 
   // The stick this controller reads, by side and the game manager's layout.
   bool readsRightJoystick() const;
+  // The fight is decided: the computer takes no more decisions and the controller steers nothing.
+  void standDown();
+  bool standingDown() const { return standingDown_; }
 
   // Scene data.
   float speed = 10;
@@ -46,8 +49,8 @@ class PlayerDirection : public Behaviour {
   Ref<GameObject> Shield;
   Ref<GameObject> AbilityBarre;
   Ref<AudioSource> source;
-  std::string PowerJump = "jump whoosh";
-  std::string PowerBlock = "shield clang";
+  std::string PowerJump = "jump";
+  std::string PowerBlock = "block";
 
   // State read and written by the legs, feet, weapons and the computer opponent.
   Ref<GameManager> SkinChoose;
@@ -76,6 +79,7 @@ class PlayerDirection : public Behaviour {
   void holdForShield();
   void showBar(float fill);
   void hideBar();
+  bool standingDown_ = false;
 };
 
 }  // namespace qv

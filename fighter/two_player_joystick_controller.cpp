@@ -61,7 +61,12 @@ void TwoPlayerJoyStickerController::handleTouches(std::span<const Touch> touches
 }
 
 void TwoPlayerJoyStickerController::showStick(Graphic* background, Graphic* handle, bool shown) {
-  if (background) background->shown = shown;
+  if (background) {
+    background->shown = shown;
+    // The pressed look (the glow, child 0) ends with the touch.
+    GameObject* glowObject = background->object().childCount() > 0 ? background->object().child(0) : nullptr;
+    if (Graphic* glow = glowObject ? glowObject->get<Graphic>() : nullptr) glow->shown = false;
+  }
   if (handle) handle->shown = shown;
 }
 

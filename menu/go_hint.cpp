@@ -27,7 +27,7 @@ void GoBtnScript::update() {
   for (Joystick* stick : engine().findBehaviours<Joystick>()) ischeckGo = ischeckGo || stick->IsTouching;
   if (!ischeckGo) {
     // One call waits at a time: the first, made in the frame the sticks were let go.
-    if (!engine().isScheduled(*this, "openGoBtn")) invoke("openGoBtn", kQuietSeconds);
+    if (!isInvoking("openGoBtn")) invoke("openGoBtn", kQuietSeconds);
   } else {
     cancelInvoke("openGoBtn");
     if (goBtn) goBtn->setActive(false);

@@ -57,12 +57,13 @@ void ForOnlineMOde::awake() {
       int overlaySteps = static_cast<int>((kSearchSeconds + kRevealSeconds) / engine().fixedDeltaTime() + 0.5);
       setup->count = std::max(setup->count, setup->count + overlaySteps);
     }
+    // Only an online fight draws its opponent, so other fights keep the generator's sequence.
+    randNUmer = gameRandom().range(0, 21);
     startRoutine(matchmaking());
   } else {
     showActive(part1.get(), false);
     showActive(part2.get(), true);
   }
-  randNUmer = gameRandom().range(0, 21);
 }
 
 void ForOnlineMOde::update() {

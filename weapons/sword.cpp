@@ -1,17 +1,12 @@
-#include "core/run_order.h"
 #include "weapons/sword.h"
 
-#include "core/game_manager.h"
+#include "core/run_order.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/audio_source.h"
 #include "engine/scene/line_renderer.h"
-#include "fighter/jambe.h"
-#include "fighter/joystick.h"
-#include "fighter/player_direction.h"
-#include "weapons/aim_source.h"
 
 namespace qv {
 
@@ -20,37 +15,24 @@ Sword::Sword() { bind("recupstate", [this] { recupstate(); }); }
 int Sword::executionOrder() const { return order::kWeapon; }
 
 void Sword::start() {
-  if (!source) {
-    GameObject* effects = engine().find("SoundEffect");
-    source = effects ? effects->get<AudioSource>() : nullptr;
-  }
-  GameObject* gmObject = engine().find("GameManager");
-  SkinChoose = gmObject ? gmObject->get<GameManager>() : nullptr;
+  resolveWeaponContext(*this, object(), Jambe1.get(), Jambe2.get());
   invokeRepeating("recupstate", 0.7, 0.4);
   if (SwordCharge) Base = SwordCharge->startColor;
-  Jambecode1 = Jambe1 ? Jambe1->get<Jambe>() : nullptr;
-  Jambecode2 = Jambe2 ? Jambe2->get<Jambe>() : nullptr;
-  DirPlayer = findWeaponController(object(), PlayerOneOrTwo);
   if (!rbSword || !SwordCharge || !Gaz)
     logWarning("Sword on " + object().path() + ": missing blade body, meter or gas jet; the power hit is off");
 }
 
 void Sword::fixedUpdate() {
-  if (Jambecode1) Jambecode1->WeaponMoove = Powerhit;
-  if (Jambecode2) Jambecode2->WeaponMoove = Powerhit;
+  pushLegs(*this, Powerhit);
 
   aim();
-  if (direction.sqrLength() != 0) Powerhit = direction * 2;
+  rememberAim(Powerhit, direction, 2);
   direction = direction.normalized();
 
-  if (direction.sqrLength() > 0.2f && timeFirsAtt > kStartLock) PowerhitReady = true;
-  if (direction.sqrLength() == 0 && PowerhitReady && !JoystickOnZero) {
-    PowerhitReady = false;
-    directionChosen = true;
-  }
+  stepGesture(*this, direction);
   ++timeFirsAtt;
 
-  if (Propulsion <= kFull && zeroAtteintGaz) {
+  if (charge::full(Propulsion) && zeroAtteintGaz) {
     zeroAtteintGaz = false;
     setMeterColor(Base);
   } else if (zeroAtteintGaz && Propulsion > kLegsBack) {
@@ -69,15 +51,11 @@ void Sword::aim() {
     direction = Powerhit / 2;
     return;
   }
-  AimReading reading = readAim(PlayerOneOrTwo, DirPlayer.get(), SkinChoose.get(), leftJoystick.get(),
-                               rightJoystick.get());
-  direction = reading.raw;
-  if (reading.fromStick) JoystickOnZero = reading.touching;
+  direction = takeAim(*this, *this);
 }
 
 void Sword::runPowerHit() {
-  if (Propulsion <= 0) {
-    Propulsion += kBurn;
+  if (charge::burn(Propulsion)) {
     drawMeter();
     if (rbSword) rbSword->movePosition(rbSword->position() + Powerhit * (speed2 * engine().fixedDeltaTime()));
   } else {
@@ -90,7 +68,7 @@ void Sword::runPowerHit() {
 
 void Sword::release() {
   drawMeter();
-  if (Propulsion <= kFull && timeFirsAtt > kStartLock) {
+  if (charge::gateOpen(Propulsion, *this)) {
     if (source) source->playOneShot(PowerAbility, 1);
     RecupHit = kPowerSteps;
     if (Gaz) Gaz->setActive(true);
@@ -100,11 +78,17 @@ void Sword::release() {
 }
 
 void Sword::recupstate() {
-  if (Propulsion > kFull)
-    Propulsion -= kRefill;
-  else
-    Propulsion = kFull;
+  Propulsion = charge::refill(Propulsion);
   drawMeter();
+}
+
+WeaponStatus Sword::status() const {
+  WeaponStatus s;
+  s.charge = Propulsion;
+  s.powerhitReady = PowerhitReady;
+  // Launched and not yet spent: the countdown runs and the meter has not passed zero.
+  s.power = RecupHit > 0 && !zeroAtteintGaz;
+  return s;
 }
 
 void Sword::drawMeter() {

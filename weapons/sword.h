@@ -8,27 +8,22 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/math.h"
+#include "weapons/weapon_frame.h"
 
 namespace qv {
 
-class AudioSource;
-class GameManager;
 class GameObject;
-class Jambe;
-class LeftJoystick;
 class LineRenderer;
-class PlayerDirection;
 class Rigidbody2D;
-class RightJoystick;
 
-class Sword : public Behaviour {
+class Sword : public Weapon, public WeaponFrame {
  public:
-  static constexpr float kFull = -3.4f;
-  static constexpr float kRefill = 0.35f;
-  static constexpr float kBurn = 0.07f;
-  static constexpr int kPowerSteps = 100;
-  static constexpr int kAimLock = 30;
-  static constexpr int kStartLock = 100;
+  static constexpr float kFull = charge::kFull;
+  static constexpr float kRefill = charge::kRefill;
+  static constexpr float kBurn = charge::kBurn;
+  static constexpr int kPowerSteps = charge::kPowerSteps;
+  static constexpr int kAimLock = charge::kAimLock;
+  static constexpr int kStartLock = qv::kStartLock;
   // Below this the legs get the aim again after a power hit.
   static constexpr float kLegsBack = -3.1f;
 
@@ -38,29 +33,19 @@ class Sword : public Behaviour {
   void start() override;
   void fixedUpdate() override;
   void recupstate();
+  WeaponStatus status() const override;
 
-  Ref<GameManager> SkinChoose;
-  Vec2 Powerhit;
+  Vec2 Powerhit;  // twice the last raw aim that was not zero: the power hit's way and the legs' push
   Vec2 direction;
   int RecupHit = 0;
-  bool PlayerOneOrTwo = false;
   Ref<Rigidbody2D> rbSword;
   float speed2 = 40;
-  Ref<LeftJoystick> leftJoystick;
-  Ref<RightJoystick> rightJoystick;
-  int timeFirsAtt = 0;
-  bool PowerhitReady = false;
-  bool directionChosen = false;
-  float Propulsion = 0;
+  float Propulsion = 0;  // the charge meter
   Color Base;
   bool zeroAtteintGaz = false;
   Ref<GameObject> Gaz;
   Ref<LineRenderer> SwordCharge;
-  Ref<Jambe> Jambecode1, Jambecode2;
   Ref<GameObject> Jambe1, Jambe2;
-  Ref<PlayerDirection> DirPlayer;
-  bool JoystickOnZero = false;
-  Ref<AudioSource> source;
   std::string PowerAbility = "gas";
 
  private:

@@ -1,11 +1,9 @@
 #include "engine/host/state_hash.h"
 
-#include <box2d/box2d.h>
-
 #include <cstdio>
 
 #include "engine/engine.h"
-#include "engine/physics/physics.h"
+#include "engine/physics/internal/box2d.h"
 #include "engine/random.h"
 
 namespace qv {
@@ -44,7 +42,7 @@ void addGenerator(StateHash& hash) {
 }
 
 void addBody(StateHash& hash, const Rigidbody2D& body) {
-  const b2Body* b = body.box2d();
+  const b2Body* b = body.native().body;
   hash.add(b != nullptr);
   if (!b) return;
   const b2Transform& pose = b->GetTransform();

@@ -1,15 +1,12 @@
 // Colliders: shapes on the nearest body at or above their object, rebuilt when their object's
 // scale, their size or their placement on the body changes.
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/physics/physics.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/internal/box2d.h"
 
 namespace qv {
 
@@ -64,9 +61,24 @@ bool isConvex(const std::vector<Vec2>& pts) {
   return true;
 }
 
+// Puts a shape, with the collider's material, on the body being built.
+void addFixture(Collider2D& collider, Collider2D::Native& native, const b2Shape& shape) {
+  b2FixtureDef def;
+  def.shape = &shape;
+  def.density = collider.density();
+  def.friction = collider.friction();
+  def.restitution = collider.restitution();
+  def.isSensor = collider.isTrigger();
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+  native.fixtures.push_back(native.target->CreateFixture(&def));
+}
+
 }  // namespace
 
+Collider2D::Collider2D() : native_(std::make_unique<Native>()) {}
 Collider2D::~Collider2D() = default;
+
+bool Collider2D::live() const { return !native_->fixtures.empty(); }
 
 PhysicsWorld& Collider2D::world() const { return object().engine().physics(); }
 
@@ -85,7 +97,7 @@ void Collider2D::setEnabled(bool enabled) {
 
 void Collider2D::setTrigger(bool trigger) {
   trigger_ = trigger;
-  for (b2Fixture* f : fixtures_) f->SetSensor(trigger);
+  for (b2Fixture* f : native_->fixtures) f->SetSensor(trigger);
 }
 
 void Collider2D::setOffset(Vec2 offset) {
@@ -96,12 +108,12 @@ void Collider2D::setOffset(Vec2 offset) {
 
 void Collider2D::setFriction(float friction) {
   friction_ = friction;
-  for (b2Fixture* f : fixtures_) f->SetFriction(friction);
+  for (b2Fixture* f : native_->fixtures) f->SetFriction(friction);
 }
 
 void Collider2D::setRestitution(float restitution) {
   restitution_ = restitution;
-  for (b2Fixture* f : fixtures_) f->SetRestitution(restitution);
+  for (b2Fixture* f : native_->fixtures) f->SetRestitution(restitution);
 }
 
 void Collider2D::setDensity(float density) {
@@ -139,14 +151,14 @@ void Collider2D::activated() {
 
 void Collider2D::deactivated() {
   destroyFixtures();
-  if (staticBody_) staticBody_->SetEnabled(false);
+  if (native_->staticBody) native_->staticBody->SetEnabled(false);
 }
 
 void Collider2D::destroying() {
   destroyFixtures();
-  if (staticBody_) {
-    world().destroyBody(staticBody_);
-    staticBody_ = nullptr;
+  if (native_->staticBody) {
+    world().native().destroyBody(native_->staticBody);
+    native_->staticBody = nullptr;
   }
   if (registered_) world().removeCollider(*this);
   registered_ = false;
@@ -155,9 +167,9 @@ void Collider2D::destroying() {
 void Collider2D::layerChanged() { world().refilter(*this); }
 
 void Collider2D::poseWritten() {
-  if (staticBody_) {
+  if (native_->staticBody) {
     Vec3 p = object().position();
-    staticBody_->SetTransform({p.x, p.y}, object().rotation() * kRad);
+    native_->staticBody->SetTransform({p.x, p.y}, object().rotation() * kRad);
   } else if (body_ && &body_->object() != &object()) {
     dirty_ = true;
   }
@@ -165,15 +177,15 @@ void Collider2D::poseWritten() {
 
 void Collider2D::destroyFixtures() {
   b2Body* owner = nullptr;
-  for (b2Fixture* f : fixtures_) {
+  for (b2Fixture* f : native_->fixtures) {
     owner = f->GetBody();
-    world().forgetFixture(f);
+    world().native().forgetFixture(f);
     owner->DestroyFixture(f);
   }
-  fixtures_.clear();
+  native_->fixtures.clear();
 }
 
-bool Collider2D::addPolygon(b2Body* body, const std::vector<Vec2>& points) {
+bool Collider2D::addPolygon(const std::vector<Vec2>& points) {
   if (points.size() < 3 || points.size() > b2_maxPolygonVertices) return false;
   std::vector<b2Vec2> pts;
   for (Vec2 p : points) pts.push_back({p.x, p.y});
@@ -186,19 +198,15 @@ bool Collider2D::addPolygon(b2Body* body, const std::vector<Vec2>& points) {
       if (b2DistanceSquared(pts[i], pts[j]) < b2_linearSlop * b2_linearSlop) return false;
   b2PolygonShape shape;
   shape.Set(pts.data(), static_cast<int32>(pts.size()));
-  addShape(body, shape);
+  addFixture(*this, *native_, shape);
   return true;
 }
 
-void Collider2D::addShape(b2Body* body, const b2Shape& shape) {
-  b2FixtureDef def;
-  def.shape = &shape;
-  def.density = density_;
-  def.friction = friction_;
-  def.restitution = restitution_;
-  def.isSensor = trigger_;
-  def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-  fixtures_.push_back(body->CreateFixture(&def));
+void Collider2D::addCircle(Vec2 centre, float radius) {
+  b2CircleShape shape;
+  shape.m_radius = radius;
+  shape.m_p = {centre.x, centre.y};
+  addFixture(*this, *native_, shape);
 }
 
 void Collider2D::rebuild() {
@@ -213,32 +221,34 @@ void Collider2D::rebuild() {
   if (!enabled_) return;
   b2Body* target = nullptr;
   if (body_) {
-    target = body_->box2d();
+    target = body_->native().body;
   } else {
     Vec3 p = object().position();
-    if (!staticBody_) staticBody_ = world().createStaticBody(p.xy(), object().rotation());
-    staticBody_->SetTransform({p.x, p.y}, object().rotation() * kRad);
-    staticBody_->SetEnabled(true);
-    target = staticBody_;
+    if (!native_->staticBody) native_->staticBody = world().native().createStaticBody(p.xy(), object().rotation());
+    native_->staticBody->SetTransform({p.x, p.y}, object().rotation() * kRad);
+    native_->staticBody->SetEnabled(true);
+    target = native_->staticBody;
   }
   if (!target) return;
   built_ = placement();
   Placement shapePlacement = built_;
   if (!body_) shapePlacement.origin = {}, shapePlacement.angle = 0;
-  buildShapes(shapePlacement, target);
+  native_->target = target;
+  buildShapes(shapePlacement);
+  native_->target = nullptr;
   if (body_) body_->applyMassData();
 }
 
 bool Collider2D::overlapPoint(Vec2 p) const {
-  for (b2Fixture* f : fixtures_)
+  for (b2Fixture* f : native_->fixtures)
     if (f->TestPoint({p.x, p.y})) return true;
   return false;
 }
 
 bool Collider2D::worldBounds(Vec2& lower, Vec2& upper) const {
-  if (fixtures_.empty()) return false;
+  if (native_->fixtures.empty()) return false;
   bool first = true;
-  for (b2Fixture* f : fixtures_) {
+  for (b2Fixture* f : native_->fixtures) {
     b2AABB box;
     f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
     if (first) {
@@ -266,7 +276,7 @@ void BoxCollider2D::setSize(Vec2 size) {
   markDirty();
 }
 
-void BoxCollider2D::buildShapes(const Placement& pl, b2Body* body) {
+void BoxCollider2D::buildShapes(const Placement& pl) {
   float hx = size_.x * 0.5f, hy = size_.y * 0.5f;
   // Zero or negative sizes switch the collider off rather than feed Box2D a degenerate box.
   if (hx * std::fabs(pl.scale.x) < kMinExtent || hy * std::fabs(pl.scale.y) < kMinExtent) return;
@@ -278,7 +288,7 @@ void BoxCollider2D::buildShapes(const Placement& pl, b2Body* body) {
   // A mirrored box winds clockwise; Box2D wants counter-clockwise.
   if (signedArea(pts) < 0) std::reverse(pts.begin(), pts.end());
   (void)cornerRadius_;
-  addPolygon(body, pts);
+  addPolygon(pts);
 }
 
 CircleCollider2D::CircleCollider2D(float radius, Vec2 offset) : radius_(radius) { setOffset(offset); }
@@ -289,14 +299,12 @@ void CircleCollider2D::setRadius(float radius) {
   markDirty();
 }
 
-void CircleCollider2D::buildShapes(const Placement& pl, b2Body* body) {
+void CircleCollider2D::buildShapes(const Placement& pl) {
   float scale = std::max(std::fabs(pl.scale.x), std::fabs(pl.scale.y));
   float r = radius_ * scale;
   if (r < kMinExtent) return;
-  b2CircleShape shape;
-  shape.m_radius = r;
-  shape.m_p = place({0, 0}, offset(), pl.scale, pl.angle, pl.origin);
-  addShape(body, shape);
+  b2Vec2 centre = place({0, 0}, offset(), pl.scale, pl.angle, pl.origin);
+  addCircle({centre.x, centre.y}, r);
 }
 
 PolygonCollider2D::PolygonCollider2D(std::vector<Vec2> points, Vec2 offset) : points_(std::move(points)) {
@@ -308,7 +316,7 @@ void PolygonCollider2D::setPoints(std::vector<Vec2> points) {
   markDirty();
 }
 
-void PolygonCollider2D::buildShapes(const Placement& pl, b2Body* body) {
+void PolygonCollider2D::buildShapes(const Placement& pl) {
   if (points_.size() < 3) return;
   std::vector<Vec2> scaled;
   for (Vec2 p : points_) {
@@ -316,8 +324,8 @@ void PolygonCollider2D::buildShapes(const Placement& pl, b2Body* body) {
     scaled.push_back({w.x, w.y});
   }
   if (signedArea(scaled) < 0) std::reverse(scaled.begin(), scaled.end());
-  if (scaled.size() <= b2_maxPolygonVertices && isConvex(scaled) && addPolygon(body, scaled)) return;
-  for (auto& tri : triangulate(scaled)) addPolygon(body, {tri[0], tri[1], tri[2]});
+  if (scaled.size() <= b2_maxPolygonVertices && isConvex(scaled) && addPolygon(scaled)) return;
+  for (auto& tri : triangulate(scaled)) addPolygon({tri[0], tri[1], tri[2]});
 }
 
 }  // namespace qv

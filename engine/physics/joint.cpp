@@ -1,13 +1,10 @@
 // Hinge and distance joints over Box2D's revolute and distance joints.
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/physics/physics.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/internal/box2d.h"
 
 namespace qv {
 
@@ -15,7 +12,12 @@ namespace {
 constexpr float kRad = 1.0f / kDegPerRad;
 }  // namespace
 
+Joint2D::Joint2D(Rigidbody2D* connected) : native_(std::make_unique<Native>()), connected_(connected) {}
+Joint2D::~Joint2D() = default;
+
 PhysicsWorld& Joint2D::world() const { return object().engine().physics(); }
+Joint2D::Native& Joint2D::native() const { return *native_; }
+bool Joint2D::made() const { return native_->joint != nullptr; }
 
 // Made at the next step, once both ends have had the chance to activate.
 void Joint2D::activated() {
@@ -28,21 +30,21 @@ void Joint2D::deactivated() { release(); }
 void Joint2D::destroying() { release(); }
 
 void Joint2D::release() {
-  if (joint_) world().box2d().DestroyJoint(joint_);
-  joint_ = nullptr;
+  if (native_->joint) world().native().world.DestroyJoint(native_->joint);
+  native_->joint = nullptr;
 }
 
 void Joint2D::create() {
   pending_ = false;
-  if (joint_ || !enabled_ || !object().activeInHierarchy() || object().destroyed()) return;
+  if (native_->joint || !enabled_ || !object().activeInHierarchy() || object().destroyed()) return;
   Rigidbody2D* own = object().body();
   Rigidbody2D* other = connected_.get();
-  if (!own || !own->box2d() || !other || !other->box2d()) {
+  if (!own || !own->native().body || !other || !other->native().body) {
     logWarning(object().path() + ": joint has no body on one side");
     return;
   }
   if (!other->object().activeInHierarchy()) return;
-  joint_ = make(own->box2d(), other->box2d());
+  make(*own, *other);
 }
 
 void Joint2D::remake() {
@@ -67,7 +69,9 @@ void Joint2D::setConnectedBody(Rigidbody2D* body) {
 
 // ---------------------------------------------------------------------------------------------
 
-b2Joint* HingeJoint2D::make(b2Body* a, b2Body* b) {
+void HingeJoint2D::make(Rigidbody2D& own, Rigidbody2D& other) {
+  b2Body* a = own.native().body;
+  b2Body* b = other.native().body;
   if (!referenceKnown_) {
     // Fixed when the joint is first made, never reset when it is enabled again.
     Vec2 worldAnchor = object().transformPoint(anchor_);
@@ -91,25 +95,25 @@ b2Joint* HingeJoint2D::make(b2Body* a, b2Body* b) {
   def.maxMotorTorque = maxMotorTorque_;
   def.collideConnected = false;
   def.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<Joint2D*>(this));
-  return world().box2d().CreateJoint(&def);
+  native().joint = world().native().world.CreateJoint(&def);
 }
 
 void HingeJoint2D::setAnchor(Vec2 anchor) {
   if (!isFinite(anchor)) return;
   anchor_ = anchor;
-  if (joint_) remake();
+  if (made()) remake();
 }
 
 void HingeJoint2D::setUseLimits(bool use) {
   useLimits_ = use;
-  if (joint_) static_cast<b2RevoluteJoint*>(joint_)->EnableLimit(use);
+  if (made()) static_cast<b2RevoluteJoint*>(native().joint)->EnableLimit(use);
 }
 
 void HingeJoint2D::setLimits(JointLimits limits) {
   if (!std::isfinite(limits.min) || !std::isfinite(limits.max)) return;
   limits_ = limits;
-  if (joint_)
-    static_cast<b2RevoluteJoint*>(joint_)->SetLimits(std::min(limits.min, limits.max) * kRad,
+  if (made())
+    static_cast<b2RevoluteJoint*>(native().joint)->SetLimits(std::min(limits.min, limits.max) * kRad,
                                                      std::max(limits.min, limits.max) * kRad);
 }
 
@@ -117,7 +121,7 @@ void HingeJoint2D::setMotor(bool use, float speed, float maxTorque) {
   useMotor_ = use;
   motorSpeed_ = speed;
   maxMotorTorque_ = maxTorque;
-  if (auto* j = static_cast<b2RevoluteJoint*>(joint_)) {
+  if (auto* j = static_cast<b2RevoluteJoint*>(native().joint)) {
     j->EnableMotor(use);
     j->SetMotorSpeed(speed * kRad);
     j->SetMaxMotorTorque(maxTorque);
@@ -125,20 +129,22 @@ void HingeJoint2D::setMotor(bool use, float speed, float maxTorque) {
 }
 
 float HingeJoint2D::jointAngle() const {
-  if (joint_) return static_cast<b2RevoluteJoint*>(joint_)->GetJointAngle() * kDegPerRad;
+  if (made()) return static_cast<b2RevoluteJoint*>(native().joint)->GetJointAngle() * kDegPerRad;
   Rigidbody2D* own = object().body();
   Rigidbody2D* other = connectedBody();
-  if (!own || !own->box2d() || !other || !other->box2d()) return 0;
-  return (other->box2d()->GetAngle() - own->box2d()->GetAngle() - referenceAngle_) * kDegPerRad;
+  if (!own || !own->native().body || !other || !other->native().body) return 0;
+  return (other->native().body->GetAngle() - own->native().body->GetAngle() - referenceAngle_) * kDegPerRad;
 }
 
 float HingeJoint2D::jointSpeed() const {
-  return joint_ ? static_cast<b2RevoluteJoint*>(joint_)->GetJointSpeed() * kDegPerRad : 0;
+  return made() ? static_cast<b2RevoluteJoint*>(native().joint)->GetJointSpeed() * kDegPerRad : 0;
 }
 
 // ---------------------------------------------------------------------------------------------
 
-b2Joint* DistanceJoint2D::make(b2Body* a, b2Body* b) {
+void DistanceJoint2D::make(Rigidbody2D& own, Rigidbody2D& other) {
+  b2Body* a = own.native().body;
+  b2Body* b = other.native().body;
   b2DistanceJointDef def;
   def.bodyA = a;
   def.bodyB = b;
@@ -150,13 +156,13 @@ b2Joint* DistanceJoint2D::make(b2Body* a, b2Body* b) {
   def.minLength = maxDistanceOnly_ ? 0.0f : length;
   def.maxLength = length;
   def.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<Joint2D*>(this));
-  return world().box2d().CreateJoint(&def);
+  native().joint = world().native().world.CreateJoint(&def);
 }
 
 void DistanceJoint2D::setDistance(float distance) {
   if (!std::isfinite(distance)) return;
   distance_ = distance;
-  if (joint_) remake();
+  if (made()) remake();
 }
 
 }  // namespace qv

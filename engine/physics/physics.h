@@ -4,15 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/math.h"
-
-class b2Body;
-class b2Fixture;
-class b2Joint;
-class b2Shape;
 
 namespace qv {
 
@@ -41,8 +37,8 @@ class Rigidbody2D final : public Component {
     bool continuous = false;  // bullet-style collision for fast small bodies
     int constraints = freeze::kNone;
   };
-  Rigidbody2D() = default;
-  explicit Rigidbody2D(Settings s) : settings_(s) {}
+  Rigidbody2D();
+  explicit Rigidbody2D(Settings s);
   ~Rigidbody2D() override;
 
   BodyType type() const { return settings_.type; }
@@ -86,7 +82,10 @@ class Rigidbody2D final : public Component {
   void movePosition(Vec2 target);
   void moveRotation(float degrees);
 
-  b2Body* box2d() const { return body_; }
+  // The solver's side of the body, complete only inside the engine's physics
+  // (engine/physics/internal/box2d.h).
+  struct Native;
+  Native& native() const;
 
  private:
   friend class PhysicsWorld;
@@ -105,7 +104,7 @@ class Rigidbody2D final : public Component {
   PhysicsWorld& world() const;
 
   Settings settings_;
-  b2Body* body_ = nullptr;
+  std::unique_ptr<Native> native_;
   bool hasMoveTarget_ = false, hasRotationTarget_ = false;
   Vec2 moveTarget_;
   float rotationTarget_ = 0;
@@ -142,10 +141,13 @@ class Collider2D : public Component {
   // World bounds of the live shape, or false when it has none (disabled, zero size).
   bool worldBounds(Vec2& lower, Vec2& upper) const;
   // Whether it currently takes part in contacts.
-  bool live() const { return !fixtures_.empty(); }
+  bool live() const;
+
+  // The solver's side: its shapes, and the static body of a collider without a body.
+  struct Native;
 
  protected:
-  Collider2D() = default;
+  Collider2D();
   void markDirty() { dirty_ = true; }
   // Builds the shapes in the body's frame: `toBody` maps collider-local points (scale applied).
   struct Placement {
@@ -153,10 +155,11 @@ class Collider2D : public Component {
     float angle;     // collider object's rotation relative to the body, degrees
     Vec2 scale;      // collider object's lossy scale
   };
-  virtual void buildShapes(const Placement& placement, b2Body* body) = 0;
-  void addShape(b2Body* body, const b2Shape& shape);
-  // Adds a convex polygon (body-space points) if Box2D can take it: 3 to 8 points with a real area.
-  bool addPolygon(b2Body* body, const std::vector<Vec2>& points);
+  virtual void buildShapes(const Placement& placement) = 0;
+  // Add shapes to the body being built, in body-space points. A convex polygon is added only if the
+  // solver can take it: 3 to 8 points with a real area.
+  bool addPolygon(const std::vector<Vec2>& points);
+  void addCircle(Vec2 centre, float radius);
 
  private:
   friend class PhysicsWorld;
@@ -178,8 +181,7 @@ class Collider2D : public Component {
   Vec2 offset_;
   float friction_ = 0.4f, restitution_ = 0, density_ = 1;
   Rigidbody2D* body_ = nullptr;
-  b2Body* staticBody_ = nullptr;  // for colliders without a body
-  std::vector<b2Fixture*> fixtures_;
+  std::unique_ptr<Native> native_;
   Placement built_{};
   bool registered_ = false;
 };
@@ -190,7 +192,7 @@ class BoxCollider2D final : public Collider2D {
   Vec2 size() const { return size_; }
   void setSize(Vec2 size);
  private:
-  void buildShapes(const Placement& placement, b2Body* body) override;
+  void buildShapes(const Placement& placement) override;
   Vec2 size_;
   float cornerRadius_;
 };
@@ -201,7 +203,7 @@ class CircleCollider2D final : public Collider2D {
   float radius() const { return radius_; }
   void setRadius(float radius);
  private:
-  void buildShapes(const Placement& placement, b2Body* body) override;
+  void buildShapes(const Placement& placement) override;
   float radius_;
 };
 
@@ -212,7 +214,7 @@ class PolygonCollider2D final : public Collider2D {
   const std::vector<Vec2>& points() const { return points_; }
   void setPoints(std::vector<Vec2> points);
  private:
-  void buildShapes(const Placement& placement, b2Body* body) override;
+  void buildShapes(const Placement& placement) override;
   std::vector<Vec2> points_;
 };
 
@@ -225,19 +227,25 @@ struct JointLimits {
 // recreated when that happens.
 class Joint2D : public Component {
  public:
+  ~Joint2D() override;
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
   Rigidbody2D* connectedBody() const { return connected_.get(); }
   void setConnectedBody(Rigidbody2D* body);
 
+  // The solver's joint, while it exists.
+  struct Native;
+
  protected:
-  explicit Joint2D(Rigidbody2D* connected) : connected_(connected) {}
-  // Makes the Box2D joint between the two live bodies; returns null when it cannot.
-  virtual b2Joint* make(b2Body* own, b2Body* other) = 0;
+  explicit Joint2D(Rigidbody2D* connected);
+  // Makes the solver's joint (native().joint) between the two live bodies.
+  virtual void make(Rigidbody2D& own, Rigidbody2D& other) = 0;
   virtual void connectedBodyChanged() {}
   void remake();
   PhysicsWorld& world() const;
-  b2Joint* joint_ = nullptr;
+  Native& native() const;
+  // Whether the solver's joint exists.
+  bool made() const;
 
  private:
   friend class PhysicsWorld;
@@ -247,6 +255,7 @@ class Joint2D : public Component {
   void create();
   void release();
 
+  std::unique_ptr<Native> native_;
   Ref<Rigidbody2D> connected_;
   bool enabled_ = true;
   bool pending_ = false;
@@ -270,7 +279,7 @@ class HingeJoint2D final : public Joint2D {
   float jointSpeed() const;  // degrees per second
 
  private:
-  b2Joint* make(b2Body* own, b2Body* other) override;
+  void make(Rigidbody2D& own, Rigidbody2D& other) override;
   void connectedBodyChanged() override { referenceKnown_ = false; }
 
   Vec2 anchor_;
@@ -292,7 +301,7 @@ class DistanceJoint2D final : public Joint2D {
   void setDistance(float distance);
 
  private:
-  b2Joint* make(b2Body* own, b2Body* other) override;
+  void make(Rigidbody2D& own, Rigidbody2D& other) override;
 
   Vec2 anchor_, connectedAnchor_;
   float distance_;

@@ -1,13 +1,11 @@
 #include "engine/physics/physics_world.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/physics/physics.h"
+#include "engine/physics/internal/box2d.h"
 
 namespace qv {
 
@@ -84,35 +82,35 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
 
   // Box2D takes joints down with their bodies: forget ours before the pointer dangles.
   void SayGoodbye(b2Joint* joint) override {
-    if (uintptr_t p = joint->GetUserData().pointer) reinterpret_cast<Joint2D*>(p)->joint_ = nullptr;
+    if (uintptr_t p = joint->GetUserData().pointer) reinterpret_cast<Joint2D*>(p)->native_->joint = nullptr;
   }
   void SayGoodbye(b2Fixture*) override {}
 };
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
-    : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))), impl_(std::make_unique<Impl>()) {
+    : engine_(engine), native_(std::make_unique<Native>(*this)), impl_(std::make_unique<Impl>()) {
   impl_->owner = this;
   matrix_.fill(0xffffffffu);
-  world_->SetContactListener(impl_.get());
-  world_->SetContactFilter(impl_.get());
-  world_->SetDestructionListener(impl_.get());
+  native_->world.SetContactListener(impl_.get());
+  native_->world.SetContactFilter(impl_.get());
+  native_->world.SetDestructionListener(impl_.get());
   // Fighters are held still by move requests; a sleeping body would drop them.
-  world_->SetAllowSleeping(false);
+  native_->world.SetAllowSleeping(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
-  world_->SetContactListener(nullptr);
-  world_->SetDestructionListener(nullptr);
+  native_->world.SetContactListener(nullptr);
+  native_->world.SetDestructionListener(nullptr);
 }
 
 Vec2 PhysicsWorld::gravity() const {
-  b2Vec2 g = world_->GetGravity();
+  b2Vec2 g = native_->world.GetGravity();
   return {g.x, g.y};
 }
 
 void PhysicsWorld::setGravity(Vec2 g) {
   if (!isFinite(g)) return;
-  world_->SetGravity({g.x, g.y});
+  native_->world.SetGravity({g.x, g.y});
 }
 
 void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
@@ -134,30 +132,35 @@ void PhysicsWorld::setAllLayersCollide(bool collide) {
 }
 
 void PhysicsWorld::refilter(Collider2D& c) {
-  for (b2Fixture* f : c.fixtures_) f->Refilter();
+  for (b2Fixture* f : c.native_->fixtures) f->Refilter();
 }
 
-int PhysicsWorld::bodyCount() const { return world_->GetBodyCount(); }
+int PhysicsWorld::bodyCount() const { return native_->world.GetBodyCount(); }
 
-b2Body* PhysicsWorld::createStaticBody(Vec2 p, float degrees) {
+PhysicsWorld::Native& PhysicsWorld::native() { return *native_; }
+
+PhysicsWorld::Native::Native(PhysicsWorld& owner) : owner(owner), world(b2Vec2(0, -9.81f)) {}
+
+b2Body* PhysicsWorld::Native::createStaticBody(Vec2 p, float degrees) {
   b2BodyDef def;
   def.type = b2_staticBody;
   def.position.Set(p.x, p.y);
   def.angle = degrees * kRad;
-  return world_->CreateBody(&def);
+  return world.CreateBody(&def);
 }
 
-void PhysicsWorld::destroyBody(b2Body* body) {
+void PhysicsWorld::Native::destroyBody(b2Body* body) {
   for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) forgetFixture(f);
-  world_->DestroyBody(body);
+  world.DestroyBody(body);
 }
 
-void PhysicsWorld::forgetFixture(b2Fixture* f) {
+void PhysicsWorld::Native::forgetFixture(b2Fixture* f) {
+  Impl& impl = *owner.impl_;
   // A fixture leaving ends its triggers now, for the parties still alive.
-  for (auto it = impl_->triggers.begin(); it != impl_->triggers.end();) {
+  for (auto it = impl.triggers.begin(); it != impl.triggers.end();) {
     if (it->fa == f || it->fb == f) {
-      if (!engine_.unloading()) impl_->events.push_back({it->a, it->b, false, true, {}, {}, {}});
-      it = impl_->triggers.erase(it);
+      if (!owner.engine_.unloading()) impl.events.push_back({it->a, it->b, false, true, {}, {}, {}});
+      it = impl.triggers.erase(it);
     } else {
       ++it;
     }
@@ -186,7 +189,7 @@ Collider2D* PhysicsWorld::overlapPoint(Vec2 point, uint32_t layerMask) const {
   b2AABB box;
   box.lowerBound = q.p - b2Vec2(0.001f, 0.001f);
   box.upperBound = q.p + b2Vec2(0.001f, 0.001f);
-  world_->QueryAABB(&q, box);
+  native_->world.QueryAABB(&q, box);
   Collider2D* best = nullptr;
   int64_t bestRank = 0;
   for (Collider2D* c : q.hits) {
@@ -212,13 +215,13 @@ void PhysicsWorld::step(float dt) {
   for (Rigidbody2D* b : bodies_) b->settleMass();
   applyEffectors(dt);
   beforeSolve(dt);
-  world_->Step(dt, velocityIterations, positionIterations);
+  native_->world.Step(dt, velocityIterations, positionIterations);
   afterSolve();
   dispatchEvents();
 }
 
 void PhysicsWorld::stepSolverOnly(float dt) {
-  world_->Step(dt, velocityIterations, positionIterations);
+  native_->world.Step(dt, velocityIterations, positionIterations);
   impl_->events.clear();
 }
 
@@ -233,7 +236,7 @@ void PhysicsWorld::applyEffectors(float dt) {
       Collider2D* other = side == 0 ? t.b.get() : t.a.get();
       if (!area || !other || !area->isTrigger() || !area->object().activeInHierarchy()) continue;
       Rigidbody2D* body = other->attachedBody();
-      if (!body || !body->box2d() || body->type() != BodyType::Dynamic) continue;
+      if (!body || !body->native().body || body->type() != BodyType::Dynamic) continue;
       uint32_t bit = 1u << body->object().layer();
       if (auto* pe = area->object().get<PointEffector2D>(); pe && pe->enabled && (pe->colliderMask & bit)) {
         if (std::find(pushed.begin(), pushed.end(), std::make_pair<Component*, Rigidbody2D*>(pe, std::move(body))) ==
@@ -263,7 +266,7 @@ void PhysicsWorld::applyEffectors(float dt) {
 
 void PhysicsWorld::beforeSolve(float dt) {
   for (Rigidbody2D* rb : bodies_) {
-    b2Body* b = rb->body_;
+    b2Body* b = rb->native_->body;
     if (!b || !b->IsEnabled()) continue;
     int bits = rb->settings_.constraints;
     if (rb->hasMoveTarget_ || rb->hasRotationTarget_) {
@@ -311,7 +314,7 @@ void PhysicsWorld::beforeSolve(float dt) {
 
 void PhysicsWorld::afterSolve() {
   for (Rigidbody2D* rb : bodies_) {
-    b2Body* b = rb->body_;
+    b2Body* b = rb->native_->body;
     if (!b || !b->IsEnabled()) continue;
     if (rb->overridden_) {
       rb->overridden_ = false;

@@ -12,10 +12,6 @@
 #include "engine/handle.h"
 #include "engine/math.h"
 
-class b2World;
-class b2Body;
-class b2Fixture;
-
 namespace qv {
 
 class Engine;
@@ -49,30 +45,32 @@ class PhysicsWorld {
   // Only Box2D's own step of the same world, nothing of ours around it: the benchmarks' baseline.
   void stepSolverOnly(float dt);
   int bodyCount() const;
-  b2World& box2d() { return *world_; }
   float lastStepDt() const { return lastDt_; }
 
-  // Engine-internal.
+  // The solver's world, complete only inside the engine's physics (engine/physics/internal/box2d.h).
+  struct Native;
+  Native& native();
+
+ private:
+  friend class Rigidbody2D;
+  friend class Collider2D;
+  friend class Joint2D;
+  struct Impl;
+
   Engine& engine() { return engine_; }
-  b2Body* createStaticBody(Vec2 position, float degrees);
-  void destroyBody(b2Body* body);
   void addCollider(Collider2D& c);
   void removeCollider(Collider2D& c);
   void addBody(Rigidbody2D& b);
   void removeBody(Rigidbody2D& b);
   void queueJoint(Joint2D& j);
   void refilter(Collider2D& c);
-  void forgetFixture(b2Fixture* fixture);  // a fixture about to be destroyed: its events die with it
-  struct Impl;
-
- private:
   void applyEffectors(float dt);
   void beforeSolve(float dt);
   void afterSolve();
   void dispatchEvents();
 
   Engine& engine_;
-  std::unique_ptr<b2World> world_;
+  std::unique_ptr<Native> native_;  // before impl_: the world goes after its listeners
   std::unique_ptr<Impl> impl_;
   std::array<uint32_t, 32> matrix_;
   std::vector<Rigidbody2D*> bodies_;

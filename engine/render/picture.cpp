@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/log.h"
@@ -14,6 +15,15 @@ Color Picture::pixelFromTop(int x, int row) const {
   uint32_t p = argb[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(x)];
   auto channel = [p](int shift) { return static_cast<float>((p >> shift) & 0xff) / 255.0f; };
   return {channel(16), channel(8), channel(0), channel(24)};
+}
+
+void Picture::setPixelFromTop(int x, int row, Color color) {
+  if (x < 0 || row < 0 || x >= width || row >= height) return;
+  auto channel = [](float v, int shift) {
+    return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f) << shift;
+  };
+  argb[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
+      channel(color.a, 24) | channel(color.r, 16) | channel(color.g, 8) | channel(color.b, 0);
 }
 
 std::optional<Picture> loadPicture(const std::string& path) {
@@ -41,6 +51,17 @@ std::optional<Picture> loadPicture(const std::string& path) {
   SDL_UnlockSurface(converted);
   SDL_FreeSurface(converted);
   return image;
+}
+
+bool savePicture(const Picture& picture, const std::string& path) {
+  // SDL reads the pixels in place; it does not change them.
+  void* pixels = const_cast<uint32_t*>(picture.argb.data());
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, picture.width, picture.height, 32, picture.width * 4,
+                                                            SDL_PIXELFORMAT_ARGB8888);
+  bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+  if (!ok) logError("image " + path + " not written: " + SDL_GetError());
+  SDL_FreeSurface(surface);
+  return ok;
 }
 
 }  // namespace qv

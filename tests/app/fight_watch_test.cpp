@@ -21,14 +21,16 @@ namespace {
 // The game from its splash to a quick-started duel against the computer.
 struct Duel {
   Engine engine;
-  Duel() {
+  explicit Duel(int lifeBars = 0) {
     setLogLevel(LogLevel::Error);
     Engine::resetStatics();
     gameRandom().reseed(2);
     Screen::setSize(1920, 1080);
     engine.setSettings(Settings::inMemory());
     addGameScenes(engine);
-    setQuickStart({"duel", 1});
+    QuickStart choices{"duel", 1};
+    choices.lifeBars = lifeBars;
+    setQuickStart(choices);
     engine.loadScene(0);
   }
   ~Duel() {
@@ -61,7 +63,7 @@ struct Duel {
 
 TEST(FightWatch, TellsALifeKnockoutFromAFallAndAFightOutOfTime) {
   {
-    Duel d;
+    Duel d(1);  // with life bars off an empty life ends nothing
     FightWatch w(9000);
     ASSERT_TRUE(d.watch(w, 3000, [&](uint64_t step) {
       if (step == 20) lifeBarOf(d.engine, "Perso")->Hp = 0;

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "binary_support.h"
 
 namespace {
@@ -50,6 +52,23 @@ TEST(Host, TouchesFromTheScriptDriveTheScene) {
   std::string script = dir.file("drag.txt", "10 down 0 1100 300\n20 move 0 500 400\n");
   ASSERT_EQ(run(common + " --input " + script + " --trace " + dragged).exitCode, 0);
   EXPECT_NE(slurp(still), slurp(dragged));
+}
+
+// A hold presses a stick's middle and drags to the point, so even a floating stick (which comes to
+// rest under a new finger) is deflected toward it.
+TEST(Host, AHoldOnAStickDeflectsItTowardThePoint) {
+  TempDir dir;
+  std::string trace = dir.file("hold.jsonl");
+  std::string script = dir.file("hold.txt", "200 hold \"Left Joystick\" 1 0.8 0.3\n");
+  Result r = run("--headless --start two-players --steps 240 --trace-every 240 --log-level error --settings " +
+                 dir.file("s.db") + " --input " + script + " --trace " + trace);
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  auto line = nlohmann::json::parse(slurp(trace).substr(0, slurp(trace).find('\n')));
+  auto stick = line["joysticks"][0];
+  EXPECT_EQ(stick["name"], "Left Joystick");
+  EXPECT_TRUE(stick["IsTouching"]);
+  EXPECT_NEAR(stick["inputVector"]["x"].get<double>(), 0.234, 0.01);
+  EXPECT_NEAR(stick["inputVector"]["y"].get<double>(), 0.088, 0.01);
 }
 
 TEST(Host, ScreenshotIsWrittenHeadless) {

@@ -25,8 +25,8 @@ TEST(Options, DefaultsWithNoArguments) {
   EXPECT_EQ(o.screenW, 1920);
   EXPECT_EQ(o.windowH, 720);
   EXPECT_EQ(o.traceEvery, 1);
-  EXPECT_EQ(o.aiLevel, -1);
-  EXPECT_EQ(o.lifeBars, -1);
+  EXPECT_EQ(o.quick.aiLevel, -1);
+  EXPECT_EQ(o.quick.lifeBars, -1);
   EXPECT_EQ(o.logLevel, "info");
 }
 
@@ -65,14 +65,14 @@ TEST(Options, GoodCommandLines) {
       {{"--start", "duel", "--ai-level", "9", "--weapon-blue", "0", "--weapon-red", "31", "--map", "7",
         "--life-bars", "off", "--left-handed", "on", "--blue-ai", "1"},
        [](const Options& o) {
-         EXPECT_EQ(o.start, "duel");
-         EXPECT_EQ(o.aiLevel, 9);
-         EXPECT_EQ(o.weaponBlue, 0);
-         EXPECT_EQ(o.weaponRed, 31);
-         EXPECT_EQ(o.map, 7);
-         EXPECT_EQ(o.lifeBars, 0);
-         EXPECT_EQ(o.leftHanded, 1);
-         EXPECT_EQ(o.blueAi, 1);
+         EXPECT_EQ(o.quick.start, "duel");
+         EXPECT_EQ(o.quick.aiLevel, 9);
+         EXPECT_EQ(o.quick.weaponBlue, 0);
+         EXPECT_EQ(o.quick.weaponRed, 31);
+         EXPECT_EQ(o.quick.map, 7);
+         EXPECT_EQ(o.quick.lifeBars, 0);
+         EXPECT_EQ(o.quick.leftHanded, 1);
+         EXPECT_EQ(o.quick.blueAi, 1);
        }},
       {{"--screenshot", "shot.png", "--screenshot-step", "10", "--screenshot-step", "20"},
        [](const Options& o) {

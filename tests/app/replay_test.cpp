@@ -16,10 +16,10 @@ Replay sample() {
   r.start.screenW = 1280;
   r.start.screenH = 720;
   r.start.scene = "Main Menu";
-  r.start.start = "duel";
-  r.start.aiLevel = 9;
-  r.start.blueAi = 3;
-  r.start.lifeBars = 0;
+  r.start.quick.start = "duel";
+  r.start.quick.aiLevel = 9;
+  r.start.quick.blueAi = 3;
+  r.start.quick.lifeBars = 0;
   r.start.hashEvery = 10;
   r.inputs = {
       {InputMoment::BeforeFrame, 3, {InputKind::Down, 0, 0.1f, 1e-7f}},

@@ -87,9 +87,31 @@ TEST(Tournament, FightsAreQuickStartedDuelsWithTheMatchsLevelsAndSeed) {
   EXPECT_EQ(valueOf("--seed"), "77");
   EXPECT_NE(std::find(args.begin(), args.end(), "--fight-result"), args.end());
   EXPECT_EQ(std::find(args.begin(), args.end(), "--weapon-blue"), args.end()) << "not given, not passed";
-  o.weaponBlue = 2;
+  o.quick.weaponBlue = 2;
   args = fightArguments(o, {3, 8}, 77);
   EXPECT_EQ(valueOf("--weapon-blue"), "2");
+}
+
+TEST(Tournament, OverRandomMapsEachFightGetsADrawnMapAndTheLifeBarsAsked) {
+  Options o;
+  o.quick.map = 21;
+  for (int lifeBars : {0, 1}) {
+    o.quick.lifeBars = lifeBars;
+    bool cage = false;
+    for (uint64_t seed = 0; seed < 400; ++seed) {
+      auto args = fightArguments(o, {5, 5}, seed);
+      auto map = std::find(args.begin(), args.end(), "--map");
+      ASSERT_NE(map, args.end());
+      int n = std::stoi(*(map + 1));
+      EXPECT_EQ(n, mapForFight(seed, lifeBars == 1)) << "the table groups fights by the map they were given";
+      EXPECT_NE(n, 21);
+      cage = cage || n == 22;
+      auto bars = std::find(args.begin(), args.end(), "--life-bars");
+      ASSERT_NE(bars, args.end());
+      EXPECT_EQ(*(bars + 1), lifeBars ? "on" : "off");
+    }
+    EXPECT_EQ(cage, lifeBars == 1) << "the cage only with life bars";
+  }
 }
 
 TEST(Tournament, TheBinaryPlaysFightsInParallelAndPrintsTheTable) {

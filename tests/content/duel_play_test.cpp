@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "duel_play_fixture.h"
+#include "tests/support/duel_scene.h"
 #include "core/duel_end.h"
 #include "core/end_panels.h"
+#include "core/visual_state.h"
 #include "engine/physics/physics.h"
 #include "fighter/to_get_all_joints.h"
 #include "weapons/sword.h"
@@ -56,7 +57,7 @@ TEST(DuelPlay, RedFallingOntoTheKillZoneGoesLimpAndTheWinPanelShows) {
   EXPECT_FALSE(red.get<ToGetAllJoints>()->hingeJoints.empty()) << "limp: its joints were let go";
   EXPECT_TRUE(duel.probe("winPanel"));
   EXPECT_FALSE(duel.probe("losePanel"));
-  EXPECT_EQ(duel.probe("endMessage")["text"], "You Wins!");
+  EXPECT_EQ(duel.probe("endMessage")["text"], "You Win!");
   EXPECT_EQ(GameManager::instance->GaucheVictory, 1);
 }
 
@@ -72,6 +73,13 @@ TEST(DuelPlay, LevelNineComputerBeatsAnIdleBlueFighterAndTheReplayReloadsTheFigh
   EXPECT_EQ(duel.probe("endMessage")["text"], "You Lose!");
   EXPECT_TRUE(duel.probe("endMessage")["shown"]);
   EXPECT_TRUE(duel.probe("losePanel"));
+
+  // The loser stays down and the computer stops fighting.
+  EXPECT_TRUE(duel.controller("bout2").standingDown());
+  Vec2 redHand = duel.object("bout2").position().xy();
+  duel.steps(150);
+  EXPECT_LT(duel.object("Corps").position().y, 1.2f) << "the knocked-out fighter lies on the ground";
+  EXPECT_LT((duel.object("bout2").position().xy() - redHand).length(), 1.5f) << "the winner no longer attacks";
 
   Ref<GameObject> oldBlue = &duel.object("Perso");
   duel.object("LosePanel").get<LosePanelScript>()->replay();
@@ -95,6 +103,31 @@ TEST(DuelPlay, ComputerAgainstComputerEndsInAKnockoutAndTheStrongerSideWinsMost)
     if (end->knockedOut == "Perso 2") ++nineWins;
   }
   EXPECT_GE(nineWins, 6);
+}
+
+TEST(DuelPlay, TheScoresCountTheWinsOfBothSidesAcrossReplays) {
+  QuickStart start = swordDuel("two-players");
+  start.lifeBars = 1;
+  DuelPlay duel(start);
+  auto finish = [&](const char* loser, const char* panel) {
+    duel.fightFor(120);
+    lifeBarOf(duel.engine, loser)->Hp = 0;
+    duel.steps(2);
+    ASSERT_TRUE(duel.engine.findBehaviour<DuelEnd>()->ended);
+    if (std::string(panel) == "WinPanel")
+      duel.object(panel).get<DuelWinPanel>()->replay();
+    else
+      duel.object(panel).get<LosePanelScript>()->replay();
+    duel.steps(2);
+    duel.fightStart = duel.engine.stepCount();
+  };
+  EXPECT_EQ(textOf(duel.object("ScoreGauche")), "0");
+  finish("Perso 2", "WinPanel");
+  EXPECT_EQ(textOf(duel.object("ScoreGauche")), "1");
+  EXPECT_EQ(textOf(duel.object("ScoreDroite")), "0");
+  finish("Perso", "LosePanel");
+  EXPECT_EQ(textOf(duel.object("ScoreGauche")), "1");
+  EXPECT_EQ(textOf(duel.object("ScoreDroite")), "1");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "../engine/test_support.h"
-#include "../fighter/duel_fixture.h"
+#include "tests/support/duel_scene.h"
 #include "content/fighter_template.h"
 #include "content/layers.h"
 #include "content/scenes.h"
@@ -96,7 +96,7 @@ TEST(Content, TheTraceShowsTheChoicesTheFightersAndTheSticks) {
   duel.steps(1);
   auto gm = gameManagerProbe(duel.engine);
   EXPECT_EQ(gm["OnePlayer"], false);
-  EXPECT_EQ(gm["map"], 21);
+  EXPECT_EQ(gm["map"], 0);  // the test duel's field
   EXPECT_EQ(gm["TransitionTimerFight"], 0);
 
   auto fighters = fightersProbe(duel.engine);

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "duel_play_fixture.h"
+#include "tests/support/duel_scene.h"
 #include "fighter/jambe.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 #include "core/button_pulse.h"
 #include "core/camera_fit.h"
 #include "core/camera_follow.h"
-#include "match_fixture.h"
+#include "tests/support/match.h"
 
 namespace qv {
 namespace {

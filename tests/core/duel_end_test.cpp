@@ -19,7 +19,7 @@ struct Fight {
   Engine engine;
   bool onePlayer;
 
-  explicit Fight(bool onePlayerMode) : onePlayer(onePlayerMode) {
+  explicit Fight(bool onePlayerMode, bool lifeBars = true) : onePlayer(onePlayerMode) {
     Engine::resetStatics();
     engine.addScene("Splash", [](Engine&) {});
     engine.addScene("Menu", [](Engine&) {});
@@ -27,6 +27,7 @@ struct Fight {
     engine.loadScene(2);
     engine.runFrame(0);
     gm().OnePlayer = onePlayer;
+    gm().HealthBar = lifeBars;
   }
   ~Fight() { Engine::resetStatics(); }
 
@@ -50,7 +51,7 @@ struct Fight {
       auto& link = e.create(name).add<HealthBarEnemies>();
       GameObject& frame = e.create("Frame");
       link.enemiesHp = &e.create("Fill", &frame).add<barre>();
-      frame.setActive(false);  // life bars off: the lives still count
+      frame.setActive(false);  // hidden bars still count the lives
     }
     e.create("GameSetup").add<DuelEnd>().WinPanel = &win;
   }
@@ -70,7 +71,7 @@ TEST(DuelEnd, RedKnockedOutAgainstTheComputerShowsTheWinAndCountsIt) {
   EXPECT_FALSE(f.object("WinPanel").activeSelf());
   f.life("Perso 2").Hp = 0;
   f.steps(1);
-  EXPECT_EQ(f.message(), "You Wins!");
+  EXPECT_EQ(f.message(), "You Win!");
   EXPECT_TRUE(isDrawn(f.object("EndMessage")));
   EXPECT_TRUE(f.object("WinPanel").activeSelf());
   EXPECT_FALSE(f.object("LosePanel").activeSelf());
@@ -80,7 +81,7 @@ TEST(DuelEnd, RedKnockedOutAgainstTheComputerShowsTheWinAndCountsIt) {
 
   f.life("Perso").Hp = 0;  // a later knockout changes nothing: the game is over
   f.steps(5);
-  EXPECT_EQ(f.message(), "You Wins!");
+  EXPECT_EQ(f.message(), "You Win!");
   EXPECT_EQ(f.gm().nombreParty, 1);
 }
 
@@ -105,6 +106,39 @@ TEST(DuelEnd, BlueKnockedOutByTwoPlayersRaisesTheDefeatAndWaitsForItsButtons) {
   EXPECT_EQ(GameManager::countkills, 0);
   EXPECT_EQ(f.gm().DroiteVictory, 1);  // the match goes on across replays
   EXPECT_FALSE(f.object("LosePanel").activeSelf());
+}
+
+TEST(DuelEnd, WithLifeBarsOffOnlyTheFallEndsTheDuel) {
+  Fight f(true, false);
+  f.life("Perso 2").Hp = -0.4f;  // blows went on taking life
+  f.life("Perso").Hp = 0;
+  f.steps(5);
+  EXPECT_FALSE(f.engine.findBehaviour<DuelEnd>()->ended);
+  EXPECT_FALSE(f.object("WinPanel").activeSelf());
+  EXPECT_FALSE(f.object("LosePanel").activeSelf());
+
+  f.object("Perso").get<HealthBarEnemies>()->fellOut = true;
+  f.steps(1);
+  EXPECT_EQ(f.engine.findBehaviour<DuelEnd>()->knockedOut, "Perso");
+  EXPECT_EQ(f.message(), "You Lose!");
+  EXPECT_TRUE(f.object("LosePanel").activeSelf());
+  EXPECT_EQ(f.gm().DroiteVictory, 1);
+}
+
+TEST(DuelEnd, LifeBarsOffStillEndOnLifeOutsideTheDuels) {
+  struct Case {
+    Mode mode;
+    bool lifeBars;
+    bool ringOutOnly;
+  };
+  for (Case c : {Case{Mode::Duel, false, true}, Case{Mode::TwoPlayerDuel, false, true}, Case{Mode::OnlineDuel, false, true},
+                 Case{Mode::Duel, true, false}, Case{Mode::Campaign, false, false},
+                 Case{Mode::TerrainSurvival, false, false}, Case{Mode::KillCountSurvival, false, false}}) {
+    GameManager gm;
+    gm.setMode(c.mode);
+    gm.HealthBar = c.lifeBars;
+    EXPECT_EQ(ringOutOnly(gm), c.ringOutOnly) << modeName(c.mode) << " bars " << c.lifeBars;
+  }
 }
 
 TEST(DuelEnd, WinPanelGoesHome) {

@@ -82,9 +82,10 @@ TEST(FightSetUp, TheChosenMapIsPlayedOnTheArena) {
   Fight f([](GameManager& gm) { gm.map = 7; });
   EXPECT_EQ(f.setup().RandomMap, 7);
   EXPECT_EQ(f.setup().MapSelection, 7);
-  GameObject& ground = *f.object("Arena 00").findInChildren("Ground");
-  EXPECT_TRUE(ground.compareTag("sol"));
-  EXPECT_EQ(ground.layer(), 10);
+  GameObject* platform = f.object("Arena 07").findInChildren("Platform");
+  ASSERT_NE(platform, nullptr);
+  EXPECT_TRUE(platform->compareTag("sol"));
+  EXPECT_EQ(platform->layer(), 10);
 }
 
 TEST(FightSetUp, TheFightersAreHeldForCountMinusOneSteps) {

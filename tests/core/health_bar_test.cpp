@@ -5,7 +5,7 @@
 #include "core/visual_state.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/text_label.h"
-#include "match_fixture.h"
+#include "tests/support/match.h"
 
 namespace qv {
 namespace {
@@ -19,6 +19,7 @@ struct Bars {
 
   explicit Bars(std::function<void(GameManager&)> choices = {})
       : m([this, choices](Engine& e, GameManager& gm) {
+          gm.HealthBar = true;
           if (choices) choices(gm);
           GameObject& message = e.create("EndMessage");
           message.add<SpriteRenderer>().shown = false;
@@ -108,8 +109,21 @@ TEST(HealthBar, RedKnockoutAloneEndsNothingHere) {
   EXPECT_FLOAT_EQ(bars.red->Hp, -0.2f);  // no clamping of the Red life
 }
 
+TEST(HealthBar, DuelWithLifeBarsOffIsNotEndedByAnEmptyLife) {
+  Bars bars([](GameManager& gm) {
+    gm.setMode(Mode::Duel);
+    gm.HealthBar = false;
+  });
+  bars.blue->Hp = -0.3f;
+  bars.m.steps(3);
+  EXPECT_FLOAT_EQ(bars.blue->Hp, -0.3f);
+  EXPECT_FALSE(isDrawn(bars.message()));
+  EXPECT_FALSE(bars.losePanelUp());
+  EXPECT_FALSE(bars.blue->STOP);
+}
+
 TEST(HealthBar, TwoPlayerSurvivalEndsWithoutTheMessage) {
-  Bars bars([](GameManager& gm) { gm.TwoPlayerSurvival = true; });
+  Bars bars([](GameManager& gm) { gm.setMode(Mode::TwoPlayerTerrainSurvival); });
   bars.blue->Hp = 0;
   bars.m.steps(1);
   EXPECT_FALSE(isDrawn(bars.message()));
@@ -123,8 +137,8 @@ TEST(HealthBar, EndMessageTextsByModeAndFighter) {
     bool onePlayer;
     const char* text;
   };
-  for (const Case& c : {Case{"Perso", true, "You Lose!"}, Case{"Perso 2", true, "You Wins!"},
-                        Case{"Perso", false, "Player 2 wins!"}, Case{"Perso 2", false, "player 1 wins!"}}) {
+  for (const Case& c : {Case{"Perso", true, "You Lose!"}, Case{"Perso 2", true, "You Win!"},
+                        Case{"Perso", false, "Player 2 wins!"}, Case{"Perso 2", false, "Player 1 wins!"}}) {
     Bars bars([&c](GameManager& gm) { gm.OnePlayer = c.onePlayer; });
     bars.m.steps(1);
     bars.blue->CheckWinner(bars.m.object(c.fighter));

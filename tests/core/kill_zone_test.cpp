@@ -11,7 +11,7 @@
 #include "engine/random.h"
 #include "engine/scene/sprite.h"
 #include "fighter/to_get_all_joints.h"
-#include "match_fixture.h"
+#include "tests/support/match.h"
 
 namespace qv {
 namespace {
@@ -20,9 +20,10 @@ namespace {
 struct Pit {
   test::Match m;
 
-  explicit Pit(bool killCount = false)
-      : m([killCount](Engine& e, GameManager& gm) {
+  explicit Pit(bool killCount = false, bool lifeBars = true)
+      : m([killCount, lifeBars](Engine& e, GameManager& gm) {
           gm.ischeckSurvival = killCount;
+          gm.HealthBar = lifeBars;
           e.physics().setGravity({0, -20});
           GameObject& zone = e.create("KillZone");
           zone.setPosition({0, -10, 0});
@@ -54,6 +55,7 @@ struct Pit {
 
   void drop(const char* name) { m.engine.find(name)->findInChildren("Corps")->body()->setGravityScale(1); }
   float life(const char* name) { return lifeBarOf(m.engine, name)->Hp; }
+  bool fellOut(const char* name) { return m.engine.find(name)->get<HealthBarEnemies>()->fellOut; }
   bool losePanelUp() { return m.object("StartCanvas").child(7)->activeSelf(); }
 };
 
@@ -75,6 +77,23 @@ TEST(KillZone, BlueFighterFallingLosesItsLifeAndRaisesTheLosePanel) {
   EXPECT_EQ(pit.life("Perso"), 0);
   EXPECT_TRUE(pit.losePanelUp());
   EXPECT_TRUE(pit.m.object("Perso bar").activeSelf());
+}
+
+TEST(KillZone, WithLifeBarsOffAPlayerEmptiedByBlowsLosesOnlyByFalling) {
+  Pit pit(false, false);
+  lifeBarOf(pit.m.engine, "Perso")->Hp = -0.5f;
+  pit.drop("Perso 2");
+  pit.m.steps(80);
+  EXPECT_TRUE(pit.fellOut("Perso 2"));
+  EXPECT_FALSE(pit.fellOut("Perso"));
+  EXPECT_FALSE(pit.losePanelUp());
+  EXPECT_FLOAT_EQ(pit.life("Perso"), -0.5f);
+
+  pit.drop("Perso");
+  pit.m.steps(80);
+  EXPECT_TRUE(pit.fellOut("Perso"));
+  EXPECT_EQ(pit.life("Perso"), 0);
+  EXPECT_TRUE(pit.losePanelUp());
 }
 
 TEST(KillZone, KillCountSurvivalCountsEachFallOnceAndKeepsThePlayersLife) {

@@ -9,7 +9,7 @@
 #include "core/weapon_skin_selection.h"
 #include "core/weapons_change_script.h"
 #include "engine/random.h"
-#include "match_fixture.h"
+#include "tests/support/match.h"
 
 namespace qv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "../core/match_fixture.h"
+#include "tests/support/match.h"
 #include "core/health_bar.h"
 #include "engine/physics/physics.h"
 #include "engine/random.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../core/match_fixture.h"
+#include "tests/support/match.h"
 #include "engine/scene/camera.h"
 #include "fighter/camera_framing.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "../core/match_fixture.h"
+#include "tests/support/fighter_rig.h"
+#include "tests/support/match.h"
 #include "core/health_bar.h"
 #include "core/health_bar_enemies.h"
 #include "engine/physics/physics.h"
@@ -23,25 +24,17 @@ struct Strike {
       : m([this](Engine& e, GameManager&) {
           e.physics().setGravity({0, 0});
           e.physics().setLayersCollide(11, 11, false);  // the parts overlap: keep them apart
-          GameObject& red = e.create("Perso 2");
+          GameObject& red = test::addFighterRoot(e, FighterSide::Red);
           for (auto [name, tag] : {std::pair{"Tete (3)", "tete"}, {"Corps d", "pointfaible"}, {"Bras d", "membre"},
-                                   {"bout2", "red"}}) {
-            GameObject& part = e.create(name, &red);
-            part.setTag(tag);
-            part.setLayer(11);
-            part.setPosition({2, 0, 0});
-            part.add<Rigidbody2D>(Rigidbody2D::Settings{BodyType::Dynamic, 1, 0, 0, 0});
-            part.add<CircleCollider2D>(0.1f);
-          }
+                                   {"bout2", "red"}})
+            test::addFloatingBody(test::addBodyPart(e, &red, name, FighterSide::Red, tag), {2, 0});
           redLife = &e.create("Fill").add<barre>();
           red.add<HealthBarEnemies>().enemiesHp = redLife;
 
-          GameObject& blue = e.create("Perso");
+          GameObject& blue = test::addFighterRoot(e, FighterSide::Blue);
           GameObject& bout = e.create("bout", &blue);
           hand = &bout.add<PlayerDirection>();
-          GameObject& sword = e.create("Sword1", &blue);
-          sword.setTag("arme");
-          sword.setLayer(9);
+          GameObject& sword = test::addWeaponPart(e, &blue, "Sword1", FighterSide::Blue);
           sword.add<Rigidbody2D>(Rigidbody2D::Settings{BodyType::Kinematic});
           blade = &sword.add<WeaponCollisionManager>();
           blade->BlueObject = true;
@@ -67,6 +60,13 @@ struct Strike {
   Vec2 velocity(const char* part) { return m.object(part).body()->velocity(); }
 };
 
+TEST(HitResolution, TagsNameTheirBodyParts) {
+  for (auto [tag, part] : {std::pair{"tete", BodyPart::Head}, {"membre", BodyPart::Limb},
+                           {"pointfaible", BodyPart::WeakPoint}, {"arme", BodyPart::Weapon},
+                           {"Tete", BodyPart::Other}, {"", BodyPart::Other}, {"Untagged", BodyPart::Other}})
+    EXPECT_EQ(bodyPartOf(tag), part) << '"' << tag << '"';
+}
+
 TEST(HitResolution, DamageDependsOnTheBodyPartOnlyNotOnTheSpeed) {
   struct Case {
     const char* part;
@@ -85,9 +85,7 @@ TEST(HitResolution, DamageDependsOnTheBodyPartOnlyNotOnTheSpeed) {
 
 TEST(HitResolution, BladeNeverHurtsItsOwnSide) {
   Strike s;
-  GameObject& own = s.m.engine.create("Corps");
-  own.setTag("pointfaible");
-  own.setLayer(8);
+  GameObject& own = test::addBodyPart(s.m.engine, nullptr, "Corps", FighterSide::Blue, "pointfaible");
   Collision c;
   c.object = &own;
   c.points = {{1, 0}};

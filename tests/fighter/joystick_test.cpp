@@ -101,7 +101,7 @@ TEST(Joystick, AFixedStickStaysWhileTheFingerLeavesItAndReleaseZeroesItAtOnce) {
   EXPECT_NEAR(s.left().inputVector.y, 0.17678f, 1e-4);
   EXPECT_EQ(s.left().backgroundPosition(), place);
   auto* knob = s.left().object().child(1)->get<RectTransform>();
-  EXPECT_NEAR(knob->anchoredPosition.x, 0.17678f * 300 / 4, 1e-3);
+  EXPECT_NEAR(knob->anchoredPosition.x, 0.17678f * 300 / s.left().joystickHandleDistance, 1e-3);
   s.up(1, centre + Vec2{400, 400});
   EXPECT_EQ(s.left().inputVector, Vec3{});
   EXPECT_EQ(knob->anchoredPosition, Vec2{});
@@ -118,6 +118,26 @@ TEST(Joystick, AFloatingStickFollowsTheFingerButStaysOnItsHalf) {
   for (int i = 0; i < 30; ++i) s.move(1, at += Vec2{-100, -100});
   EXPECT_NEAR(s.left().backgroundPosition().x, 300, 1e-3);
   EXPECT_NEAR(s.left().backgroundPosition().y, 0, 1e-3);
+}
+
+TEST(Joystick, AtFullDeflectionTheKnobReachesTheRingAndAtRestTheStickIsHome) {
+  Sticks s;
+  Vec2 home = s.left().backgroundPosition();
+  Vec2 at = s.centre(s.left()) + Vec2{200, 300};
+  s.down(1, at);
+  s.move(1, at + Vec2{600, 0});
+  auto* knob = s.left().object().child(1)->get<RectTransform>();
+  float ringRadius = s.left().backgroundPixels().x / 2;
+  float knobRadius = knob->size().x / 2;
+  EXPECT_GT(knob->anchoredPosition.length() + knobRadius, 0.85f * ringRadius) << "the push shows on the knob";
+  EXPECT_LE(knob->anchoredPosition.length() + knobRadius, ringRadius);
+  auto* glow = s.left().object().child(0)->get<Graphic>();
+  s.engine.step();  // the touch controller takes the step's touches
+  EXPECT_TRUE(glow->shown) << "pressed";
+  s.up(1, at + Vec2{600, 0});
+  s.engine.step();
+  EXPECT_EQ(s.left().backgroundPosition(), home);
+  EXPECT_FALSE(glow->shown) << "the pressed look ends with the touch";
 }
 
 TEST(Joystick, ANewTouchBringsAFloatingStickUnderTheFinger) {

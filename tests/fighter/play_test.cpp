@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "duel_fixture.h"
+#include "tests/support/duel_scene.h"
 #include "engine/input/touch_input.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../core/match_fixture.h"
+#include "tests/support/match.h"
 #include "core/loadout_markers.h"
 #include "core/menu_markers.h"
 #include "core/screen_fades.h"

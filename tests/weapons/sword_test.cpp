@@ -1,70 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "../core/match_fixture.h"
-#include "engine/physics/physics.h"
-#include "engine/physics/physics_world.h"
-#include "engine/scene/line_renderer.h"
-#include "fighter/jambe.h"
-#include "fighter/joystick.h"
-#include "fighter/player_direction.h"
-#include "weapons/sword.h"
+#include "tests/support/weapon_rig.h"
 
 namespace qv {
 namespace {
 
-// A sword on its own, floating, read from the right stick (one player, right-handed).
-struct SwordRig {
-  // Set by the scene builder, so declared before the match that runs it.
-  Sword* sword = nullptr;
-  RightJoystick* stick = nullptr;
-  LineRenderer* meter = nullptr;
-  GameObject* gas = nullptr;
-  test::Match m;
-
-  explicit SwordRig(bool computer = false)
-      : m([this, computer](Engine& e, GameManager& gm) {
-          gm.OnePlayer = true;
-          e.physics().setGravity({0, 0});
-          stick = &e.create("Right Joystick").add<RightJoystick>();
-          GameObject& fighter = e.create(computer ? "Perso 2" : "Perso");
-          if (computer) {
-            auto& hand = e.create("bout2", &fighter);
-            auto& controller = hand.add<PlayerDirection>();
-            controller.PlayerOneOrTwo = true;
-            controller.AI = true;
-          }
-          GameObject& blade = e.create("Sword1", &fighter);
-          auto& body = blade.add<Rigidbody2D>(Rigidbody2D::Settings{BodyType::Dynamic, 0.6f});
-          blade.add<BoxCollider2D>(Vec2{0.22f, 2.6f});
-          sword = &blade.add<Sword>();
-          sword->PlayerOneOrTwo = computer;
-          sword->rbSword = &body;
-          sword->rightJoystick = stick;
-          gas = &e.create("Gaz", &blade);
-          gas->setActive(false);
-          sword->Gaz = gas;
-          GameObject& charge = e.create("SwordCharge", &blade);
-          meter = &charge.add<LineRenderer>();
-          meter->setPointCount(2);
-          meter->startColor = {0, 1, 1, 1};
-          sword->SwordCharge = meter;
-          sword->Jambe1 = &e.create("Jambe", &fighter);
-          sword->Jambe1->add<Jambe>();
-          sword->Jambe2 = &e.create("Jambe 2", &fighter);
-          sword->Jambe2->add<Jambe>();
-        }) {
-    m.gm->LeftUser = false;  // after the game manager's creation, which defaults it to on
-  }
-
-  void flick(Vec2 aim) {
-    stick->inputVector = {aim.x, aim.y, 0};
-    stick->IsTouching = true;
-    m.steps(1);
-    stick->inputVector = {};
-    stick->IsTouching = false;
-    m.steps(1);
-  }
-};
+using test::SwordRig;
 
 TEST(Sword, MeterRefillsFromSevenTenthsOfASecondAndIsFullAfterTheTenthCall) {
   SwordRig rig;

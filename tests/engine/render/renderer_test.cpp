@@ -147,6 +147,20 @@ TEST_F(OffscreenTest, ScreenshotIsWrittenWithTheOutputSizeAndYUp) {
   EXPECT_COLOR(image->pixelFromTop(100, 0), kBackground);
 }
 
+TEST(Picture, APictureWrittenReadsBackPixelForPixel) {
+  Picture picture{3, 2, std::vector<uint32_t>(6, 0xff000000)};
+  picture.setPixelFromTop(0, 0, {1, 0, 0, 1});
+  picture.setPixelFromTop(2, 1, {0, 0.5f, 1, 1});
+  picture.setPixelFromTop(5, 5, {1, 1, 1, 1});  // outside: ignored
+  std::string path = (std::filesystem::temp_directory_path() / "qv_picture_test.png").string();
+  ASSERT_TRUE(savePicture(picture, path));
+  std::optional<Picture> back = loadPicture(path);
+  std::remove(path.c_str());
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->argb, picture.argb);
+  EXPECT_FALSE(savePicture(picture, "/nonexistent-folder/x.png"));
+}
+
 TEST_F(OffscreenTest, SameListGivesTheSamePixels) {
   Vec2 zigzag[] = {{10, 10}, {60, 120}, {110, 20}, {190, 140}};
   LineStyle style{3, 14, kRed, kGreen, LineJoin::Round, false};

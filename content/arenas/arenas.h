@@ -1,0 +1,38 @@
+// The duel arena families. Each builder makes one arena of its family from a look and a few sizes;
+// the arena table (content/arena_defs.cpp) holds the variants. Every arena has its ground top at
+// y = 0 under the start places, sky up to y 40, parallax hills behind and the abyss below.
+#pragma once
+
+#include "content/arenas/arena_parts.h"
+#include "engine/engine.h"
+
+namespace qv {
+
+// What every family's variant shares.
+struct ArenaStyle {
+  const char* name;     // "Arena NN"
+  ArenaLook look;
+  int seed;             // shapes the hills
+  float killZoneTop;
+};
+
+// Flat ground `width` wide ending in drops.
+Template fieldArena(ArenaStyle style, float width);
+// Two plateaus `width` wide each, a pit `gap` wide between them.
+Template gapArena(ArenaStyle style, float width, float gap);
+// A short ground, floating platforms (2 to 4), one lift and anchor rings.
+Template platformsArena(ArenaStyle style, float width, int platforms);
+// Ground with bounce blocks and jump pads.
+Template bounceArena(ArenaStyle style, float width, int blocks);
+// A solid middle `width` wide between two runs of `blocks` crumbling blocks.
+Template crumbleArena(ArenaStyle style, float width, int blocks);
+// A narrow ground under a long bar that starts turning after three seconds.
+Template windmillArena(ArenaStyle style, float width, float barLength, float turnSpeed);
+// Flat ground under a spawner that drops blocks every `fireTime` seconds.
+Template rockfallArena(ArenaStyle style, float width, float fireTime);
+// A platform crossed by trains, their coming told by the alarms.
+Template stationArena(ArenaStyle style, float width, float trainSpeed);
+// A closed box `width` wide and `height` high: nobody falls out.
+Template cageArena(ArenaStyle style, float width, float height);
+
+}  // namespace qv

@@ -1,0 +1,99 @@
+#include "content/axe.h"
+
+#include "content/weapon_parts.h"
+#include "core/layers.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/sprite.h"
+#include "fighter/destroyer_manager.h"
+#include "fighter/hit_resolution.h"
+#include "modes/montagne.h"
+#include "weapons/hache.h"
+
+namespace qv {
+
+namespace {
+
+constexpr Vec2 kHandle{0.14f, 1.8f};
+constexpr Vec2 kHead{0.8f, 0.6f};
+constexpr Vec2 kHeadAt{0.28f, 0.6f};  // the blade on one side of the haft's top
+constexpr Vec2 kGrip{0, -0.7f};
+constexpr Color kWood{0.55f, 0.36f, 0.18f, 1};
+constexpr Color kSteel{0.78f, 0.8f, 0.85f, 1};
+constexpr Color kEdge{0.95f, 0.96f, 0.98f, 1};
+constexpr Color kDark{0.15f, 0.15f, 0.18f, 1};
+constexpr Color kRock{0.5f, 0.45f, 0.4f, 1};
+constexpr float kRockFoot = 0.2f;  // the unit rock's centre above its origin
+
+// The rock: a unit shape standing on its own origin, scaled up by its Montagne as it grows.
+GameObject& rock(Engine& engine, const WeaponLinks& links, FighterSide side, const AxeTuning& tuning) {
+  GameObject& stone = engine.create(side == FighterSide::Blue ? "Rock 1" : "Rock 2", links.pools.get());
+  stone.setTag("sol");
+  stone.setLayer(layer::kDefault);
+  stone.setLocalScale({0, 0, 0});
+  // Its foot a little below its origin, so a rock raised by an axe held above the ground still meets it.
+  stone.add<BoxCollider2D>(Vec2{1, 1}, Vec2{0, kRockFoot});
+  auto& sprite = stone.add<SpriteRenderer>(
+      polygonShape({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.38f, 0.05f}, {0.12f, 0.5f}, {-0.18f, 0.32f}, {-0.42f, 0}}),
+      Vec2{1, 1}, kRock);
+  sprite.offset = {0, kRockFoot};
+  sprite.outline = {true, {0.25f, 0.22f, 0.2f, 1}, 0.03f};
+  auto& growth = stone.add<Montagne>();
+  growth.HasSound = true;
+  growth.PowerAbility = "rumble";
+  growth.Maxtaille = 0.5f;
+  growth.rationTaille = 2;
+  growth.rationGrossi = 6;
+  stone.add<DestroyerManager>().timeToDesactive = tuning.rockLife;
+  stone.setActive(false);
+  return stone;
+}
+
+}  // namespace
+
+std::vector<GameObject*> buildAxe(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+  AxeTuning tuning;
+  bool blue = side == FighterSide::Blue;
+  const FighterNames& names = fighterNames(side);
+
+  GameObject& axe = addWeaponObject(engine, root, blue ? "Hache1" : "Hache2", side);
+  holdIn(axe, links.hand.get(), kGrip, {tuning.mass});
+  axe.add<BoxCollider2D>(kHandle);
+  axe.add<BoxCollider2D>(kHead, kHeadAt);
+  // A little larger than the axe: the trigger that feels the ground under the slam.
+  axe.add<BoxCollider2D>(Vec2{kHead.x + 0.2f, kHandle.y + 0.2f}, Vec2{0.2f, 0}).setTrigger(true);
+
+  auto& haft = axe.add<SpriteRenderer>(Shape::of(ShapeKind::Capsule), kHandle, kWood);
+  haft.setOrderInLayer(1);
+  haft.outline = {true, kDark, 0.03f};
+  auto& head = drawPiece(
+      engine, axe, "Head", kHeadAt,
+      polygonShape({{-0.5f, -0.25f}, {0.2f, -0.5f}, {0.5f, -0.6f}, {0.5f, 0.6f}, {0.2f, 0.5f}, {-0.5f, 0.25f}}), kHead,
+      kSteel, 2);
+  head.outline = {true, kDark, 0.03f};
+  drawPiece(engine, axe, "Edge", kHeadAt + Vec2{0.37f, 0}, Shape::of(ShapeKind::Rectangle), {0.06f, 0.66f}, kEdge, 3);
+
+  auto& behaviour = axe.add<Hache>();
+  behaviour.PlayerOneOrTwo = !blue;
+  behaviour.isBlue = blue;
+  behaviour.leftJoystick = links.left;
+  behaviour.rightJoystick = links.right;
+  behaviour.maniment = tuning.maniment;
+  behaviour.PowerAbility = "rumble";
+  Shape pip = Shape::of(ShapeKind::Circle);
+  behaviour.symboleUlt = &readyIndicator(engine, axe, "symboleUlt", kHeadAt + Vec2{-0.05f, 0.16f}, pip, {0.13f, 0.13f});
+  behaviour.symboleUlt1 = &readyIndicator(engine, axe, "symboleUlt1", kHeadAt + Vec2{-0.05f, 0}, pip, {0.13f, 0.13f});
+  behaviour.symboleUlt2 =
+      &readyIndicator(engine, axe, "symboleUlt2", kHeadAt + Vec2{-0.05f, -0.16f}, pip, {0.13f, 0.13f});
+  GameObject* forearm = root.findInChildren(names.forearm);
+  GameObject* torso = root.findInChildren(names.upperTorso);
+  behaviour.Bras = forearm ? forearm->body() : nullptr;
+  behaviour.Corps = torso ? torso->body() : nullptr;
+  behaviour.Montagne = &rock(engine, links, side, tuning);
+  configureHits(axe.add<WeaponCollisionManager>(), side, tuning.hits, links);
+  axe.setActive(false);
+  return {&axe};
+}
+
+}  // namespace qv

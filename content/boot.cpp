@@ -1,0 +1,140 @@
+#include "content/boot.h"
+
+#include "content/weapon_parts.h"
+#include "core/layers.h"
+#include "engine/object.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/particle_effect.h"
+#include "engine/scene/sprite.h"
+#include "fighter/destroyer_manager.h"
+#include "fighter/hit_resolution.h"
+#include "fighter/jambe.h"
+#include "weapons/boot.h"
+#include "weapons/explosion.h"
+#include "weapons/knock_back.h"
+
+namespace qv {
+
+namespace {
+
+constexpr Vec2 kSole{0.45f, 0.3f};
+constexpr float kFootY = 0.17f;  // the boot's centre above the fighter's feet
+constexpr Color kLeather{0.36f, 0.22f, 0.12f, 1};
+constexpr Color kSoleColor{0.12f, 0.1f, 0.09f, 1};
+constexpr Color kDark{0.1f, 0.08f, 0.07f, 1};
+
+int bootLayer(FighterSide side) { return side == FighterSide::Red ? layer::kRedAltWeapon : layer::kBlueAltWeapon; }
+
+// A boot on `shin`, its toe towards the other fighter, hinged so that it turns only a little.
+GameObject& addBootOn(Engine& engine, GameObject& root, GameObject* shin, const char* name, FighterSide side,
+                      const WeaponLinks& links, const BootTuning& tuning) {
+  float toward = side == FighterSide::Blue ? 1.0f : -1.0f;
+  GameObject& boot = addWeaponObject(engine, root, name, side);
+  boot.setLayer(bootLayer(side));
+  Vec2 shinAt = shin ? shin->localPosition().xy() : Vec2{0, 0.495f};
+  boot.setLocalPosition({shinAt.x + 0.08f * toward, kFootY, 0.02f});
+
+  Rigidbody2D::Settings body;
+  body.mass = tuning.mass;
+  body.linearDrag = 0.5f;
+  body.angularDrag = 0.5f;
+  boot.add<Rigidbody2D>(body);
+  boot.add<BoxCollider2D>(kSole, Vec2{}, 0.05f);
+  if (shin && shin->body()) {
+    Vec2 ankle = shinAt + Vec2{0, kFootY - shinAt.y} - boot.localPosition().xy();
+    auto& hinge = boot.add<HingeJoint2D>(shin->body(), ankle);
+    hinge.setUseLimits(true);
+    hinge.setLimits({-5, 5});
+  }
+
+  Shape rounded = Shape::of(ShapeKind::RoundedRectangle);
+  rounded.cornerRadius = 0.12f;
+  auto& foot = drawPiece(engine, boot, "Foot", {0.03f * toward, 0.02f}, rounded, {0.58f, 0.3f}, kLeather, 3);
+  foot.outline = {true, kDark, 0.03f};
+  auto& cuff = drawPiece(engine, boot, "Cuff", {-0.08f * toward, 0.3f}, rounded, {0.34f, 0.52f}, kLeather, 3);
+  cuff.outline = {true, kDark, 0.03f};
+  drawPiece(engine, boot, "Sole", {0.04f * toward, -0.13f}, Shape::of(ShapeKind::RoundedRectangle),
+                 {0.62f, 0.08f}, kSoleColor, 4);
+  configureHits(boot.add<WeaponCollisionManager>(), side, tuning.hits, links);
+  return boot;
+}
+
+// Light streaks left behind the kicking boot; the boot recolours them.
+GameObject& addTrail(Engine& engine, GameObject& boot, bool blue) {
+  GameObject& yoyo = engine.create("YOYO", &boot);
+  ParticleSettings trail;
+  trail.continuous = true;
+  trail.rate = 40;
+  trail.lifetime = 0.35f;
+  trail.speed = 0.4f;
+  trail.gravity = {0, 0};
+  trail.startColor = {1, 1, 1, 0.8f};
+  trail.endColor = readyColor(blue).withAlpha(0.5f);
+  trail.startSize = 0.22f;
+  trail.endSize = 0.05f;
+  yoyo.add<ParticleEffect>(trail);
+  return yoyo;
+}
+
+GameObject& addBlast(Engine& engine, GameObject* pools, FighterSide side, const WeaponLinks& links,
+                     const BootTuning& tuning) {
+  bool red = side == FighterSide::Red;
+  GameObject& blast = engine.create("ExplosionYoyo", pools);
+  blast.setTag("arme");
+  blast.setLayer(layer::weapon(red));
+  blast.add<Rigidbody2D>(Rigidbody2D::Settings{BodyType::Kinematic});
+  blast.add<CircleCollider2D>(tuning.blastRadius);
+  // The push ring is as big as the blast, so it grows with it.
+  KnockBackParts push = addKnockBack(engine, blast, side);
+  setKnockBack(push.effector, push.area, tuning.blastPush, tuning.blastRadius);
+
+  float d = 2 * tuning.blastRadius;
+  blast.add<SpriteRenderer>(Shape::of(ShapeKind::Circle), Vec2{d, d}, Color{1, 0.55f, 0.1f, 0.75f}).setOrderInLayer(5);
+  Shape star = Shape::of(ShapeKind::Star);
+  star.points = 9;
+  star.innerRatio = 0.55f;
+  drawPiece(engine, blast, "Flash", {}, star, {d * 0.85f, d * 0.85f}, {1, 0.95f, 0.5f, 0.9f}, 6);
+  blast.add<explosion>().taille = 1;
+  blast.add<DestroyerManager>().timeToDesactive = tuning.blastSteps;
+  configureHits(blast.add<WeaponCollisionManager>(), side, tuning.blastHits, links);
+  blast.setActive(false);
+  return blast;
+}
+
+}  // namespace
+
+std::vector<GameObject*> addBoots(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links,
+                                  const BootTuning& tuning) {
+  bool blue = side == FighterSide::Blue;
+  const FighterNames& names = fighterNames(side);
+  GameObject& kicker = addBootOn(engine, root, root.findInChildren(names.shin1), blue ? "Boot1" : "Boot2", side,
+                                 links, tuning);
+  GameObject& other = addBootOn(engine, root, root.findInChildren(names.shin2), blue ? "Boot11" : "Boot22", side,
+                                links, tuning);
+
+  auto& behaviour = kicker.add<Boot>();
+  behaviour.PlayerOneOrTwo = !blue;
+  behaviour.IsBlue = blue;
+  behaviour.leftJoystick = links.left;
+  behaviour.rightJoystick = links.right;
+  behaviour.rb = kicker.body();
+  for (auto [field, thigh] : {std::pair{&behaviour.vite, names.thigh1}, std::pair{&behaviour.vite2, names.thigh2}})
+    if (GameObject* leg = root.findInChildren(thigh)) *field = leg->get<Jambe>();
+  behaviour.YOYO = &addTrail(engine, kicker, blue);
+  behaviour.ExplosionYoyo = &addBlast(engine, links.pools.get(), side, links, tuning);
+  KnockBackParts push = addKnockBack(engine, kicker, side);
+  behaviour.KnockBack = push.effector;
+  behaviour.KnockBackTaille = push.area;
+  behaviour.PowerAbility = "whoosh";
+  behaviour.PowerAbilityExplosion = "boom";
+
+  kicker.setActive(false);
+  other.setActive(false);
+  return {&kicker, &other};
+}
+
+std::vector<GameObject*> buildBoot(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+  return addBoots(engine, root, side, links);
+}
+
+}  // namespace qv

@@ -1,0 +1,90 @@
+#include "content/bouclier.h"
+
+#include "content/weapon_parts.h"
+#include "core/layers.h"
+#include "engine/object.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/sprite.h"
+#include "fighter/destroyer_manager.h"
+#include "fighter/hit_resolution.h"
+#include "weapons/bouclier.h"
+
+namespace qv {
+
+namespace {
+
+// The board faces +x; the hand holds it from behind, so the arm's pull turns the face along the aim.
+constexpr Vec2 kBoard{0.3f, 1.4f};
+constexpr Vec2 kDrawn{0.5f, 1.5f};
+constexpr Vec2 kGrip{-0.3f, 0};
+constexpr Vec2 kWave{2, 0.5f};
+constexpr Color kWood{0.62f, 0.42f, 0.24f, 1};
+constexpr Color kRim{0.7f, 0.72f, 0.76f, 1};
+constexpr Color kDark{0.15f, 0.15f, 0.18f, 1};
+
+GameObject& addShockwave(Engine& engine, GameObject* pools, FighterSide side, const WeaponLinks& links,
+                         const BouclierTuning& tuning) {
+  bool blue = side == FighterSide::Blue;
+  GameObject& wave = engine.create("Shockwave", pools);
+  wave.setTag("arme");
+  wave.setLayer(layer::weapon(!blue));
+  Rigidbody2D::Settings body;
+  body.mass = tuning.waveMass;
+  body.gravityScale = 0;
+  body.continuous = true;
+  wave.add<Rigidbody2D>(body);
+  wave.add<BoxCollider2D>(kWave);
+  Color glow = blue ? Color{0.55f, 1, 1, 0.85f} : Color{1, 1, 0.5f, 0.85f};
+  wave.add<SpriteRenderer>(crescentShape(), Vec2{2.2f, 0.9f}, glow).setOrderInLayer(3);
+  drawPiece(engine, wave, "Core", {0, 0.05f}, crescentShape(), {1.7f, 0.45f}, {1, 1, 1, 0.9f}, 4);
+  wave.add<DestroyerManager>().timeToDesactive = tuning.waveSteps;
+  configureHits(wave.add<WeaponCollisionManager>(), side, tuning.waveHits, links);
+  wave.setActive(false);
+  return wave;
+}
+
+}  // namespace
+
+GameObject& addBouclier(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links,
+                        const BouclierTuning& tuning) {
+  bool blue = side == FighterSide::Blue;
+  const FighterNames& names = fighterNames(side);
+  HeldWeapon held{kBoard, {}, kGrip, tuning.mass, 0.5f, 0.1f, 0};
+  GameObject& shield = addHeldWeapon(engine, root, blue ? "Bouclier1" : "Bouclier2", side, links, held);
+
+  Shape board = Shape::of(ShapeKind::RoundedRectangle);
+  board.cornerRadius = 0.14f;
+  // Drawn a little wider than its collider so it reads as a shield edge on.
+  auto& rim = drawPiece(engine, shield, "Rim", {}, board, kDrawn, kRim, 1);
+  rim.outline = {true, kDark, 0.035f};
+  drawPiece(engine, shield, "Board", {}, board, kDrawn - Vec2{0.12f, 0.12f}, kWood, 2);
+  drawPiece(engine, shield, "Band", {}, Shape::of(ShapeKind::Rectangle), {kDrawn.x - 0.12f, 0.12f}, kRim, 2);
+  auto& boss = drawPiece(engine, shield, "Boss", {0.06f, 0}, Shape::of(ShapeKind::Circle), {0.3f, 0.3f},
+                              readyColor(blue), 3);
+  boss.outline = {true, kDark, 0.025f};
+
+  auto& behaviour = shield.add<Bouclier>();
+  behaviour.PlayerOneOrTwo = !blue;
+  behaviour.IsBlue = blue;
+  behaviour.leftJoystick = links.left;
+  behaviour.rightJoystick = links.right;
+  behaviour.rb = shield.body();
+  behaviour.maniment = tuning.maniment;
+  behaviour.ImageIsReady = &boss;
+  behaviour.Shockwave = &addShockwave(engine, links.pools.get(), side, links, tuning);
+  behaviour.Bras = root.findInChildren(names.upperArm);
+  behaviour.avantBras = root.findInChildren(names.forearm);
+  behaviour.Corps = root.findInChildren(names.upperTorso);
+  behaviour.PowerAbility = "rumble";
+  behaviour.ShockWave = "wave";
+
+  configureHits(shield.add<WeaponCollisionManager>(), side, tuning.hits, links);
+  shield.setActive(false);
+  return shield;
+}
+
+std::vector<GameObject*> buildBouclier(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+  return {&addBouclier(engine, root, side, links)};
+}
+
+}  // namespace qv

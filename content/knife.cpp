@@ -1,0 +1,101 @@
+#include "content/knife.h"
+
+#include "content/weapon_parts.h"
+#include "core/layers.h"
+#include "engine/object.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/line_renderer.h"
+#include "engine/scene/sprite.h"
+#include "fighter/hit_resolution.h"
+#include "weapons/knife.h"
+#include "weapons/teleport_knife.h"
+
+namespace qv {
+
+namespace {
+
+constexpr Vec2 kBlade{0.14f, 0.9f};
+constexpr Vec2 kGrip{0, -0.6f};
+constexpr Vec2 kSliceBox{1.2f, 0.4f};
+constexpr Color kHandle{0.2f, 0.14f, 0.1f, 1};
+constexpr Color kDark{0.12f, 0.12f, 0.15f, 1};
+
+// The slice, under the fighter root on its body layer: the knife's teleport keeps its collider on
+// while the rest of the fighter goes ghost, and the kill zone and life bars pass it over by its name.
+GameObject& addSlice(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links,
+                     const KnifeTuning& tuning) {
+  bool red = side == FighterSide::Red;
+  GameObject& slice = engine.create(teleportKnife::kSliceName, &root);
+  slice.setTag("arme");
+  slice.setLayer(layer::body(red));
+  Rigidbody2D::Settings body;
+  body.mass = tuning.sliceMass;
+  body.gravityScale = 0;
+  body.continuous = true;
+  slice.add<Rigidbody2D>(body);
+  slice.add<BoxCollider2D>(kSliceBox);
+  Color edge = red ? Color{1, 1, 0.45f, 0.9f} : Color{0.45f, 1, 1, 0.9f};
+  slice.add<SpriteRenderer>(crescentShape(), Vec2{1.5f, 0.6f}, edge).setOrderInLayer(4);
+  drawPiece(engine, slice, "Edge", {0, 0.06f}, crescentShape(), {1.2f, 0.32f}, {1, 1, 1, 0.95f}, 5);
+  configureHits(slice.add<WeaponCollisionManager>(), side, tuning.sliceHits, links);
+  auto& carry = slice.add<teleportKnife>();
+  carry.Corps = root.findInChildren(fighterNames(side).upperTorso);
+  carry.PointToChange = &root;
+  carry.xVeloce = 0;
+  carry.yVeloce = 0;
+  slice.setActive(false);
+  return slice;
+}
+
+LineRenderer& addTrace(Engine& engine, GameObject* pools, bool blue) {
+  GameObject& o = engine.create("KnifeTrace", pools);
+  auto& line = o.add<LineRenderer>();
+  line.useWorldSpace = true;
+  line.setPointCount(2);
+  line.startWidth = line.endWidth = 0;
+  line.startColor = {1, 1, 1, 0.85f};
+  line.endColor = readyColor(blue).withAlpha(0.6f);
+  line.setOrderInLayer(3);
+  o.setActive(false);
+  return line;
+}
+
+}  // namespace
+
+GameObject& addKnife(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links,
+                     const KnifeTuning& tuning) {
+  bool blue = side == FighterSide::Blue;
+  HeldWeapon held{kBlade, {}, kGrip, tuning.mass, 0.5f, 0, 0};
+  GameObject& knife = addHeldWeapon(engine, root, blue ? "Knife1" : "Knife2", side, links, held);
+
+  // The blade is the knife's own sprite and its ready indicator.
+  auto& blade = knife.add<SpriteRenderer>(polygonShape({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.25f}, {-0.5f, 0.5f}}),
+                                          kBlade, readyColor(blue));
+  blade.setOrderInLayer(1);
+  blade.outline = {true, kDark, 0.03f};
+  drawPiece(engine, knife, "Guard", {0, -0.47f}, Shape::of(ShapeKind::RoundedRectangle), {0.3f, 0.07f}, kDark,
+                 2);
+  drawPiece(engine, knife, "Handle", {0, -0.66f}, Shape::of(ShapeKind::Capsule), {0.13f, 0.36f}, kHandle, 2);
+
+  auto& behaviour = knife.add<Knife>();
+  behaviour.PlayerOneOrTwo = !blue;
+  behaviour.IsBlue = blue;
+  behaviour.leftJoystick = links.left;
+  behaviour.rightJoystick = links.right;
+  behaviour.SliceKnife = &addSlice(engine, root, side, links, tuning);
+  behaviour.TraceKnife = &addTrace(engine, links.pools.get(), blue);
+  KnockBackParts push = addKnockBack(engine, knife, side);
+  behaviour.KnockBack = push.effector;
+  behaviour.KnockBackTaille = push.area;
+  behaviour.PowerAbility = "slash";
+
+  configureHits(knife.add<WeaponCollisionManager>(), side, tuning.hits, links);
+  knife.setActive(false);
+  return knife;
+}
+
+std::vector<GameObject*> buildKnife(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+  return {&addKnife(engine, root, side, links)};
+}
+
+}  // namespace qv

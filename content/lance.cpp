@@ -1,0 +1,66 @@
+#include "content/lance.h"
+
+#include "content/weapon_parts.h"
+#include "engine/object.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/sprite.h"
+#include "fighter/hit_resolution.h"
+#include "weapons/lance.h"
+
+namespace qv {
+
+namespace {
+
+// The lance's own space runs from the butt (+y) to the head (-y), so the hinge's anchor moving up the
+// shaft slides the head out past the hand.
+constexpr Vec2 kShaft{0.16f, 4.0f};
+constexpr Vec2 kShaftCentre{0, -1.5f};
+constexpr float kHeadAt = -3.5f;
+constexpr Color kWood{0.55f, 0.36f, 0.2f, 1};
+constexpr Color kSteel{0.86f, 0.89f, 0.93f, 1};
+constexpr Color kDark{0.15f, 0.15f, 0.18f, 1};
+
+Shape triangle(std::vector<Vec2> points) { return polygonShape(std::move(points)); }
+
+}  // namespace
+
+GameObject& addLance(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links,
+                     const LanceTuning& tuning) {
+  bool blue = side == FighterSide::Blue;
+  HeldWeapon held{kShaft, kShaftCentre, Lance::kRestAnchor, tuning.mass, 0.5f, 0, 180};
+  GameObject& lance = addHeldWeapon(engine, root, blue ? "Lance1" : "Lance2", side, links, held);
+
+  drawPiece(engine, lance, "Shaft", kShaftCentre, Shape::of(ShapeKind::Capsule), kShaft, kWood, 1).outline = {
+      true, kDark, 0.03f};
+  auto& head = drawPiece(engine, lance, "Head", {0, kHeadAt - 0.25f}, triangle({{-0.5f, 0.5f}, {0.5f, 0.5f}, {0, -0.5f}}),
+                              {0.34f, 0.7f}, kSteel, 2);
+  head.outline = {true, kDark, 0.03f};
+  drawPiece(engine, lance, "Vamplate", {0, -0.45f}, triangle({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}}),
+                 {0.5f, 0.5f}, kSteel, 2);
+  // The pennant flies from the shaft behind the head; the code colours it.
+  auto& pennant = drawPiece(engine, lance, "Pennant", {0.33f, kHeadAt + 0.6f},
+                                 triangle({{-0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, 0}}), {0.55f, 0.6f},
+                                 readyColor(blue), 1);
+
+  auto& behaviour = lance.add<Lance>();
+  behaviour.PlayerOneOrTwo = !blue;
+  behaviour.IsBlue = blue;
+  behaviour.leftJoystick = links.left;
+  behaviour.rightJoystick = links.right;
+  behaviour.rb = lance.body();
+  behaviour.speed = tuning.speed;
+  behaviour.NewAnchorSpeed = tuning.newAnchorSpeed;
+  behaviour.JointManche = lance.get<HingeJoint2D>();
+  behaviour.ImageIsReady = &pennant;
+  behaviour.PowerAbility = "whoosh";
+
+  configureHits(lance.add<WeaponCollisionManager>(), side, tuning.hits, links);
+  lance.setActive(false);
+  return lance;
+}
+
+std::vector<GameObject*> buildLance(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+  return {&addLance(engine, root, side, links)};
+}
+
+}  // namespace qv

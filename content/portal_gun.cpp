@@ -1,0 +1,124 @@
+#include "content/portal_gun.h"
+
+#include "core/layers.h"
+#include "engine/object.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/sprite.h"
+#include "fighter/hit_resolution.h"
+#include "weapons/portal_controller.h"
+#include "weapons/portal_gun.h"
+
+namespace qv {
+
+namespace {
+
+constexpr Vec2 kGunSize{0.9f, 0.35f};
+constexpr Vec2 kGrip{0.38f, 0};  // the hinge sits at the back; the muzzle is the gun's -x end
+constexpr Vec2 kPortalSize{0.6f, 1.6f};
+constexpr Color kGunWhite{0.92f, 0.93f, 0.95f, 1};
+constexpr Color kGunGrey{0.35f, 0.37f, 0.4f, 1};
+constexpr Color kClosedGrey{0.55f, 0.55f, 0.58f, 1};
+
+struct PortalColours {
+  Color first, second;
+};
+constexpr PortalColours kBluePair{{0, 1, 1, 1}, {0.15f, 0.35f, 1, 1}};
+constexpr PortalColours kRedPair{{1, 0.55f, 0.1f, 1}, {1, 0.9f, 0.1f, 1}};
+
+SpriteRenderer& piece(Engine& engine, GameObject& parent, const char* name, Vec2 at, ShapeKind kind, Vec2 size,
+                      Color color, int order) {
+  GameObject& o = engine.create(name, &parent);
+  o.setLocalPosition({at, -0.01f});
+  auto& sprite = o.add<SpriteRenderer>(Shape::of(kind), size, color);
+  sprite.setOrderInLayer(order);
+  return sprite;
+}
+
+// A glowing oval with a dark swirling heart, greyed over while its partner is not out.
+GameObject& portal(Engine& engine, GameObject& holder, const char* name, Color color, const PortalGunTuning& tuning) {
+  GameObject& p = engine.create(name, &holder);
+  p.setLayer(layer::kDefault);
+  Rigidbody2D::Settings body;
+  body.mass = tuning.portalMass;
+  body.gravityScale = 0;
+  body.linearDrag = tuning.portalDrag;
+  body.angularDrag = tuning.portalDrag;
+  p.add<Rigidbody2D>(body);
+  p.add<BoxCollider2D>(kPortalSize).setTrigger(true);
+  auto& rim = p.add<SpriteRenderer>(Shape::of(ShapeKind::Circle), kPortalSize, color);
+  rim.setSortingLayer("Foreground");
+  rim.outline = {true, {1, 1, 1, 0.9f}, 0.05f};
+  Color deep{color.r * 0.25f, color.g * 0.25f, color.b * 0.3f, 1};
+  piece(engine, p, "Heart", {}, ShapeKind::Circle, kPortalSize * 0.72f, deep, 1).setSortingLayer("Foreground");
+  piece(engine, p, "Swirl", {0, 0.1f}, ShapeKind::Ring, kPortalSize * 0.5f, {color.r, color.g, color.b, 0.7f}, 2)
+      .setSortingLayer("Foreground");
+  // Closed: a grey lid over the heart while the partner is not out.
+  GameObject& closed = engine.create("PortalFermer", &p);
+  closed.setLocalPosition({0, 0, -0.02f});
+  auto& lid = closed.add<SpriteRenderer>(Shape::of(ShapeKind::Circle), kPortalSize * 0.74f, kClosedGrey);
+  lid.outline = {true, {0.3f, 0.3f, 0.32f, 1}, 0.04f};
+  lid.setSortingLayer("Foreground");
+  lid.setOrderInLayer(3);
+  auto& controller = p.add<PortalController>();
+  controller.timeToDesactive = tuning.portalLife;
+  controller.PortalFermer = &closed;
+  controller.PowerAbility1 = "warp";
+  p.setActive(false);
+  return p;
+}
+
+}  // namespace
+
+std::vector<GameObject*> buildPortalGun(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+  const PortalGunTuning tuning;
+  bool blue = side == FighterSide::Blue;
+  const PortalColours& colours = blue ? kBluePair : kRedPair;
+  GameObject* hand = links.hand.get();
+
+  GameObject& gun = addWeaponObject(engine, root, blue ? "PortalGun1" : "PortalGun2", side);
+  Vec2 handAt = hand ? hand->localPosition().xy() : Vec2{0, 1.624f};
+  gun.setLocalPosition({handAt - kGrip, -0.03f});
+  Rigidbody2D::Settings body;
+  body.mass = tuning.mass;
+  body.linearDrag = tuning.drag;
+  body.angularDrag = tuning.spinDrag;
+  gun.add<Rigidbody2D>(body);
+  gun.add<BoxCollider2D>(kGunSize);
+  if (hand) gun.add<HingeJoint2D>(hand->body(), kGrip);
+
+  auto& shell = gun.add<SpriteRenderer>(Shape::of(ShapeKind::RoundedRectangle), kGunSize, kGunWhite);
+  shell.setOrderInLayer(1);
+  shell.outline = {true, {0.15f, 0.15f, 0.18f, 1}, 0.04f};
+  piece(engine, gun, "Handle", {0.28f, -0.27f}, ShapeKind::RoundedRectangle, {0.16f, 0.34f}, kGunGrey, 0);
+  piece(engine, gun, "Stripe", {0.05f, 0}, ShapeKind::Rectangle, {0.5f, 0.08f}, colours.first, 2);
+  piece(engine, gun, "Muzzle", {-0.47f, 0}, ShapeKind::Circle, {0.22f, 0.42f}, colours.second, 2);
+  piece(engine, gun, "Lens", {-0.49f, 0}, ShapeKind::Circle, {0.1f, 0.22f}, {1, 1, 1, 0.95f}, 3);
+
+  // The side's pair of portals, destroyed with their holder when the gun is not in play.
+  GameObject* pools = links.pools.get();
+  GameObject& holder = engine.create(blue ? "PortalBleu" : "PortalRouge", pools);
+  GameObject& first = portal(engine, holder, "SuperBullet1", colours.first, tuning);
+  GameObject& second = portal(engine, holder, "SuperBullet2", colours.second, tuning);
+  first.get<PortalController>()->AutrePortal = &second;
+  second.get<PortalController>()->AutrePortal = &first;
+
+  auto& behaviour = gun.add<PortalGun>();
+  behaviour.PlayerOneOrTwo = !blue;
+  behaviour.leftJoystick = links.left;
+  behaviour.rightJoystick = links.right;
+  behaviour.SuperBullet1 = &first;
+  behaviour.SuperBullet2 = &second;
+  behaviour.Speed = tuning.launch;
+  behaviour.BulletSpeed = {0, 0};
+  behaviour.speed = tuning.speed;
+  behaviour.maniment = tuning.maniment;
+  behaviour.PowerAbility1 = "beam";
+  behaviour.PowerAbility2 = "zap";
+
+  configureHits(gun.add<WeaponCollisionManager>(), side, tuning.hits, links);
+
+  gun.setActive(false);
+  return {&gun};
+}
+
+}  // namespace qv

@@ -1,0 +1,61 @@
+#include "content/shoe.h"
+
+#include "content/weapon_parts.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/sprite.h"
+#include "fighter/hit_resolution.h"
+#include "weapons/shoe_kick.h"
+
+namespace qv {
+
+namespace {
+
+constexpr Vec2 kSole{0.72f, 0.32f};
+// The shoe's centre below the shin's centre: around the foot, a little forward.
+constexpr Vec2 kOnShin{0.1f, -0.32f};
+constexpr Color kSoleColour{0.95f, 0.95f, 0.95f, 1};
+constexpr Color kDark{0.15f, 0.15f, 0.18f, 1};
+constexpr Color kBlueSide{0.1f, 0.45f, 0.95f, 1};
+constexpr Color kRedSide{0.95f, 0.25f, 0.2f, 1};
+
+GameObject& shoe(Engine& engine, GameObject& root, const char* name, const char* shinName, FighterSide side,
+                 const WeaponLinks& links, const ShoeTuning& tuning) {
+  GameObject& sneaker = addWeaponObject(engine, root, name, side);
+  GameObject* shin = root.findInChildren(shinName);
+  // Held at the shin's centre, so the shoe sits kOnShin below it.
+  Vec2 grip = Vec2{0, 0} - kOnShin;
+  holdIn(sneaker, shin, grip, {tuning.mass, 0.5f, 1}, tuning.limit);
+  sneaker.add<BoxCollider2D>(kSole);
+  Shape upper = Shape::of(ShapeKind::RoundedRectangle);
+  upper.cornerRadius = 0.1f;
+  auto& body = sneaker.add<SpriteRenderer>(upper, Vec2{kSole.x - 0.08f, kSole.y},
+                                           side == FighterSide::Blue ? kBlueSide : kRedSide);
+  body.offset = {-0.04f, 0.03f};
+  body.setOrderInLayer(1);
+  body.outline = {true, kDark, 0.03f};
+  drawPiece(engine, sneaker, "Sole", {0, -kSole.y / 2 + 0.04f}, Shape::of(ShapeKind::Capsule), {kSole.x, 0.11f},
+            kSoleColour, 2);
+  drawPiece(engine, sneaker, "Lace", {0.02f, 0.04f}, Shape::of(ShapeKind::Rectangle), {0.2f, 0.06f}, kSoleColour, 2);
+  auto& hits = sneaker.add<WeaponCollisionManager>();
+  configureHits(hits, side, tuning.hits, links);
+  auto& kick = sneaker.add<ShoeKick>();
+  kick.hits = &hits;
+  kick.damage = tuning.hits.damage;
+  kick.kickSpeed = tuning.kickSpeed;
+  sneaker.setActive(false);
+  return sneaker;
+}
+
+}  // namespace
+
+std::vector<GameObject*> buildShoe(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+  ShoeTuning tuning;
+  const FighterNames& names = fighterNames(side);
+  bool blue = side == FighterSide::Blue;
+  return {&shoe(engine, root, blue ? "Chaussure1" : "Chaussure2", names.shin1, side, links, tuning),
+          &shoe(engine, root, blue ? "Chaussure11" : "Chaussure22", names.shin2, side, links, tuning)};
+}
+
+}  // namespace qv

@@ -1,0 +1,98 @@
+#include "content/spear.h"
+
+#include "content/weapon_parts.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/sprite.h"
+#include "fighter/hit_resolution.h"
+#include "weapons/arrow.h"
+#include "weapons/lancier.h"
+
+namespace qv {
+
+namespace {
+
+constexpr Vec2 kShaft{0.12f, 2.6f};
+constexpr Vec2 kGrip{0, -0.55f};
+constexpr Color kWood{0.55f, 0.36f, 0.18f, 1};
+constexpr Color kSteel{0.86f, 0.89f, 0.93f, 1};
+constexpr Color kDark{0.15f, 0.15f, 0.18f, 1};
+constexpr Color kBlueSide{0.1f, 0.45f, 0.95f, 1};
+constexpr Color kRedSide{0.95f, 0.25f, 0.2f, 1};
+constexpr float kBucklerRadius = 0.38f;
+
+// The spear's look, pointing +y: the shaft, the steel head at the top and a band in the side's colour.
+void drawSpear(Engine& engine, GameObject& spear, Color side) {
+  auto& shaft = spear.add<SpriteRenderer>(Shape::of(ShapeKind::Capsule), kShaft, kWood);
+  shaft.setOrderInLayer(1);
+  shaft.outline = {true, kDark, 0.03f};
+  auto& head = drawPiece(engine, spear, "Tip", {0, kShaft.y / 2 + 0.05f},
+                         polygonShape({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}}), {0.34f, 0.6f}, kSteel, 2);
+  head.outline = {true, kDark, 0.03f};
+  drawPiece(engine, spear, "Band", {0, kShaft.y / 2 - 0.3f}, Shape::of(ShapeKind::Rectangle), {0.16f, 0.12f}, side, 2);
+}
+
+GameObject& thrownSpear(Engine& engine, const WeaponLinks& links, FighterSide side, const SpearTuning& tuning,
+                        Color colour) {
+  GameObject& spear = addThrownObject(engine, links, side == FighterSide::Blue ? "Thrown Spear 1" : "Thrown Spear 2",
+                                      side, tuning.thrownMass);
+  spear.add<BoxCollider2D>(kShaft);
+  drawSpear(engine, spear, colour);
+  spear.add<arrow>().angleRot = 90;  // the tip is +y
+  configureHits(spear.add<WeaponCollisionManager>(), side, tuning.thrown, links);
+  return spear;
+}
+
+GameObject& buckler(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links,
+                    const SpearTuning& tuning, Color colour) {
+  bool blue = side == FighterSide::Blue;
+  GameObject& shield = addWeaponObject(engine, root, blue ? "Spear11" : "Spear22", side);
+  GameObject* hand = root.findInChildren(fighterNames(side).otherHand);
+  holdIn(shield, hand, {}, {0.3f, 0.5f, 1});
+  shield.add<CircleCollider2D>(kBucklerRadius);
+  auto& disc =
+      shield.add<SpriteRenderer>(Shape::of(ShapeKind::Circle), Vec2{2 * kBucklerRadius, 2 * kBucklerRadius}, colour);
+  disc.setOrderInLayer(1);
+  disc.outline = {true, kDark, 0.04f};
+  drawPiece(engine, shield, "Boss", {}, Shape::of(ShapeKind::Circle), {0.22f, 0.22f}, kSteel, 2);
+  configureHits(shield.add<WeaponCollisionManager>(), side, tuning.buckler, links);
+  shield.setActive(false);
+  return shield;
+}
+
+}  // namespace
+
+std::vector<GameObject*> buildSpear(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+  SpearTuning tuning;
+  bool blue = side == FighterSide::Blue;
+  const FighterNames& names = fighterNames(side);
+  Color colour = blue ? kBlueSide : kRedSide;
+
+  GameObject& spear = addWeaponObject(engine, root, blue ? "Spear1" : "Spear2", side);
+  holdIn(spear, links.hand.get(), kGrip);
+  spear.add<BoxCollider2D>(kShaft);
+  drawSpear(engine, spear, colour);
+
+  auto& behaviour = spear.add<Lancier>();
+  behaviour.PlayerOneOrTwo = !blue;
+  behaviour.isBlue = blue;
+  behaviour.leftJoystick = links.left;
+  behaviour.rightJoystick = links.right;
+  behaviour.maniment = tuning.maniment;
+  behaviour.ReculLance = tuning.ReculLance;
+  behaviour.PowerAbility = "whoosh";
+  behaviour.symboleUlt = &readyIndicator(engine, spear, "symboleUlt", {0, -kShaft.y / 2 + 0.25f},
+                                         Shape::of(ShapeKind::Circle), {0.26f, 0.26f});
+  GameObject* forearm = root.findInChildren(names.forearm);
+  GameObject* otherForearm = root.findInChildren(names.otherForearm);
+  behaviour.Bras = forearm ? forearm->body() : nullptr;
+  behaviour.AutreBras = otherForearm ? otherForearm->body() : nullptr;
+  behaviour.Montagne = &thrownSpear(engine, links, side, tuning, colour);
+  configureHits(spear.add<WeaponCollisionManager>(), side, tuning.spear, links);
+  spear.setActive(false);
+
+  return {&buckler(engine, root, side, links, tuning, colour), &spear};
+}
+
+}  // namespace qv

@@ -1,0 +1,61 @@
+// How each loadout weapon is built: one row per weapon number, beside the loadout's own table. A row's
+// builder makes the weapon's objects inside a fighter (inactive, tagged "arme", on the side's weapon
+// layer) and wires them with WeaponLinks; a number whose weapon is not built yet keeps its place with
+// empty objects. Adding a weapon is its behaviour, its builder and its row.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "content/fighter_template.h"
+#include "core/loadout.h"
+
+namespace qv {
+
+class Engine;
+class GameObject;
+class Rigidbody2D;
+class WeaponCollisionManager;
+class barre;
+
+// What a weapon reaches outside its own objects, resolved once per side by the duel.
+struct WeaponLinks {
+  Ref<GameObject> hand;              // the fighter's weapon hand, the weapon hinges to it
+  Ref<Rigidbody2D> otherTorso;       // the other fighter's upper torso, dragged along on limb hits
+  Ref<barre> otherLife;              // the other fighter's bar
+  Ref<GameObject> hitSpark;          // the side's spark, shown where the weapon lands
+  Ref<GameObject> pools;             // the side's pool of loose parts ("Pools Bleu", "Pools Rouge")
+  Ref<LeftJoystick> left;
+  Ref<RightJoystick> right;
+};
+
+// How hard a weapon's striking parts hit.
+struct HitTuning {
+  float damage = 0.07f;
+  float pushWeapon = 5, pushHead = 15, pushLimb = 13, pushWeakPoint = 17;
+};
+
+// The hit resolver of a striking part, wired to the other fighter and the side's spark.
+void configureHits(WeaponCollisionManager& hits, FighterSide side, const HitTuning& tuning,
+                   const WeaponLinks& links);
+
+// Starts a weapon object inside the fighter: tagged "arme", on the side's weapon layer, cleared with the
+// fighter's parts. The builder sets it inactive once it is complete.
+GameObject& addWeaponObject(Engine& engine, GameObject& root, const char* name, FighterSide side);
+
+using WeaponBuilder = std::vector<GameObject*> (*)(Engine& engine, GameObject& root, FighterSide side,
+                                                   const WeaponLinks& links);
+
+struct WeaponDef {
+  int number;
+  WeaponBuilder build;  // null: not built yet
+};
+
+extern const std::array<WeaponDef, kWeaponCount> kWeaponDefs;
+
+// The objects of weapon `number` on `side`, one per object field of its loadout entry, all inactive:
+// made by its builder, or empty placeholders for a weapon not built yet.
+std::vector<GameObject*> buildWeapon(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links,
+                                     int number);
+
+}  // namespace qv

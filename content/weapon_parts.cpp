@@ -1,0 +1,105 @@
+#include "content/weapon_parts.h"
+
+#include "core/layers.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/sprite.h"
+
+namespace qv {
+
+Rigidbody2D& holdIn(GameObject& weapon, GameObject* hand, Vec2 grip, const HeldBody& settings, float limit) {
+  if (hand) {
+    Vec2 handAt = hand->position().xy() - (weapon.parent() ? weapon.parent()->position().xy() : Vec2{});
+    weapon.setLocalPosition({handAt - rotate(grip, weapon.localRotation()), -0.03f});
+  }
+  Rigidbody2D::Settings body;
+  body.mass = settings.mass;
+  body.linearDrag = settings.drag;
+  body.angularDrag = settings.drag;
+  body.gravityScale = settings.gravityScale;
+  body.continuous = true;
+  auto& rb = weapon.add<Rigidbody2D>(body);
+  if (hand && hand->body()) {
+    auto& hinge = weapon.add<HingeJoint2D>(hand->body(), grip);
+    if (limit > 0) {
+      hinge.setUseLimits(true);
+      hinge.setLimits({-limit, limit});
+    }
+  }
+  return rb;
+}
+
+GameObject& addHeldWeapon(Engine& engine, GameObject& root, const char* name, FighterSide side,
+                          const WeaponLinks& links, const HeldWeapon& held) {
+  GameObject& weapon = addWeaponObject(engine, root, name, side);
+  weapon.setLocalRotation(held.rotation);
+  GameObject* hand = links.hand.get();
+  if (!hand) weapon.setLocalPosition({Vec2{0, 1.624f} - rotate(held.grip, held.rotation), -0.03f});
+  holdIn(weapon, hand, held.grip, {held.mass, held.drag, 1});
+  weapon.add<BoxCollider2D>(held.size, held.colliderOffset, held.cornerRadius);
+  return weapon;
+}
+
+SpriteRenderer& drawPiece(Engine& engine, GameObject& parent, const char* name, Vec2 at, Shape shape, Vec2 size,
+                          Color color, int order) {
+  GameObject& o = engine.create(name, &parent);
+  o.setLocalPosition({at, -0.01f});
+  auto& sprite = o.add<SpriteRenderer>(std::move(shape), size, color);
+  sprite.setOrderInLayer(order);
+  return sprite;
+}
+
+SpriteRenderer& readyIndicator(Engine& engine, GameObject& weapon, const char* name, Vec2 at, Shape shape, Vec2 size) {
+  SpriteRenderer& sprite = drawPiece(engine, weapon, name, at, std::move(shape), size, {1, 1, 1, 1}, 3);
+  sprite.outline = {true, {0.1f, 0.1f, 0.12f, 1}, 0.03f};
+  return sprite;
+}
+
+GameObject& addThrownObject(Engine& engine, const WeaponLinks& links, const char* name, FighterSide side, float mass) {
+  bool red = side == FighterSide::Red;
+  GameObject& thrown = engine.create(name, links.pools.get());
+  thrown.setTag("arme");
+  thrown.setLayer(red ? layer::kRedAltWeapon : layer::kBlueAltWeapon);
+  Rigidbody2D::Settings body;
+  body.mass = mass;
+  body.angularDrag = 0.05f;
+  body.continuous = true;
+  thrown.add<Rigidbody2D>(body);
+  thrown.setActive(false);
+  return thrown;
+}
+
+KnockBackParts addKnockBack(Engine& engine, GameObject& weapon, FighterSide side) {
+  bool red = side == FighterSide::Red;
+  GameObject& push = engine.create("KnockBack", &weapon);
+  push.setLayer(weapon.layer());
+  auto& area = push.add<CircleCollider2D>(1.0f);
+  area.setTrigger(true);
+  area.setUsedByEffector(true);
+  auto& effector = push.add<PointEffector2D>();
+  effector.colliderMask = layer::bit(layer::body(!red));
+  return {&effector, &area};
+}
+
+Shape polygonShape(std::vector<Vec2> points) {
+  Shape shape = Shape::of(ShapeKind::Polygon);
+  shape.polygon = std::move(points);
+  return shape;
+}
+
+Shape crescentShape() {
+  constexpr int kSteps = 8;
+  std::vector<Vec2> points;
+  for (int i = 0; i <= kSteps; ++i) {
+    float x = -0.5f + static_cast<float>(i) / kSteps;
+    points.push_back({x, 0.5f - 4 * x * x});
+  }
+  for (int i = kSteps - 1; i > 0; --i) {
+    float x = -0.5f + static_cast<float>(i) / kSteps;
+    points.push_back({x, -2 * x * x});
+  }
+  return polygonShape(std::move(points));
+}
+
+}  // namespace qv

@@ -1,0 +1,69 @@
+// Pieces the weapon builders share: a held body hinged to a hand, a whole held weapon object, drawn
+// pieces, a ready indicator, a thrown object in the side's pool, the permanent knock-back around a
+// weapon, and a few shapes.
+#pragma once
+
+#include <vector>
+
+#include "content/weapon_defs.h"
+#include "engine/math.h"
+#include "engine/scene/shape.h"
+
+namespace qv {
+
+class CircleCollider2D;
+class PointEffector2D;
+class SpriteRenderer;
+
+// How a held weapon body moves.
+struct HeldBody {
+  float mass = 0.5f;
+  float drag = 0.5f;
+  float gravityScale = 1;
+};
+
+// A dynamic body on `weapon`, placed (at its own rotation) so that its local point `grip` sits on
+// `hand`, and hinged there (no limits unless `limit` > 0). Without a hand the weapon only gets its body.
+Rigidbody2D& holdIn(GameObject& weapon, GameObject* hand, Vec2 grip, const HeldBody& settings = {}, float limit = 0);
+
+// A held weapon of one box collider.
+struct HeldWeapon {
+  Vec2 size;            // the collider's box
+  Vec2 colliderOffset;  // where the box sits in the weapon's own space
+  Vec2 grip;            // the hinge's anchor in the weapon's own space
+  float mass = 0.5f;
+  float drag = 0.5f;
+  float cornerRadius = 0;
+  float rotation = 0;  // the weapon's turn at the start, degrees
+};
+
+// A weapon object named `name` (see addWeaponObject) with its body, its box and a hinge to links.hand
+// at the grip, placed so that the grip sits on the hand of the standing fighter.
+GameObject& addHeldWeapon(Engine& engine, GameObject& root, const char* name, FighterSide side,
+                          const WeaponLinks& links, const HeldWeapon& held);
+
+// A drawn piece of a weapon: its own child object at `at` in the parent's space, with one filled shape.
+SpriteRenderer& drawPiece(Engine& engine, GameObject& parent, const char* name, Vec2 at, Shape shape, Vec2 size,
+                          Color color, int order = 1);
+
+// The ready indicator: a small shape drawn white, recoloured by the weapon.
+SpriteRenderer& readyIndicator(Engine& engine, GameObject& weapon, const char* name, Vec2 at, Shape shape, Vec2 size);
+
+// A free object thrown by a weapon, inactive: in the side's pool (at the top of the scene without
+// one), tagged "arme", on the side's other weapon layer, with a fast dynamic body.
+GameObject& addThrownObject(Engine& engine, const WeaponLinks& links, const char* name, FighterSide side, float mass);
+
+// The child "KnockBack" of a weapon: a trigger circle on the weapon's layer with a point effector that
+// pushes the other side's body parts only. The weapon's behaviour sets its force and radius on start.
+struct KnockBackParts {
+  PointEffector2D* effector;
+  CircleCollider2D* area;
+};
+KnockBackParts addKnockBack(Engine& engine, GameObject& weapon, FighterSide side);
+
+// A convex or concave outline in the unit box.
+Shape polygonShape(std::vector<Vec2> points);
+// A crescent in the unit box, bulging towards +y with its tips at the bottom corners: a slash or a wave.
+Shape crescentShape();
+
+}  // namespace qv

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "app/screen_rect.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/screen.h"
+#include "tests/support/duel_scene.h"
+
+namespace qv {
+namespace {
+
+using test::DuelPlay;
+using test::swordDuel;
+
+bool overlap(const ScreenRect& a, const ScreenRect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The life bars and the scores keep clear of the corner buttons (home, sound) and of each other, from
+// 4:3 to 21:9.
+TEST(DuelHud, TheLifeBarsCoverNoButtonAtAnyAspectRatio) {
+  ScreenSize saved = Screen::size();
+  for (ScreenSize size : {ScreenSize{1280, 960}, ScreenSize{1920, 1080}, ScreenSize{2560, 1080}, ScreenSize{1024, 768}}) {
+    Screen::setSize(size.width, size.height);
+    QuickStart start = swordDuel("duel", 1);
+    start.lifeBars = 1;
+    DuelPlay duel(start);
+    GameObject* home = GameManager::instance->home.get();
+    ASSERT_NE(home, nullptr);
+    home->setActive(true);
+    // The muted-sound marker has no collider of its own: measure it by a trigger of its drawn size.
+    GameObject* sound = GameManager::instance->SoundStop.get();
+    sound->setActive(true);
+    sound->add<BoxCollider2D>(Vec2{0.5f, 0.5f}).setTrigger(true);
+    duel.steps(2);
+    std::vector<ScreenRect> rects;
+    for (GameObject* o : {home, sound, &duel.object("BarreGauche"), &duel.object("BarreDroite"),
+                          &duel.object("ScoreGauche"), &duel.object("ScoreDroite")}) {
+      ScreenRect r;
+      ASSERT_TRUE(screenRectOf(duel.engine, *o, r)) << o->path();
+      rects.push_back(r);
+    }
+    for (size_t i = 0; i < rects.size(); ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j)
+        EXPECT_FALSE(overlap(rects[i], rects[j])) << size.width << "x" << size.height << ": " << i << " and " << j;
+  }
+  Screen::setSize(saved.width, saved.height);
+}
+
+}  // namespace
+}  // namespace qv

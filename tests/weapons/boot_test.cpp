@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "content/boot.h"
+#include "core/layers.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/particle_effect.h"
+#include "fighter/jambe.h"
+#include "tests/support/thrust_rig.h"
+#include "weapons/boot.h"
+
+namespace qv {
+namespace {
+
+using test::ThrustRig;
+
+struct BootRig : ThrustRig {
+  Boot& boot;
+  BootRig() : ThrustRig(buildBoot), boot(behaviour<Boot>()) { pastStartLock(); }
+  void touch() { boot.onCollisionEnter(Collision{}); }
+  GameObject& blast() { return *boot.ExplosionYoyo; }
+};
+
+TEST(Boot, StartSpeedsUpBothLegsAndSetsItsPushAndTheBootsSitOnTheBootLayer) {
+  BootRig rig;
+  EXPECT_EQ(rig.boot.vite->revSpeed, Boot::kLegSpeed);
+  EXPECT_EQ(rig.boot.vite2->revSpeed, Boot::kLegSpeed);
+  EXPECT_NE(rig.boot.vite.get(), rig.boot.vite2.get());
+  EXPECT_EQ(rig.boot.KnockBack->forceMagnitude, Boot::kKnockBack);
+  EXPECT_FLOAT_EQ(rig.boot.KnockBackTaille->radius(), Boot::kKnockBackRadius);
+  ASSERT_EQ(rig.weapon.size(), 2u);
+  for (GameObject* boot : rig.weapon) EXPECT_EQ(boot->layer(), layer::kBlueAltWeapon) << boot->name();
+  EXPECT_EQ(rig.weapon[1]->get<Boot>(), nullptr) << "the second boot only hits";
+}
+
+TEST(Boot, KickLiftsTheBootAndItsFirstContactSetsOffOneBlastThatGoesBackToThePool) {
+  BootRig rig;
+  Boot& boot = rig.boot;
+  rig.touch();
+  EXPECT_FALSE(rig.blast().activeSelf()) << "no blast without a kick";
+
+  rig.flick({0.25f, 0});
+  ASSERT_EQ(boot.Cooldown, Boot::kCooldown);
+  EXPECT_TRUE(boot.GoOn);
+  EXPECT_EQ(rig.sounds.count("whoosh"), 1);
+  EXPECT_GT(boot.rb->velocity().y, 5.0f);
+  ASSERT_TRUE(boot.TrailYOYO);
+  EXPECT_EQ(boot.TrailYOYO->trailColor(), kSpentWhite);
+
+  rig.m.steps(5);
+  EXPECT_EQ(rig.sounds.count("boom"), 0) << "nothing touched yet";
+  rig.touch();
+  EXPECT_FALSE(boot.GoOn);
+  ASSERT_TRUE(rig.blast().activeSelf());
+  EXPECT_EQ(rig.blast().parent(), rig.pools);
+  EXPECT_EQ(rig.blast().position(), boot.object().position());
+  EXPECT_EQ(rig.sounds.count("boom"), 1);
+  EXPECT_TRUE(boot.status().power);
+  rig.touch();
+  EXPECT_EQ(rig.sounds.count("boom"), 1) << "one blast per kick";
+
+  rig.m.steps(10);
+  EXPECT_FALSE(rig.blast().activeSelf());
+  EXPECT_FALSE(boot.status().power);
+}
+
+TEST(Boot, AKickThatTouchesNothingUntilTheBootIsReadyExplodesNowhere) {
+  BootRig rig;
+  Boot& boot = rig.boot;
+  rig.flick({0.25f, 0});
+  rig.m.steps(boot.Cooldown);
+  EXPECT_FALSE(boot.GoOn);
+  EXPECT_EQ(boot.TrailYOYO->trailColor(), readyColor(true));
+  rig.touch();
+  EXPECT_FALSE(rig.blast().activeSelf());
+}
+
+}  // namespace
+}  // namespace qv

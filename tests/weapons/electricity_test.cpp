@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/physics.h"
+#include "engine/scene/audio_source.h"
+#include "tests/support/sound_log.h"
+#include "tests/support/transfer_rig.h"
+#include "weapons/electricity.h"
+#include "weapons/telepoter_manager.h"
+
+namespace qv {
+namespace {
+
+using test::TransferRig;
+
+struct FenceRig : TransferRig {
+  test::SoundLog sounds;
+  electricity* fence = nullptr;
+
+  FenceRig() {
+    GameObject& effects = m.engine.create("SoundEffect");
+    GameObject& zone = m.engine.create("Electric Fence");
+    fence = &zone.add<electricity>();
+    fence->source = &effects.add<AudioSource>();
+    m.steps(1);
+  }
+  void enter(GameObject& part) { fence->onTriggerEnter(*part.get<Collider2D>()); }
+};
+
+TEST(Electricity, AFighterTouchingTheZoneLosesItsCollidersForGoodAndFreezes) {
+  FenceRig rig;
+  rig.torso->add<TelepoterManager>();
+  rig.enter(*rig.shin);
+  EXPECT_EQ(rig.fence->ParentStick.get(), rig.root);
+  for (GameObject* part : {rig.torso, rig.thigh, rig.shin}) EXPECT_FALSE(part->get<Collider2D>()->enabled());
+  EXPECT_EQ(rig.shin->body()->constraints(), freeze::kRotation);
+  EXPECT_EQ(rig.torso->body()->constraints(), freeze::kNone) << "marked bodies keep their rotation";
+  EXPECT_FALSE(rig.shin->get<Pied>()->haut);
+  EXPECT_EQ(rig.sounds.count("zap"), 2);  // once for each frozen body, all at once
+  rig.m.steps(200);
+  EXPECT_FALSE(rig.thigh->get<Collider2D>()->enabled());
+}
+
+TEST(Electricity, AMarkedPartEnteringLeavesItsOwnersCollidersOn) {
+  FenceRig rig;
+  rig.thigh->add<TelepoterManager>();
+  rig.enter(*rig.thigh);
+  EXPECT_TRUE(rig.torso->get<Collider2D>()->enabled());
+  EXPECT_EQ(rig.torso->body()->constraints(), freeze::kRotation);
+  EXPECT_EQ(rig.thigh->body()->constraints(), freeze::kNone);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "content/boot.h"
+#include "content/bouclier.h"
+#include "content/knife.h"
+#include "content/lance.h"
+#include "tests/support/thrust_rig.h"
+
+namespace qv {
+namespace {
+
+using test::ThrustRig;
+
+struct ThrustCase {
+  const char* name;
+  WeaponBuilder build;
+  int launchCooldown;
+};
+
+const ThrustCase kCases[] = {
+    {"lance", buildLance, 200},
+    {"shield", buildBouclier, 200},
+    {"boot", buildBoot, 200},
+    {"knife", buildKnife, 20},
+};
+
+int cooldownOf(ThrustRig& rig) { return *rig.weapon.front()->getInChildren<Weapon>(true)->status().cooldown; }
+
+// The thrust frame's gate on every weapon that uses it: nothing during the start lock, the weapon's own
+// cooldown at a launch, and flicks while cooling ignored.
+TEST(ThrustWeapons, StartLockLaunchValueAndCoolingShareOneGate) {
+  for (const ThrustCase& c : kCases) {
+    ThrustRig rig(c.build);
+    rig.m.steps(10);
+    rig.flick({0.25f, 0});
+    EXPECT_LE(cooldownOf(rig), 0) << c.name << ": armed during the start lock";
+    rig.pastStartLock();
+    rig.flick({0.25f, 0});
+    EXPECT_EQ(cooldownOf(rig), c.launchCooldown) << c.name;
+    rig.flick({0, 0.25f});
+    EXPECT_EQ(cooldownOf(rig), c.launchCooldown - 4) << c.name << ": a flick while cooling relaunched";
+    rig.m.steps(cooldownOf(rig));
+    rig.flick({0.25f, 0});
+    EXPECT_EQ(cooldownOf(rig), c.launchCooldown) << c.name << ": ready again";
+  }
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,59 @@
+// What the weapons gated by a cooldown share beyond the frame: the remembered aim `Power`, the weapon's
+// own body, its handling force and its ready indicator. A behaviour derives from CooldownFrame and
+// calls these in its own step order: tick, handling force (with the previous step's aim), aim, and the
+// gesture with the indicator while cooled down.
+#pragma once
+
+#include <string>
+
+#include "engine/handle.h"
+#include "engine/math.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/sprite.h"
+#include "weapons/weapon_frame.h"
+
+namespace qv {
+
+// Ready indicators: opaque cyan on Blue, opaque yellow on Red unless a weapon says otherwise.
+namespace ready {
+inline constexpr Color kBlue{0, 1, 1, 1};
+inline constexpr Color kRed{1, 1, 0, 1};
+inline constexpr Color kWhite{1, 1, 1, 1};
+inline constexpr Color kBlack{0, 0, 0, 1};
+
+inline Color colour(bool isBlue, Color red = kRed) { return isBlue ? kBlue : red; }
+void paint(SpriteRenderer* indicator, Color colour);
+}  // namespace ready
+
+struct CooldownFrame : WeaponFrame {
+  Vec2 direction;
+  Vec2 Power;  // the normalised aim of the last step whose aim was not zero
+  int Cooldown = 0;
+  Ref<Rigidbody2D> rb;  // the weapon's own body, taken on start
+  float maniment = 3000;
+  Ref<SpriteRenderer> symboleUlt;
+  bool isBlue = false;
+  std::string PowerAbility;
+};
+
+// The common start: the frame's context (no legs), `rb` from the weapon's own object and the
+// indicator in its ready colour.
+void startCooldownWeapon(CooldownFrame& frame, GameObject& weapon, Color readyRed = ready::kRed);
+
+// Step 1: the start lock and the cooldown advance.
+inline void tickCooldown(CooldownFrame& frame) {
+  ++frame.timeFirsAtt;
+  cooldown::tick(frame.Cooldown);
+}
+
+// Step 2: `direction` x `factor` x step length as an ordinary force on `body`.
+void addHandling(const CooldownFrame& frame, Rigidbody2D* body, float factor);
+
+// Steps 3 and 4: this step's aim, normalised, remembered in `Power`; while cooled down the gesture is
+// read and the indicator shows the ready colour. True on a release.
+bool cooldownAim(CooldownFrame& frame, Color readyRed = ready::kRed);
+
+// What the "weapon" trace line shows of a cooldown weapon; the weapon adds power and loose parts.
+WeaponStatus cooldownStatus(const CooldownFrame& frame);
+
+}  // namespace qv

@@ -1,0 +1,18 @@
+#include "weapons/shoe_kick.h"
+
+#include "core/run_order.h"
+#include "engine/object.h"
+#include "engine/physics/physics.h"
+#include "fighter/hit_resolution.h"
+
+namespace qv {
+
+int ShoeKick::executionOrder() const { return order::kWeapon; }
+
+void ShoeKick::fixedUpdate() {
+  Rigidbody2D* body = object().body();
+  if (!hits || !body) return;
+  hits->DAMAGE = body->velocity().sqrLength() >= kickSpeed * kickSpeed ? damage : 0;
+}
+
+}  // namespace qv

@@ -1,0 +1,17 @@
+#include "weapons/teleport_knife.h"
+
+#include "core/run_order.h"
+#include "engine/object.h"
+
+namespace qv {
+
+int teleportKnife::executionOrder() const { return order::kWeapon; }
+
+void teleportKnife::fixedUpdate() {
+  ++time;
+  if (time == kGhost && PointToChange) transfer::setColliders(*PointToChange, false, kSliceName);
+  if (time == kMove) teleport_carry::land(*this, object(), kShare, transfer::everyBody);
+  if (time >= kRelease) teleport_carry::release(*this, object(), transfer::everyBody);
+}
+
+}  // namespace qv
