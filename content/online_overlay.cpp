@@ -59,7 +59,9 @@ void buildOverlay(Engine& engine) {
   stretch(shade);
   shade.add<Image>(Color{0.02f, 0.03f, 0.08f, 0.92f});
 
-  auto& online = overlay.add<ForOnlineMOde>();
+  // The overlay waits switched off; the matchmaking behaviour, on an object of its own, switches it on
+  // only for an online fight, so the intro cards' draws happen only then.
+  auto& online = engine.create("OnlineMatchmaking").add<ForOnlineMOde>();
   online.part1 = &overlay;
   // Found among objects not yet switched on: the scene is still being built.
   auto huds = engine.findAll("HUD");
@@ -97,6 +99,7 @@ void buildOverlay(Engine& engine) {
   online.playerNameText = &uiLabel(engine, "PlayerName", &enemyCard, {0.5f, 0}, {0, 130}, {400, 60}, "", 44);
   online.enemyPlayer = &enemy;
   enemy.setActive(false);
+  overlay.setActive(false);
 }
 
 // The identity by the Red life bar, shown only online.
