@@ -17,6 +17,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/text_label.h"
 #include "engine/scene/viewport_anchor.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -55,12 +56,6 @@ void buildGameManager(Engine& engine) {
   GameObject& root = engine.create("GameManager");
   GameObject& home = menuButton(engine, &root, "HomeButton", "home", {-7.6f, 4.2f}, {1.1f, 0.8f}, "<", kCorner, 0.5f);
   home.add<ViewportAnchor>(Vec2{0.05f, 0.92f}, kMenuCameraSize);
-  GameObject& sound = menuButton(engine, &root, "SoundButton", "son", {7.6f, 4.2f}, {1.1f, 0.8f}, "SND", kCorner, 0.28f);
-  sound.add<ViewportAnchor>(Vec2{0.95f, 0.92f}, kMenuCameraSize);
-  GameObject& soundStop = engine.create("SoundStop", &sound);
-  soundStop.setLocalPosition({0, 0, -0.05f});
-  soundStop.add<SpriteRenderer>(Shape::of(ShapeKind::Cross), Vec2{0.7f, 0.7f}, Color{1, 0.3f, 0.3f, 1}).setOrderInLayer(5);
-  soundStop.setActive(false);
 
   GameObject& screenObject = engine.create("GM Canvas", &root);
   auto& canvas = screenObject.add<Canvas>(CanvasMode::ScreenOverlay);
@@ -73,6 +68,23 @@ void buildGameManager(Engine& engine) {
   stretch(toastText, 10);
   toastText.add<Text>("", 40, Color{1, 1, 1, 1});
   toast.setActive(false);
+  // The sound switch is a canvas button: it stays on the screen in every scene and takes taps without a
+  // physics shape of its own, which would change how the fight's contacts are found.
+  GameObject& sound = uiButton(engine, "SoundButton", screenObject, {}, {120, 86}, "SND", kCorner, {}, 30);
+  auto* corner = sound.get<RectTransform>();
+  corner->anchorMin = corner->anchorMax = {1, 1};
+  corner->anchoredPosition = {-96, -86};
+  sound.setTag("son");
+  Ref<GameObject> soundRef = &sound;
+  sound.get<Button>()->onClick = [soundRef] {
+    if (soundRef && GameManager::instance) touchObject(*GameManager::instance, *soundRef);
+  };
+  GameObject& soundStop = engine.create("SoundStop", &sound);
+  stretch(soundStop, 10);
+  Shape cross = Shape::of(ShapeKind::Cross);
+  cross.thickness = 0.14f;
+  soundStop.add<Image>(Color{1, 0.3f, 0.3f, 1}, cross).raycastTarget = false;
+  soundStop.setActive(false);
   quitGuard(engine, screenObject);
   // The keys' focus: a frame drawn over everything, placed in screen pixels on the button in focus.
   GameObject& ring = uiObject(engine, "Focus Ring", &screenObject, {0, 0}, {0.5f, 0.5f}, {}, {100, 100});
