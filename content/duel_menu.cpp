@@ -57,6 +57,14 @@ constexpr SideNames kRed{"Player Droite", "Stick Jaune", "Outline Rouge", "skinY
                          "accessR+",      "WeaponRed-",  "WeaponRed+",    "Verrou Rouge", "WeaponRedText",
                          "PLAYER 2",      "RED",         {1, 1, 0, 1},    true};
 
+// The survival terrain is made anew each time: its preview is a plain tile.
+void survivalPreview(Engine& engine, GameObject& holder, Vec2 size) {
+  Shape tile = Shape::of(ShapeKind::RoundedRectangle);
+  tile.cornerRadius = 0.15f;
+  holder.add<SpriteRenderer>(tile, size, Color{0.45f, 0.3f, 0.2f, 1}).outline = {true, kWhite, 0.06f};
+  menuCaption(engine, &holder, "Survival", {}, "SURVIVAL", size.y * 0.22f);
+}
+
 void mapChooser(Engine& engine, GameObject& selection) {
   GameObject& chooser = engine.create("MapChooser", &selection);
   constexpr Vec2 kPreviewAt{0, 1.75f};
@@ -66,7 +74,10 @@ void mapChooser(Engine& engine, GameObject& selection) {
     holder.setLocalPosition({kPreviewAt, 0});
     auto& marker = holder.add<map>();
     marker.MapNum = m;
-    buildArenaPreview(engine, &holder, m, kPreviewSize);
+    if (m == maps::kSurvival)
+      survivalPreview(engine, holder, kPreviewSize);
+    else
+      buildArenaPreview(engine, &holder, m, kPreviewSize);
     holder.setActive(m == maps::kRandom);
   }
   arrowButton(engine, &chooser, "map-", {-2.35f, kPreviewAt.y}, false);
