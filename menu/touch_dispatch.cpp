@@ -16,6 +16,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/camera.h"
 #include "engine/settings.h"
+#include "engine/ui/event_system.h"
 #include "menu/fighter_colours.h"
 #include "menu/menu_buttons.h"
 #include "menu/menu_panels.h"
@@ -353,6 +354,8 @@ void touchObject(GameManager& gm, GameObject& touched) {
 
 void checkTouch(GameManager& gm, Vec3 pos) {
   Engine& engine = gm.engine();
+  // In the menu a canvas over the world (the item canvas, a panel) takes the tap for itself.
+  if (engine.activeSceneName() == "Menu" && engine.events().isOverUi(pos.xy())) return;
   Camera* camera = Camera::main(engine);
   if (!camera) return;
   Collider2D* hit = engine.physics().overlapPoint(camera->screenToWorld(pos.xy()));

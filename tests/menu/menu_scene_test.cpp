@@ -310,3 +310,20 @@ TEST(MenuProbe, ReportsPanelsChoicesLocksAndTheToast) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(MenuScene, ACanvasOverTheMenuKeepsItsTapsFromTheButtonsUnderIt) {
+  test::MenuRig menu;
+  menu.tap("Player1");
+  menu.steps(20);  // the map screen has slid in
+  menu.tap("CUSTOMISE");
+  int level = menu.gm().AiLevel;
+  Vec3 at = Camera::main(menu.engine)->worldToScreen(menu.object("AiLevel").position());
+  checkTouch(menu.gm(), {at.x, at.y, 0});
+  EXPECT_EQ(menu.gm().AiLevel, level) << "the item canvas covers the level button";
+}
+
+}  // namespace
+}  // namespace qv
