@@ -1,8 +1,10 @@
 #include <cstdio>
 
 #include "app/gallery.h"
+#include "app/gallery_menu.h"
 #include "app/host.h"
 #include "app/options.h"
+#include "engine/platform/system_info.h"
 
 int main(int argc, char** argv) {
   qv::ParseResult parsed = qv::parseOptions(argc, argv);
@@ -12,6 +14,11 @@ int main(int argc, char** argv) {
     return parsed.exitCode;
   }
   const qv::Options& options = *parsed.options;
+  // --offline: the game behaves as on a machine with no network (the online duel refuses to start).
+  qv::setOffline(options.offline);
+  // The menu's screens are full-size shots of their own, one file each, rather than a sheet of tiles.
+  if (options.gallery == "menu")
+    return qv::runMenuGallery(options.screenshotPaths.front(), options.screenW, options.screenH);
   if (!options.gallery.empty()) return qv::runGallery(options.gallery, options.screenshotPaths.front());
   return qv::runGame(options);
 }

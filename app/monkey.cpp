@@ -1,6 +1,7 @@
 #include "app/monkey.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/screen_rect.h"
 #include "engine/engine.h"
@@ -22,6 +23,18 @@ bool takesTouches(const GameObject& object) {
     // Menu choices are colliders without a body of their own.
     if (dynamic_cast<const Collider2D*>(c.get()) && !object.body()) return true;
   }
+  return false;
+}
+
+// The buttons that quit the game: a soak keeps playing, so the monkey never presses them.
+bool quitsTheGame(Engine& engine, Vec2 at) {
+  for (const char* name : {"QuitButton", "Yes"})
+    for (GameObject* o : engine.findAll(name)) {
+      ScreenRect rect;
+      if (!o->activeInHierarchy() || !screenRectOf(engine, *o, rect)) continue;
+      Vec2 d = at - rect.centre(), half = rect.halfSize();
+      if (std::abs(d.x) <= half.x && std::abs(d.y) <= half.y) return true;
+    }
   return false;
 }
 
@@ -54,6 +67,7 @@ bool Monkey::randomTarget(Engine& engine, Vec2& at) {
 }
 
 void Monkey::press(Vec2 at, Vec2 velocity, int frames, std::vector<InputEvent>& out) {
+  if (engine_ && quitsTheGame(*engine_, at)) return;
   int finger = nextFinger_;
   nextFinger_ = (nextFinger_ + 1) % kFingers;
   out.push_back({InputKind::Down, finger, at.x, at.y});
@@ -82,6 +96,7 @@ void Monkey::startGesture(Engine& engine, std::vector<InputEvent>& out) {
 }
 
 void Monkey::beforeFrame(Engine& engine, std::vector<InputEvent>& out) {
+  engine_ = &engine;
   if (!strokes_.empty() && random_.range(0, 1000) < 2) {
     out.push_back({InputKind::Cancel, 0, 0, 0});
     strokes_.clear();

@@ -25,6 +25,7 @@ class Monkey {
   uint64_t gestures() const { return gestures_; }
 
  private:
+  Engine* engine_ = nullptr;  // the engine of the frame being played
   struct Stroke {
     int finger = 0;
     Vec2 at, velocity;

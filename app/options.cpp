@@ -241,7 +241,7 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   app.add_option("--time-limit", o.timeLimit, "Fight seconds before a fight counts as a draw (default 180)")
       ->type_name("SECONDS")->check(positiveSeconds())->group(tournaments);
 
-  auto* gallery = app.add_option("--gallery", o.gallery, "Write the contact sheet NAME (e.g. arenas) to the --screenshot file")
+  auto* gallery = app.add_option("--gallery", o.gallery, "Write the contact sheet NAME (arenas, weapons) to the --screenshot file; menu writes each menu screen beside it")
       ->type_name("NAME")->group(tournaments);
   gallery->excludes(tournament)->excludes(record)->excludes(replay)->excludes(monkey)->excludes(monkeySteps);
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "content/ui_parts.h"
 #include "core/camera_fit.h"
 #include "core/end_panels.h"
 #include "core/fight_pause.h"
@@ -23,6 +24,8 @@ namespace qv {
 
 namespace {
 
+constexpr Vec2 kButtonSize{320, 110};
+
 // The bars leave the screen's top corners to the home and sound buttons, whatever the aspect ratio
 // (the canvas is 1920 wide; the corner buttons reach about 180 in from the edges at 4:3), and the middle
 // to the scores.
@@ -35,46 +38,6 @@ constexpr Color kWhite{1, 1, 1, 1};
 // The end panels sit below the end message, which hangs in the upper part of the view.
 constexpr Vec2 kBoxAt{0, -170};
 constexpr Vec2 kBoxSize{900, 330};
-
-GameObject& uiObject(Engine& engine, const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 at, Vec2 size) {
-  GameObject& o = engine.create(name, parent);
-  o.add<RectTransform>(anchor, pivot, at, size);
-  return o;
-}
-
-// Fills its parent's rect, with an optional margin.
-RectTransform& stretch(GameObject& o, float margin = 0) {
-  auto& rect = o.add<RectTransform>();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.sizeDelta = {-2 * margin, -2 * margin};
-  return rect;
-}
-
-Shape rounded(float radius) {
-  Shape s = Shape::of(ShapeKind::RoundedRectangle);
-  s.cornerRadius = radius;
-  return s;
-}
-
-GameObject& label(Engine& engine, const char* name, GameObject* parent, Vec2 anchor, Vec2 at, Vec2 size,
-                  const std::string& text, float fontSize) {
-  GameObject& o = uiObject(engine, name, parent, anchor, {0.5f, 0.5f}, at, size);
-  o.add<Text>(text, fontSize, kWhite).style = TextStyle::Bold;
-  return o;
-}
-
-GameObject& button(Engine& engine, const char* name, GameObject& parent, Vec2 at, const char* caption, Color color,
-                   std::function<void()> action) {
-  GameObject& o = uiObject(engine, name, &parent, {0.5f, 0.5f}, {0.5f, 0.5f}, at, {320, 110});
-  auto& image = o.add<Image>(color, rounded(24));
-  image.outline = {true, {0, 0, 0, 1}, 4};
-  o.add<Button>(std::move(action));
-  GameObject& text = engine.create("Text", &o);
-  stretch(text);
-  text.add<Text>(caption, 44, kWhite).style = TextStyle::Bold;
-  return o;
-}
 
 // A life bar: a dark frame with the fill, which keeps its outer edge as it shrinks (the left edge of
 // the left bar, the right edge of the right one), and the green and red markers that flash while
@@ -138,8 +101,8 @@ GameObject& panel(Engine& engine, const char* name, GameObject& canvas) {
 
 // The two buttons every end panel offers.
 void replayAndHome(Engine& engine, GameObject& parent, std::function<void()> replay, std::function<void()> home) {
-  button(engine, "REPLAY", parent, {-200, -70}, "REPLAY", {0.2f, 0.65f, 0.25f, 1}, std::move(replay));
-  button(engine, "HOME", parent, {200, -70}, "HOME", {0.3f, 0.3f, 0.38f, 1}, std::move(home));
+  uiButton(engine, "REPLAY", parent, {-200, -70}, kButtonSize, "REPLAY", {0.2f, 0.65f, 0.25f, 1}, std::move(replay));
+  uiButton(engine, "HOME", parent, {200, -70}, kButtonSize, "HOME", {0.3f, 0.3f, 0.38f, 1}, std::move(home));
 }
 
 GameObject& losePanel(Engine& engine, GameObject& canvas) {
@@ -151,13 +114,13 @@ GameObject& losePanel(Engine& engine, GameObject& canvas) {
 
   GameObject& kills = uiObject(engine, "KillsResult", &lose, {0.5f, 0.5f}, {0.5f, 0.5f}, kBoxAt, kBoxSize);
   kills.add<Image>(kPanel, rounded(30));
-  label(engine, "Kills", &kills, {0.5f, 0.5f}, {0, 75}, {800, 110}, "0", 90);
+  uiLabel(engine, "Kills", &kills, {0.5f, 0.5f}, {0, 75}, {800, 110}, "0", 90);
   replayAndHome(engine, kills, replay, home);
   kills.setActive(false);
 
   GameObject& defeat = uiObject(engine, "Defeat", &lose, {0.5f, 0.5f}, {0.5f, 0.5f}, kBoxAt, kBoxSize);
   defeat.add<Image>(kPanel, rounded(30));
-  label(engine, "Score", &defeat, {0.5f, 0.5f}, {0, 75}, {800, 110}, "0 - 0", 80);
+  uiLabel(engine, "Score", &defeat, {0.5f, 0.5f}, {0, 75}, {800, 110}, "0 - 0", 80);
   replayAndHome(engine, defeat, replay, home);
   defeat.setActive(false);
 
@@ -173,7 +136,7 @@ GameObject& winPanel(Engine& engine, GameObject& canvas) {
   Ref<DuelWinPanel> ref = &script;
   GameObject& box = uiObject(engine, "Victory", &win, {0.5f, 0.5f}, {0.5f, 0.5f}, kBoxAt, kBoxSize);
   box.add<Image>(kPanel, rounded(30));
-  label(engine, "Score", &box, {0.5f, 0.5f}, {0, 75}, {800, 110}, "0 - 0", 80);
+  uiLabel(engine, "Score", &box, {0.5f, 0.5f}, {0, 75}, {800, 110}, "0 - 0", 80);
   replayAndHome(engine, box, [ref] { ref->replay(); }, [ref] { ref->home(); });
   win.setActive(false);
   return win;
@@ -188,10 +151,10 @@ void pausePanel(Engine& engine, GameObject& canvas, CanvasSetting& settings) {
   dim.get<Image>()->setColor({0, 0, 0, 0.4f});
   GameObject& box = uiObject(engine, "Paused", &dim, {0.5f, 0.5f}, {0.5f, 0.5f}, kBoxAt, kBoxSize);
   box.add<Image>(kPanel, rounded(30));
-  label(engine, "Title", &box, {0.5f, 0.5f}, {0, 75}, {800, 110}, "PAUSED", 80);
+  uiLabel(engine, "Title", &box, {0.5f, 0.5f}, {0, 75}, {800, 110}, "PAUSED", 80);
   Ref<FightPause> ref = &pause;
-  GameObject& resume = button(engine, "RESUME", box, {-200, -70}, "RESUME", {0.2f, 0.65f, 0.25f, 1}, [ref] { ref->resume(); });
-  GameObject& home = button(engine, "HOME", box, {200, -70}, "HOME", {0.3f, 0.3f, 0.38f, 1}, [ref] { ref->home(); });
+  GameObject& resume = uiButton(engine, "RESUME", box, {-200, -70}, kButtonSize, "RESUME", {0.2f, 0.65f, 0.25f, 1}, [ref] { ref->resume(); });
+  GameObject& home = uiButton(engine, "HOME", box, {200, -70}, kButtonSize, "HOME", {0.3f, 0.3f, 0.38f, 1}, [ref] { ref->home(); });
   pause.panel = &dim;
   pause.resumeButton = resume.get<Button>();
   pause.homeButton = home.get<Button>();
@@ -220,26 +183,26 @@ DuelHud buildDuelHud(Engine& engine, GameObject* parent, GameObject& camera) {
   hud.startCanvas = &canvasObject;
 
   // The children's order is part of the scene's contract: the lose panel is child 7.
-  hud.scoreGauche = &label(engine, "ScoreGauche", &canvasObject, {0.5f, 1}, {-120, -70}, {160, 90}, "0", 64);
+  hud.scoreGauche = &uiLabel(engine, "ScoreGauche", &canvasObject, {0.5f, 1}, {-120, -70}, {160, 90}, "0", 64);
   hud.scoreGauche->setActive(false);
-  hud.scoreDroite = &label(engine, "ScoreDroite", &canvasObject, {0.5f, 1}, {120, -70}, {160, 90}, "0", 64);
+  hud.scoreDroite = &uiLabel(engine, "ScoreDroite", &canvasObject, {0.5f, 1}, {120, -70}, {160, 90}, "0", 64);
   hud.scoreDroite->setActive(false);
   uiObject(engine, "LifeBarPanel", &canvasObject, {0.5f, 1}, {0.5f, 1}, {}, {10, 10});
 
   GameObject& tutorial = uiObject(engine, "TutorialPanel", &canvasObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1300, 420});
   tutorial.add<Image>(kPanel, rounded(30));
-  label(engine, "Text", &tutorial, {0.5f, 0.5f}, {0, 60}, {1240, 200},
+  uiLabel(engine, "Text", &tutorial, {0.5f, 0.5f}, {0, 60}, {1240, 200},
         "Drag the stick to move and aim. Push and let go to fire your weapon's power. Hold up to jump, down to "
         "shield.",
         34);
   Ref<CanvasSetting> settingsRef = &settings;
-  button(engine, "Close", tutorial, {0, -120}, "OK", {0.2f, 0.65f, 0.25f, 1}, [settingsRef] { settingsRef->panelofftut(); });
+  uiButton(engine, "Close", tutorial, {0, -120}, kButtonSize, "OK", {0.2f, 0.65f, 0.25f, 1}, [settingsRef] { settingsRef->panelofftut(); });
   tutorial.setActive(false);
   settings.tutorialPanel = &tutorial;
 
   hud.barreGauche = &lifeBar(engine, "BarreGauche", canvasObject, false, hud.blueLife);
   hud.barreDroite = &lifeBar(engine, "BarreDroite", canvasObject, true, hud.redLife);
-  GameObject& hint = label(engine, "AbilityHint", &canvasObject, {0.5f, 0}, {0, 60}, {1100, 50}, hintLine(), 26);
+  GameObject& hint = uiLabel(engine, "AbilityHint", &canvasObject, {0.5f, 0}, {0, 60}, {1100, 50}, hintLine(), 26);
   hint.get<Text>()->setColor({1, 1, 1, 0.55f});
   hud.losePanel = &losePanel(engine, canvasObject);
   hud.winPanel = &winPanel(engine, canvasObject);
@@ -259,8 +222,8 @@ barre& buildSurvivalBar(Engine& engine, GameObject& canvas) {
   fill.add<Image>(Color{1, 0.75f, 0.2f, 1}, rounded(10)).raycastTarget = false;
 
   // The captions hang off the frame, not the fill, which shrinks with the life.
-  GameObject& score = label(engine, "Score", &frame, {0.5f, 0}, {0, -50}, {400, 80}, "0", 64);
-  GameObject& best = label(engine, "Best Score", &frame, {0.5f, 0}, {0, -105}, {600, 44}, "Best Score : 0", 32);
+  GameObject& score = uiLabel(engine, "Score", &frame, {0.5f, 0}, {0, -50}, {400, 80}, "0", 64);
+  GameObject& best = uiLabel(engine, "Best Score", &frame, {0.5f, 0}, {0, -105}, {600, 44}, "Best Score : 0", 32);
   best.get<Text>()->setColor({1, 1, 1, 0.8f});
 
   auto& bar = fill.add<barre>();

@@ -1,7 +1,9 @@
 #include "content/fight_wiring.h"
 #include "content/fighter_template.h"
+#include "content/go_hint.h"
 #include "content/joystick_canvas.h"
 #include "content/layers.h"
+#include "content/online_overlay.h"
 #include "content/scenes.h"
 #include "content/survival_map.h"
 #include "core/arena_table.h"
@@ -75,6 +77,8 @@ void buildDuel(Engine& engine, const FighterTuning& fighter, const WorldTuning& 
   setup.SurvivalMap = survivalMapTemplate();
 
   wireFightScene(engine);
+  buildOnlineOverlay(engine);
+  buildGoHint(engine);
 
   reportMissingObjects(engine, kDuelScene,
                        {Camera::kMainName, "SoundEffect", "GameSetup", "Perso", "Perso 2", "Corps", "Corps d",

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/accessory_art.h"
 #include "content/layers.h"
+#include "core/loadout_markers.h"
 #include "core/articulation.h"
 #include "core/health_bar_enemies.h"
 #include "engine/object.h"
@@ -20,6 +22,19 @@
 namespace qv {
 
 namespace {
+
+// Every accessory rides on the head, hidden; the loadout shows the chosen one.
+void addAccessories(Engine& engine, GameObject& head, FighterSide side) {
+  for (int n = 0; n < kAccessoryCount; ++n) {
+    GameObject& look = drawAccessory(engine, &head, n, 0.36f);
+    if (side == FighterSide::Blue) {
+      look.add<SkinBleu>().num = n;
+    } else {
+      look.add<SkinRouge>().num = n;
+    }
+    look.setActive(false);
+  }
+}
 
 const FighterNames kBlueNames{"Perso",   "Tete",   "Corps",     "Corps 2",  "Jambe",   "Jambe 2", "Pied",
                               "Pied 2",  "Bras",   "AvantBras", "bout",     "Epaule 2", "bras 2", "main 2"};
@@ -185,6 +200,7 @@ GameObject& FighterBuilder::build(const FighterLinks& links) {
 
   GameObject& head = body(names_.head, "tete", {0, 3.578f}, t.headMass);
   circle(head, 0.36f, 0.36f);
+  addAccessories(engine_, head, side_);
   GameObject& upper = body(names_.upperTorso, "pointfaible", {0, 2.75f}, t.upperTorsoMass);
   box(upper, {0.44f, 0.9f}, kTrunk);
   GameObject& lower = body(names_.lowerTorso, "pointfaible", {0, 1.9f}, t.lowerTorsoMass);

@@ -3,6 +3,7 @@
 #include "core/game_probe.h"
 #include "engine/log.h"
 #include "fighter/fighter_probes.h"
+#include "menu/menu_probe.h"
 
 namespace qv {
 
@@ -11,6 +12,7 @@ void addGameScenes(Engine& engine) {
   engine.addScene(kMenuScene, buildMenuScene);
   engine.addScene(kDuelScene, duelScene());
   addGameManagerProbe();
+  addMenuProbe();
   addFighterProbes();
   addDuelProbes();  // extends "fighters" with life and weapons, adds the sword, end of fight and camera
 }

@@ -2,6 +2,7 @@
 
 #include "core/device_commands.h"
 #include "core/quick_start.h"
+#include "core/visual_state.h"
 #include "core/weapon_manager.h"
 #include "engine/engine.h"
 #include "engine/input/device_input.h"
@@ -140,8 +141,11 @@ void GameManager::routeMenuPresses() {
 }
 
 void GameManager::ToastMsg(const std::string& msg) {
-  if (totaster) totaster->setActive(true);
   txt = msg;
+  if (!totaster) return;
+  totaster->visit([&msg](GameObject& o) { setText(o, msg); });
+  totaster->setActive(false);
+  totaster->setActive(true);
 }
 
 void GameManager::addSkinBit(int bit) {

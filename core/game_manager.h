@@ -46,6 +46,7 @@ class GameManager : public Behaviour {
   bool StartHomeTransition();
   // Starts the trip to the fight: the fight scene loads 39 steps later, after the fade.
   void StartFightTransition() { TransitionTimerFight = 40; }
+  // Shows the toast panel with `msg`; showing it again restarts its time.
   void ToastMsg(const std::string& msg);
   void ActivatePrivacyButton() {}
   // Adds skin bit `bit` to the stored set (only ever adds) and reads the set back.
@@ -111,6 +112,9 @@ class GameManager : public Behaviour {
   bool ischeckSurvival = false;
   Ref<GameObject> totaster;
   std::string txt;
+  // The weapon captions of the selection screen: the chosen weapon's name.
+  Ref<GameObject> WeaponBlueText;
+  Ref<GameObject> WeaponRedText;
 
  private:
   void bindCamera();

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/run_order.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 
@@ -20,6 +21,8 @@ class WeaponSkinSelection : public Behaviour {
   static int randomSkinR;
 
   const char* typeName() const override { return "WeaponSkinSelection"; }
+  // The draws come before the loadout reads them.
+  int executionOrder() const override { return order::kFirst; }
   void start() override;
 
   Ref<GameManager> SkinChoose;

@@ -1,15 +1,18 @@
 #include "menu/menu_refresh.h"
 
+#include <cctype>
 #include <vector>
 
 #include "core/arena_table.h"
 #include "core/game_manager.h"
+#include "core/loadout.h"
 #include "core/loadout_markers.h"
 #include "core/menu_markers.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/scene/tinted.h"
+#include "menu/menu_panels.h"
 
 namespace qv {
 
@@ -21,20 +24,28 @@ constexpr Color kBlack{0, 0, 0, 1};
 // The outline previews take white on a black fighter, black on any other.
 void drawOutlinePreview(Engine& engine, const char* name, bool on, Color skin) {
   for (GameObject* preview : engine.findAll(name)) {
-    setDrawn(*preview, on);
-    if (on) setTint(*preview, skin == kBlack ? kWhite : kBlack);
+    setDrawnTree(*preview, on);
+    if (on) paintFigure(*preview, skin == kBlack ? kWhite : kBlack);
   }
 }
 
+// Accessories and icons are drawn from several shapes: the whole tree follows.
 template <class Marker>
 void showByNumber(Engine& engine, int number, const Color* tintFirst) {
   std::vector<Marker*> all = engine.findBehaviours<Marker>();
-  for (Marker* m : all) setDrawn(m->object(), false);
+  for (Marker* m : all) setDrawnTree(m->object(), false);
   for (Marker* m : all) {
     if (m->num != number) continue;
     if (tintFirst) setTint(m->object(), *tintFirst);
-    setDrawn(m->object(), true);
+    setDrawnTree(m->object(), true);
   }
+}
+
+// G-10: the captions under the weapon icons name the weapon ("RANDOM" for 0).
+void showWeaponCaption(GameObject* caption, int weapon) {
+  if (!caption) return;
+  setText(*caption, weaponCaption(weapon));
+  setTint(*caption, kWhite);
 }
 
 Color figureColor(GameObject& figure) {
@@ -72,6 +83,32 @@ void showNamed(Engine& engine, std::string_view name, bool shown) {
   }
 }
 
+void setDrawnTree(GameObject& root, bool shown) {
+  root.visit([shown](GameObject& o) { setDrawn(o, shown); });
+}
+
+std::string weaponCaption(int weapon) {
+  const WeaponEntry* entry = weaponEntry(weapon);
+  if (!entry) return "RANDOM";
+  std::string name = entry->weapon;
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
+}
+
+const char* modeTitle(Mode mode) {
+  switch (mode) {
+    case Mode::Duel: return "VS CPU";
+    case Mode::TwoPlayerDuel: return "2 PLAYERS";
+    case Mode::Campaign: return "CAMPAIGN";
+    case Mode::CoopCampaign: return "CO-OP";
+    case Mode::KillCountSurvival: return "KILLS";
+    case Mode::TerrainSurvival: return "SURVIVAL";
+    case Mode::TwoPlayerTerrainSurvival: return "SURVIVAL 2P";
+    case Mode::OnlineDuel: return "ONLINE";
+  }
+  return "";
+}
+
 void paintFigure(GameObject& figure, Color color) {
   figure.visit([color](GameObject& o) { setTint(o, color); });
 }
@@ -89,8 +126,9 @@ void forfixedUpdate(GameManager& gm) {
   showNamed(engine, "Lefty", onePlayer && gm.LeftUser);
   showNamed(engine, "Righty", onePlayer && !gm.LeftUser);
 
-  for (map* preview : engine.findBehaviours<map>(true))
-    preview->object().setActive(preview->MapNum == gm.map || (gm.Survival && preview->MapNum == maps::kSurvival));
+  // Terrain survival shows only its own preview: its map arrows do nothing.
+  int shownMap = gm.Survival ? maps::kSurvival : gm.map;
+  for (map* preview : engine.findBehaviours<map>(true)) preview->object().setActive(preview->MapNum == shownMap);
 
   showNamed(engine, "Vie On", gm.HealthBar);
   showNamed(engine, "Vie Off", !gm.HealthBar);
@@ -103,6 +141,16 @@ void forfixedUpdate(GameManager& gm) {
 
   auto blueSticks = engine.findAll("Stick Bleu");
   gm.Skin1 = blueSticks.empty() ? nullptr : blueSticks.front();
+  if (gm.Skin1 && !(figureColor(*gm.Skin1) == gm.skinColor)) paintFigure(*gm.Skin1, gm.skinColor);
+
+  // The computer's level is a one-player choice; its caption is there from the first look.
+  showNamed(engine, "AiLevel", onePlayer);
+  showNamed(engine, "Left Handed Option", onePlayer);
+  showNamed(engine, "NEXT", !panelShown(engine, "MapSelection"));
+  if (GameObject* caption = engine.find("AiLevel_text")) setText(*caption, gm.player2Te);
+  for (GameObject* caption : engine.findAll("ModeCaption")) setText(*caption, modeTitle(gm.mode()));
+  showWeaponCaption(gm.WeaponBlueText.get(), gm.weaponB);
+  showWeaponCaption(gm.WeaponRedText.get(), gm.weaponR);
 
   drawRedSide(engine, gm);
   showByNumber<ArmeBleu>(engine, gm.weaponB, nullptr);

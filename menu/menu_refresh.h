@@ -3,8 +3,10 @@
 // weapon and accessory. The redraw runs from the game manager's fields when the screen is dirty.
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "core/game_mode.h"
 #include "engine/math.h"
 
 namespace qv {
@@ -18,6 +20,12 @@ void forfixedUpdate(GameManager& gm);
 
 // Shows or hides every object of that name, active or not, with its sprite.
 void showNamed(Engine& engine, std::string_view name, bool shown);
+// Shows or hides every drawable of a tree.
+void setDrawnTree(GameObject& root, bool shown);
+// A weapon's caption on the selection screen, "RANDOM" for 0.
+std::string weaponCaption(int weapon);
+// The mode's name as the menu's buttons say it.
+const char* modeTitle(Mode mode);
 // Colours every sprite of a figure made of several parts.
 void paintFigure(GameObject& figure, Color color);
 

@@ -2,13 +2,13 @@
 // on, go; the fight loads with those choices.
 #include <gtest/gtest.h>
 
-#include "content/duel_menu.h"
 #include "content/scenes.h"
 #include "core/game_manager.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/scene/camera.h"
+#include "engine/settings.h"
 #include "menu/touch_dispatch.h"
 
 namespace qv {
@@ -19,10 +19,8 @@ struct MenuRun {
   MenuRun() {
     Engine::resetStatics();
     engine.addScene(kSplashScene, buildSplashScene);
-    engine.addScene(kMenuScene, [](Engine& e) {
-      buildMenuScene(e);
-      addDuelChoices(e);
-    });
+    engine.settings().setInt("ppAccept", 1);
+    engine.addScene(kMenuScene, buildMenuScene);
     engine.addScene(kDuelScene, duelScene());
     engine.loadScene(kMenuScene);
     engine.runFrame(0);
@@ -43,7 +41,7 @@ TEST(DuelMenu, OnePlayerLevelNineWithLifeBarsReachesTheFight) {
   MenuRun menu;
   EXPECT_EQ(menu.engine.find("AiLevel"), nullptr) << "the choices wait for a mode";
   menu.tap("Player1");
-  for (int i = 0; i < 9; ++i) menu.tap("AiLevel");
+  for (int i = 0; i < 8; ++i) menu.tap("AiLevel");  // from Beginner
   EXPECT_EQ(textOf(*menu.engine.find("AiLevel_text")), "Legend");
   menu.tap("Coeur1");
   EXPECT_TRUE(menu.engine.find("Vie On"));

@@ -31,9 +31,13 @@ QuickStart meleeDuel(const char* mode, int number, int aiLevel = -1) {
   return start;
 }
 
+// The active objects of the fight's world: the interface (the "HUD", with its hints that come and go)
+// is left out.
 int activeObjects(const Engine& engine) {
   int count = 0;
-  engine.forEachObject([&](GameObject& o) { count += o.activeInHierarchy() ? 1 : 0; });
+  engine.forEachObject([&](GameObject& o) {
+    if (o.activeInHierarchy() && o.root()->name() != "HUD") ++count;
+  });
   return count;
 }
 

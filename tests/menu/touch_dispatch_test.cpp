@@ -105,7 +105,8 @@ TEST(MenuTouch, OnePlayerEntryOpensTheMapScreenAgainstTheComputer) {
   GameManager& gm = menu.gm();
   EXPECT_TRUE(gm.OnePlayer);
   EXPECT_FALSE(gm.Survival);
-  EXPECT_EQ(gm.player2Te, "bEGINNER");
+  EXPECT_EQ(gm.player2Te, "Beginner") << "the level it will play, 1 from the first 0";
+  EXPECT_EQ(gm.AiLevel, 1);
   EXPECT_TRUE(gm.CharCustomize);
   EXPECT_EQ(gm.skinColor, (Color{1, 1, 1, 1}));
   EXPECT_FALSE(GameManager::ischecMultiplayer);

@@ -1,0 +1,250 @@
+#include "content/menu_canvases.h"
+
+#include <string>
+
+#include "content/accessory_art.h"
+#include "content/ui_parts.h"
+#include "core/button_pulse.h"
+#include "core/game_manager.h"
+#include "core/loadout.h"
+#include "core/main_menu_script.h"
+#include "core/menu_markers.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/scene/animator.h"
+#include "engine/scene/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "menu/fighter_colours.h"
+#include "menu/item_screen.h"
+#include "menu/level_screen.h"
+#include "menu/skin_unlocks.h"
+#include "menu/small_screens.h"
+#include "menu/touch_dispatch.h"
+
+namespace qv {
+
+namespace {
+
+constexpr Color kPanel{0.06f, 0.07f, 0.12f, 0.94f};
+constexpr Color kBlueButton{0.15f, 0.4f, 0.8f, 1};
+constexpr Color kGreenButton{0.2f, 0.62f, 0.25f, 1};
+constexpr Color kGreyButton{0.3f, 0.3f, 0.38f, 1};
+constexpr Color kHighlight{1, 0.85f, 0.2f, 1};
+// Items past the free ones wait for an unlock: weapons 21..31, accessories 11..29.
+constexpr int kFreeWeapons = 20;
+constexpr int kFreeAccessories = 10;
+
+GameManager* gm() { return GameManager::instance.get(); }
+
+GameObject& canvasRoot(Engine& engine, const char* name, int order) {
+  GameObject& root = engine.create(name);
+  auto& canvas = root.add<Canvas>(CanvasMode::ScreenOverlay);
+  canvas.sortingOrder = order;
+  canvas.referenceResolution = {1920, 1080};
+  stretch(root);
+  return root;
+}
+
+// A full-screen dark page that stops touches reaching the menu under it.
+GameObject& coverPage(Engine& engine, GameObject& canvas, const char* name) {
+  GameObject& page = engine.create(name, &canvas);
+  stretch(page);
+  page.add<Image>(kPanel);
+  return page;
+}
+
+// A tap on a canvas button that names a menu row runs that row.
+std::function<void()> touchRow(GameObject& button) {
+  Ref<GameObject> self = &button;
+  return [self] {
+    if (self && gm()) touchObject(*gm(), *self);
+  };
+}
+
+void privacyPanel(Engine& engine, GameObject& canvas, privacypolicy& title) {
+  GameObject& pp = coverPage(engine, canvas, "PrivacyPanel");
+  GameObject& box = uiObject(engine, "Box", &pp, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1100, 560});
+  box.add<Image>(Color{0.12f, 0.14f, 0.22f, 1}, rounded(30)).outline = {true, kHighlight, 4};
+  uiLabel(engine, "Title", &box, {0.5f, 1}, {0, -70}, {1000, 80}, "PRIVACY", 60);
+  uiLabel(engine, "Text", &box, {0.5f, 0.5f}, {0, 40}, {1000, 160},
+          "This game keeps your settings and progress on this device only.", 34);
+  GameObject& accept = uiButton(engine, "accept", box, {-230, -170}, {380, 110}, "ACCEPT", kGreenButton, {});
+  accept.get<Button>()->onClick = touchRow(accept);
+  GameObject& visit = uiButton(engine, "visit", box, {230, -170}, {380, 110}, "READ POLICY", kGreyButton, {}, 38);
+  visit.get<Button>()->onClick = touchRow(visit);
+  title.pp = &pp;
+}
+
+}  // namespace
+
+void addTitleCanvas(Engine& engine) {
+  GameObject& canvas = canvasRoot(engine, "TitleCanvas", 2);
+  auto& title = canvas.add<privacypolicy>();
+  title.canvasRez = canvas.get<Canvas>();
+  Ref<privacypolicy> t = &title;
+
+  // The title's lower row: the campaign, its two-player variant, kill-count survival and a quick game.
+  GameObject& row = uiObject(engine, "Modes", &canvas, {0.5f, 0}, {0.5f, 0}, {0, 30}, {1240, 110});
+  // The campaign buttons open the level canvas (added after this one).
+  Ref<Forpanel> open = &canvas.add<Forpanel>();
+  uiButton(engine, "CAMPAIGN", row, {-465, 0}, {290, 100}, "CAMPAIGN", kBlueButton, [t, open] {
+    t->mulitpalyer(true);
+    open->mainepanel();
+  }, 40);
+  uiButton(engine, "CO-OP", row, {-155, 0}, {290, 100}, "CO-OP", kBlueButton, [t, open] {
+    t->mulitpalyer(false);
+    open->mainepanel();
+  }, 40);
+  GameObject& kills = uiButton(engine, "KILLS", row, {155, 0}, {290, 100}, "KILLS", {0.7f, 0.2f, 0.2f, 1}, [t] {
+    t->suvivalbtn();
+    t->gobtn();
+  }, 40);
+  kills.add<makeview>();
+  uiButton(engine, "PLAY", row, {465, 0}, {290, 100}, "QUICK PLAY", kGreenButton, [t] { t->playbtn(); }, 36);
+
+  // The small buttons of the top left corner.
+  GameObject& corner = uiObject(engine, "Corner", &canvas, {0, 1}, {0, 1}, {30, -30}, {640, 80});
+  uiButton(engine, "LEFTY", corner, {-215, 0}, {190, 74}, "LEFTY", kGreyButton, [t] { t->changeJoystick(); }, 30);
+  GameObject& privacy = uiButton(engine, "PRIVACY", corner, {0, 0}, {190, 74}, "PRIVACY", kGreyButton, [t] { t->ppbtn(); }, 30);
+  uiButton(engine, "RATE", corner, {215, 0}, {190, 74}, "RATE", kGreyButton, [t] { t->rateus(); }, 30);
+  privacy.setName("PrivacyButton");
+
+  GameObject& loading = uiLabel(engine, "Loading", &canvas, {0.5f, 0.5f}, {}, {600, 100}, "LOADING...", 60);
+  auto& script = canvas.add<MainMenuScript>();
+  script.panel1 = &loading;
+  script.survivalBtn = &kills;
+
+  privacyPanel(engine, canvas, title);
+  // The title's buttons go with the title panel ("Titre"), which the scene names.
+  canvas.add<removeQuitButton>();
+}
+
+void addLevelCanvas(Engine& engine) {
+  GameObject& canvas = canvasRoot(engine, "LevelCanvas", 4);
+  GameObject& page = coverPage(engine, canvas, "LevelPanel");
+  page.add<LevelSelector>();
+  page.add<LevelBackground>();
+  uiLabel(engine, "Title", &page, {0.5f, 1}, {0, -80}, {1000, 100}, "CAMPAIGN", 70);
+  GameObject& grid = uiObject(engine, "Levels", &page, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {1600, 700});
+  for (int n = 1; n <= kCampaignLevels; ++n) {
+    int col = (n - 1) % 8, rowIndex = (n - 1) / 8;
+    Vec2 at{-700 + 200 * static_cast<float>(col), 255 - 170 * static_cast<float>(rowIndex)};
+    GameObject& button = uiObject(engine, "Level", &grid, {0.5f, 0.5f}, {0.5f, 0.5f}, at, {170, 140});
+    button.add<Image>(Color{1, 1, 1, 0.01f});
+    GameObject& frame = engine.create("Frame", &button);
+    stretch(frame);
+    frame.add<Image>(Color{0.2f, 0.65f, 0.3f, 1}, rounded(24)).raycastTarget = false;
+    GameObject& lock = uiObject(engine, "Lock", &button, {1, 1}, {0.5f, 0.5f}, {-25, -25}, {46, 46});
+    lock.add<Image>(kHighlight, rounded(8)).raycastTarget = false;
+    GameObject& caption = engine.create("Caption", &button);
+    stretch(caption);
+    caption.add<Text>("LEVEL " + std::to_string(n), 30, Color{1, 1, 1, 1}).style = TextStyle::Bold;
+    button.add<Button>([n] {
+      if (gm()) levelChange(*gm(), n);
+    });
+    button.add<LevelLockSystem>().Levelnumber = n;
+  }
+  uiButton(engine, "Back", page, {0, -440}, {300, 100}, "BACK", kGreyButton, [] {
+    for (GameObject* c : Engine::current()->findAll("LevelCanvas")) c->setActive(false);
+  });
+  canvas.setActive(false);
+  // The title's campaign buttons open this panel.
+  for (Forpanel* opener : engine.findBehaviours<Forpanel>(true)) opener->mainPanel = &canvas;
+}
+
+namespace {
+
+GameObject& gridButton(Engine& engine, GameObject& grid, const std::string& name, int index, int columns, Vec2 cell,
+                       Vec2 size, Color color, std::function<void()> action) {
+  int col = index % columns, row = index / columns;
+  float width = cell.x * static_cast<float>(columns - 1);
+  Vec2 at{-width / 2 + cell.x * static_cast<float>(col), 260 - cell.y * static_cast<float>(row)};
+  GameObject& button = uiObject(engine, name.c_str(), &grid, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+  GameObject& mark = engine.create("Highlight", &button);
+  auto& rect = stretch(mark, -8);
+  (void)rect;
+  mark.add<Image>(kHighlight, rounded(22)).raycastTarget = false;
+  mark.setActive(false);
+  button.add<Image>(color, rounded(18)).outline = {true, {0, 0, 0, 1}, 3};
+  button.add<Button>(std::move(action));
+  return button;
+}
+
+// A locked item's overlay: it catches the tap and opens the item (no advertising here: at once).
+void lockOverlay(Engine& engine, GameObject& button, const char* item, int key) {
+  GameObject& overlay = engine.create("Locked", &button);
+  stretch(overlay);
+  overlay.add<Image>(Color{0, 0, 0, 0.6f}, rounded(18));
+  auto& lock = overlay.add<UnlockCharacterItems>();
+  lock.item = item;
+  lock.getKey = std::to_string(key);
+  Ref<UnlockCharacterItems> l = &lock;
+  overlay.add<Button>([l] {
+    if (l) l->unlock();
+  });
+  GameObject& caption = uiObject(engine, "Caption", &overlay, {0.5f, 0}, {0.5f, 0}, {0, 8}, {170, 30});
+  caption.add<Text>("LOCKED", 20, kHighlight).style = TextStyle::Bold;
+}
+
+}  // namespace
+
+void addItemCanvas(Engine& engine) {
+  GameObject& canvas = canvasRoot(engine, "ItemCanvas", 4);
+  GameObject& page = coverPage(engine, canvas, "Items");
+  auto& screen = page.add<CharacterItemSelScript>();
+  Ref<CharacterItemSelScript> s = &screen;
+
+  const char* tabs[] = {"WEAPONS", "COLOURS", "ACCESSORIES"};
+  for (int i = 0; i < 3; ++i) {
+    GameObject& tab = uiButton(engine, tabs[i], page, {-420 + 420 * static_cast<float>(i), 430}, {380, 100}, tabs[i],
+                               kGreyButton, [s, i] { s->panelselitems(i); }, 38);
+    GameObject& marker = uiObject(engine, "Selected", &tab, {0.5f, 0}, {0.5f, 0.5f}, {0, -4}, {300, 12});
+    marker.add<Image>(kHighlight).raycastTarget = false;
+    screen.onselectesbtns.emplace_back(&marker);
+  }
+  GameObject& pane = uiObject(engine, "ItemPane", &page, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {1700, 760});
+  screen.ItemPane = &pane;
+
+  GameObject& weapons = uiObject(engine, "Weapons", &pane, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1700, 760});
+  weapons.add<WeaponScroller>();
+  auto& scroll = weapons.add<Animator>();
+  scroll.addState({"scroll in", 0.3f, false, {{0, {0.92f, 0.92f, 1}}, {0.3f, {1, 1, 1}}}, {}, {}, "stopAnima"});
+  for (int i = 0; i < CharacterItemSelScript::kWeaponButtons; ++i) {
+    GameObject& b = gridButton(engine, weapons, "Pick Weapon " + std::to_string(i + 1), i, 8, {205, 150}, {190, 130}, {0.15f, 0.2f, 0.3f, 1},
+                               [s, i] { s->weapSel(i); });
+    GameObject& caption = engine.create("Caption", &b);
+    stretch(caption, 6);
+    caption.add<Text>(kWeapons[static_cast<size_t>(i)].weapon, 21, Color{1, 1, 1, 1}).style = TextStyle::Bold;
+    if (i + 1 > kFreeWeapons) lockOverlay(engine, b, "weapon", i + 1);
+  }
+  screen.weaponbtns = &weapons;
+
+  GameObject& colours = uiObject(engine, "Colours", &pane, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1700, 760});
+  for (int i = 0; i < CharacterItemSelScript::kColourButtons; ++i)
+    gridButton(engine, colours, "Pick Colour " + std::to_string(i), i, 5, {230, 190}, {200, 160}, kFighterColours[static_cast<size_t>(i)],
+               [s, i] { s->colrSel(i); });
+  screen.clrBtns = &colours;
+
+  GameObject& accessories = uiObject(engine, "Accessories", &pane, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1700, 760});
+  for (int i = 0; i < CharacterItemSelScript::kAccessoryButtons; ++i) {
+    int accessory = i + 1 < kAccessoryCount ? i + 1 : 0;  // the last button: no accessory
+    GameObject& b = gridButton(engine, accessories, "Pick Accessory " + std::to_string(accessory), i, 8, {205, 150}, {190, 130}, {0.2f, 0.15f, 0.3f, 1},
+                               [s, i] { s->skinSel(i); });
+    GameObject& caption = engine.create("Caption", &b);
+    stretch(caption, 6);
+    caption.add<Text>(accessoryName(accessory), 19, Color{1, 1, 1, 1}).style = TextStyle::Bold;
+    if (accessory > kFreeAccessories) lockOverlay(engine, b, "skin", accessory);
+  }
+  screen.skinBtns = &accessories;
+
+  uiButton(engine, "DONE", page, {0, -470}, {320, 100}, "DONE", kGreenButton, [] {
+    if (gm()) closeItemCanvas(*gm());
+  });
+  canvas.setActive(false);
+}
+
+}  // namespace qv

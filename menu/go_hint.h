@@ -1,0 +1,27 @@
+// The fight's go hint: a "GO!" badge that appears when the player has left the sticks alone for
+// five seconds and goes as soon as a stick is held again. Not in the kill-count survival.
+#pragma once
+
+#include "engine/component.h"
+#include "engine/handle.h"
+
+namespace qv {
+
+class GameObject;
+
+class GoBtnScript : public Behaviour {
+ public:
+  static constexpr double kQuietSeconds = 5;
+  // A stick is held. The hint reads it from the sticks each frame, so the sticks need not know it.
+  static bool ischeckGo;
+
+  GoBtnScript();
+  const char* typeName() const override { return "GoBtnScript"; }
+  void awake() override;
+  void update() override;
+  void openGoBtn();
+
+  Ref<GameObject> goBtn;
+};
+
+}  // namespace qv

@@ -1,0 +1,58 @@
+#include "menu/level_screen.h"
+
+#include <string>
+
+#include "core/game_manager.h"
+#include "core/visual_state.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/settings.h"
+#include "engine/ui/button.h"
+#include "menu/menu_buttons.h"
+#include "menu/menu_sounds.h"
+
+namespace qv {
+
+int LevelSelector::LevelselNum = 1;
+
+namespace {
+const bool kResetRegistered = (Engine::registerStaticReset([] { LevelSelector::LevelselNum = 1; }), true);
+}  // namespace
+
+void LevelSelector::onEnable() {
+  (void)kResetRegistered;
+  Settings& stored = engine().settings();
+  // The first-time report waits for the analytics service; the marker is kept already.
+  if (stored.getInt("MapSelection", 0) != 1) stored.setInt("MapSelection", 1);
+}
+
+bool levelUnlocked(Engine& engine, int level) {
+  if (level == 1) return true;
+  return engine.settings().getInt("LevelUnlock" + std::to_string(level), 0) == 1;
+}
+
+void levelChange(GameManager& gm, int level) {
+  if (level < 1 || level > kCampaignLevels || !levelUnlocked(gm.engine(), level)) {
+    wrong(gm.engine());
+    return;
+  }
+  LevelSelector::LevelselNum = level;
+  gobtn(gm);
+}
+
+bool LevelLockSystem::locked() const { return !levelUnlocked(engine(), Levelnumber); }
+
+void LevelLockSystem::onEnable() {
+  bool isLocked = locked();
+  GameObject& button = object();
+  if (button.childCount() > 2) setText(*button.child(2), "LEVEL " + std::to_string(Levelnumber));
+  if (button.childCount() > 0 && unlockImg.size() >= 2) setTint(*button.child(0), unlockImg[isLocked ? 0 : 1]);
+  if (button.childCount() > 1) button.child(1)->setActive(isLocked);
+  if (auto* b = button.get<Button>()) b->interactable = !isLocked;
+}
+
+void LevelBackground::onEnable() {
+  for (GameObject* o : engine().findAll("levelbackground")) bgsprite = o;
+}
+
+}  // namespace qv

@@ -1,0 +1,118 @@
+#include "menu/menu_buttons.h"
+
+#include "core/arena_table.h"
+#include "core/game_manager.h"
+#include "core/health_bar.h"
+#include "core/screen_fades.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/random.h"
+#include "menu/fighter_colours.h"
+#include "menu/menu_panels.h"
+#include "menu/menu_refresh.h"
+#include "menu/menu_sounds.h"
+#include "menu/skin_unlocks.h"
+#include "menu/small_screens.h"
+#include "menu/touch_dispatch.h"
+
+namespace qv {
+
+namespace {
+
+void closeAllPanels(Engine& engine) {
+  for (const char* name : kMenuPanels) setPanel(engine, name, false);
+}
+
+}  // namespace
+
+void forsetclr(GameManager& gm) {
+  gm.ResetMenuScreen = true;
+  click(gm.engine());
+  gm.skinColor = kFighterColours[0];
+  GameManager::colrofPlayer = gm.skinColor;
+}
+
+void randomColr(GameManager& gm) {
+  gm.ResetMenuScreen = true;
+  click(gm.engine());
+  gm.player2Skin = gameRandom().range(0, kFighterColourCount - 1);
+  gm.skinColor2 = kFighterColours[static_cast<size_t>(gm.player2Skin)];
+  GameManager::colrofEnemy = gm.skinColor2;
+}
+
+void clrChange(GameManager& gm, int num) {
+  gm.ResetMenuScreen = true;
+  click(gm.engine());
+  gm.player1Skin = num < 0 ? kFighterColourCount - 1 : num;
+  if (gm.player1Skin < kFighterColourCount) {
+    gm.skinColor = kFighterColours[static_cast<size_t>(gm.player1Skin)];
+    if (gm.Skin1) paintFigure(*gm.Skin1, gm.skinColor);
+  }
+  GameManager::colrofPlayer = gm.skinColor;
+}
+
+void volumeonoff(GameManager& gm) {
+  bool turningOn = gm.Volume != gm.VolumeMax;
+  gm.Volume = turningOn ? gm.VolumeMax : 0;
+  showSoundState(gm);
+}
+
+void changejoystick(GameManager& gm) {
+  gm.LeftUser = !gm.LeftUser;
+  gm.ResetMenuScreen = true;
+  click(gm.engine());
+}
+
+void playbtn(GameManager& gm) {
+  Engine& engine = gm.engine();
+  enterMode(gm, Mode::Duel, "bEGINNER");
+  closeAllPanels(engine);
+  setPanel(engine, "Player Gauche", true);
+  finishModeEntry(gm);
+}
+
+void nextbtn(GameManager& gm) {
+  enterMode(gm, Mode::Duel, "bEGINNER");
+  closeAllPanels(gm.engine());
+  finishModeEntry(gm);
+}
+
+bool gobtn(GameManager& gm) {
+  if (!transitionsIdle(gm)) return false;
+  Engine& engine = gm.engine();
+  press(engine);
+  gm.StartFightTransition();
+  gm.CharCustomize = false;
+  if (lifeBarsForced(gm.map)) gm.HealthBar = true;
+  for (TransitionScene* fade : engine.findBehaviours<TransitionScene>(true)) fade->object().setActive(true);
+  return true;
+}
+
+void homebtnfun(GameManager& gm) {
+  gm.ResetMenuScreen = true;
+  if (transitionsIdle(gm)) gm.StartHomeTransition();
+}
+
+void multiplayerfun(GameManager& gm, bool isMultiplayer) {
+  gm.setMode(isMultiplayer ? Mode::Campaign : Mode::CoopCampaign);
+  gm.player2Te = isMultiplayer ? "bEGINNER" : "Player 2";
+}
+
+void suvivalbtn(GameManager& gm) {
+  multiplayerfun(gm, true);
+  gm.setMode(Mode::KillCountSurvival);
+}
+
+void weaponChange(GameManager& gm, int num) { gm.setWeaponB(num); }
+void skinChange(GameManager& gm, int num) { gm.setAccesorieB(num); }
+
+void VideoWatches(GameManager& gm) {
+  Engine& engine = gm.engine();
+  if (engine.activeSceneName() == "Menu") {
+    RewardUnlockSkin(gm);
+    return;
+  }
+  for (barre* bar : engine.findBehaviours<barre>(true)) bar->RewardDisplay = true;
+}
+
+}  // namespace qv

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "../support/menu_rig.h"
+#include "menu/item_screen.h"
+#include "menu/skin_unlocks.h"
+
+namespace qv {
+namespace {
+
+using test::MenuRig;
+
+struct ItemScreen : MenuRig {
+  CharacterItemSelScript* screen = nullptr;
+  ItemScreen() {
+    tap("Player1");
+    tap("CUSTOMISE");
+    screen = engine.findBehaviour<CharacterItemSelScript>();
+  }
+  GameObject& grid(const char* name) { return *object("ItemPane").findInChildren(name); }
+  bool highlighted(GameObject& g, int i) { return g.child(i)->child(0)->activeSelf(); }
+  void press(GameObject& g, int i) {
+    g.child(i)->get<Button>()->click();
+    steps(1);
+  }
+};
+
+TEST(ItemScreen, OpensOnTheWeaponsTabAndTabsSwitchPages) {
+  ItemScreen s;
+  ASSERT_NE(s.screen, nullptr);
+  EXPECT_TRUE(s.grid("Weapons").activeSelf());
+  EXPECT_FALSE(s.grid("Colours").activeSelf());
+  EXPECT_EQ(s.engine.settings().getInt("CharacterItems"), 1);
+  EXPECT_TRUE(s.highlighted(s.grid("Weapons"), 0)) << "the sword, chosen now, is framed";
+  EXPECT_TRUE(s.highlighted(s.grid("Accessories"), 29)) << "no accessory: the last button";
+  s.tap("ACCESSORIES");
+  EXPECT_TRUE(s.grid("Accessories").activeSelf());
+  EXPECT_FALSE(s.grid("Weapons").activeSelf());
+  EXPECT_TRUE(s.screen->onselectesbtns[2]->activeSelf());
+  EXPECT_FALSE(s.screen->onselectesbtns[0]->activeSelf());
+}
+
+TEST(ItemScreen, GridButtonsChooseByTheirPlaceAndMoveTheHighlight) {
+  ItemScreen s;
+  GameManager& gm = s.gm();
+  GameObject& weapons = s.grid("Weapons");
+  ASSERT_EQ(weapons.childCount(), 31);
+  s.press(weapons, 0);
+  EXPECT_EQ(gm.weaponB, 1);
+  s.press(weapons, 19);
+  EXPECT_EQ(gm.weaponB, 20);
+  EXPECT_TRUE(s.highlighted(weapons, 19));
+  EXPECT_FALSE(s.highlighted(weapons, 0));
+
+  s.tap("COLOURS");
+  GameObject& colours = s.grid("Colours");
+  s.press(colours, 3);
+  EXPECT_EQ(gm.player1Skin, 3);
+  EXPECT_EQ(gm.skinColor, (Color{0.4f, 0, 0, 1})) << "the fourth colour is maroon";
+  EXPECT_TRUE(s.highlighted(colours, 3));
+
+  s.tap("ACCESSORIES");
+  GameObject& accessories = s.grid("Accessories");
+  ASSERT_EQ(accessories.childCount(), 30);
+  s.press(accessories, 0);
+  EXPECT_EQ(gm.AccesorieB, 1);
+  s.press(accessories, 29);
+  EXPECT_EQ(gm.AccesorieB, 0) << "the last button takes the accessory off";
+  EXPECT_TRUE(s.highlighted(accessories, 29));
+  EXPECT_FALSE(s.highlighted(accessories, 0));
+}
+
+TEST(ItemScreen, LockedItemsWaitForTheirUnlock) {
+  ItemScreen s;
+  GameObject& weapons = s.grid("Weapons");
+  GameObject& sniper = *weapons.child(20);  // weapon 21
+  auto* lock = sniper.findInChildren("Locked")->get<UnlockCharacterItems>();
+  ASSERT_TRUE(lock->locked());
+  EXPECT_FALSE(sniper.get<Button>()->interactable);
+  sniper.findInChildren("Locked")->get<Button>()->click();
+  EXPECT_FALSE(lock->locked());
+  EXPECT_EQ(s.engine.settings().getInt("Itemsweapon21"), 1);
+  EXPECT_TRUE(sniper.get<Button>()->interactable);
+}
+
+TEST(ItemScreen, DoneClosesItAndTheSelectionScreenShowsTheChoice) {
+  ItemScreen s;
+  s.press(s.grid("Weapons"), 13);
+  s.tap("DONE");
+  EXPECT_FALSE(s.object("ItemCanvas").activeSelf());
+  EXPECT_EQ(s.gm().weaponB, 14);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "../support/menu_rig.h"
+#include "core/health_bar.h"
+#include "engine/random.h"
+#include "menu/fighter_colours.h"
+#include "menu/menu_buttons.h"
+#include "menu/menu_panels.h"
+#include "menu/small_screens.h"
+
+namespace qv {
+namespace {
+
+using test::MenuRig;
+
+TEST(MenuButtons, ColourChoicesWrapAndKeepTheColourPastTheTable) {
+  MenuRig menu;
+  GameManager& gm = menu.gm();
+  clrChange(gm, -3);
+  EXPECT_EQ(gm.player1Skin, 14);
+  EXPECT_EQ(gm.skinColor, (Color{1, 0, 1, 1}));
+  clrChange(gm, 3);
+  EXPECT_EQ(GameManager::colrofPlayer, (Color{0.4f, 0, 0, 1}));
+  clrChange(gm, 20);
+  EXPECT_EQ(gm.player1Skin, 20);
+  EXPECT_EQ(gm.skinColor, (Color{0.4f, 0, 0, 1})) << "an index past the table keeps the colour";
+  forsetclr(gm);
+  EXPECT_EQ(gm.skinColor, (Color{1, 1, 1, 1}));
+  EXPECT_EQ(gm.player1Skin, 20) << "white without touching the index";
+}
+
+TEST(MenuButtons, RandomRedColourIsNeverMagenta) {
+  MenuRig menu;
+  gameRandom().reseed(7);
+  for (int i = 0; i < 300; ++i) {
+    randomColr(menu.gm());
+    ASSERT_LT(menu.gm().player2Skin, 14);
+    ASSERT_EQ(GameManager::colrofEnemy, kFighterColours[static_cast<size_t>(menu.gm().player2Skin)]);
+  }
+}
+
+TEST(MenuButtons, TitleEntriesSetTheirModes) {
+  struct Case {
+    void (*press)(GameManager&);
+    Mode mode;
+    bool onePlayer, killCount, coop;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {[](GameManager& gm) { multiplayerfun(gm, true); }, Mode::Campaign, true, false, false, "bEGINNER"},
+      {[](GameManager& gm) { multiplayerfun(gm, false); }, Mode::CoopCampaign, false, false, true, "Player 2"},
+      {suvivalbtn, Mode::KillCountSurvival, true, true, false, "bEGINNER"},
+      {playbtn, Mode::Duel, true, false, false, "bEGINNER"},
+  };
+  for (const Case& c : cases) {
+    MenuRig menu;
+    GameManager& gm = menu.gm();
+    gm.setMode(Mode::TwoPlayerTerrainSurvival);  // whatever came before goes
+    c.press(gm);
+    EXPECT_EQ(gm.mode(), c.mode);
+    EXPECT_EQ(gm.OnePlayer, c.onePlayer);
+    EXPECT_FALSE(gm.Survival);
+    EXPECT_EQ(gm.ischeckSurvival, c.killCount);
+    EXPECT_EQ(GameManager::ischecMultiplayer, c.coop);
+    EXPECT_EQ(gm.player2Te, c.caption);
+  }
+}
+
+TEST(MenuButtons, QuickPlayOpensTheBlueSideAloneAndNextClosesEverything) {
+  MenuRig menu;
+  playbtn(menu.gm());
+  for (const char* panel : kMenuPanels) EXPECT_EQ(panelShown(menu.engine, panel), std::string(panel) == "Player Gauche") << panel;
+  EXPECT_TRUE(menu.gm().CharCustomize);
+  nextbtn(menu.gm());
+  for (const char* panel : kMenuPanels) EXPECT_FALSE(panelShown(menu.engine, panel)) << panel;
+}
+
+TEST(MenuButtons, GoButtonSkipsTheLockTestAndWaitsForTransitions) {
+  MenuRig menu;
+  GameManager& gm = menu.gm();
+  gm.TransitionTimerHome = 3;
+  EXPECT_FALSE(gobtn(gm));
+  gm.TransitionTimerHome = 0;
+  gm.map = 22;
+  EXPECT_TRUE(gobtn(gm));
+  EXPECT_EQ(gm.TransitionTimerFight, 40);
+  EXPECT_TRUE(gm.HealthBar);
+}
+
+TEST(MenuButtons, VolumeButtonMutesAndShowsTheCross) {
+  MenuRig menu;
+  GameManager& gm = menu.gm();
+  volumeonoff(gm);
+  EXPECT_EQ(gm.Volume, 0);
+  EXPECT_TRUE(gm.SoundStop->activeSelf());
+  volumeonoff(gm);
+  EXPECT_EQ(gm.Volume, gm.VolumeMax);
+  EXPECT_FALSE(gm.SoundStop->activeSelf());
+}
+
+TEST(MenuButtons, HomeButtonMarksTheScreenEvenWhileATransitionRuns) {
+  MenuRig menu;
+  GameManager& gm = menu.gm();
+  gm.TransitionTimerFight = 10;
+  gm.ResetMenuScreen = false;
+  homebtnfun(gm);
+  EXPECT_TRUE(gm.ResetMenuScreen);
+  EXPECT_EQ(gm.TransitionTimerHome, 0);
+}
+
+TEST(MenuButtons, RewardedVideoInAFightReachesTheLifeBars) {
+  MenuRig menu;
+  menu.tap("Player1");
+  menu.tap("Go");
+  ASSERT_TRUE(menu.runUntilScene("duel"));
+  menu.steps(2);
+  VideoWatches(menu.gm());
+  auto bars = menu.engine.findBehaviours<barre>(true);
+  ASSERT_FALSE(bars.empty());
+  for (barre* bar : bars) EXPECT_TRUE(bar->RewardDisplay);
+}
+
+}  // namespace
+}  // namespace qv

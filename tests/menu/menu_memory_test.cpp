@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "../support/menu_rig.h"
+#include "engine/log.h"
+
+namespace qv {
+namespace {
+
+using test::MenuRig;
+
+TEST(MenuMemory, ChoicesComeBackInTheNextRun) {
+  std::map<std::string, int> kept;
+  {
+    MenuRig first;
+    first.tap("Player1");
+    first.tap("map+");
+    first.tap("AiLevel");
+    first.tap("Coeur1");
+    first.tap("Left Handed Option");
+    first.gm().setWeaponB(14);
+    first.gm().setAccesorieB(3);
+    first.tap("CUSTOMISE");
+    first.tap("COLOURS");
+    first.object("Colours").child(1)->get<Button>()->click();
+    first.steps(1);
+    for (const char* key : {"menu.mode", "menu.map", "menu.aiLevel", "menu.weaponBlue", "menu.accessoryBlue",
+                            "menu.colourBlue", "menu.lifeBars", "menu.leftHanded", "menu.sound"})
+      kept[key] = first.engine.settings().getInt(key, -1);
+  }
+  MenuRig second(true, [&](Settings& stored) {
+    for (auto& [key, value] : kept) stored.setInt(key, value);
+  });
+  GameManager& gm = second.gm();
+  EXPECT_EQ(gm.mode(), Mode::Duel);
+  EXPECT_EQ(gm.map, 22);
+  EXPECT_EQ(gm.AiLevel, 2);
+  EXPECT_EQ(gm.weaponB, 14);
+  EXPECT_EQ(GameManager::skinBcount, 3);
+  EXPECT_EQ(gm.player1Skin, 1);
+  EXPECT_EQ(gm.skinColor, (Color{0.8f, 0.8f, 0.8f, 1}));
+  EXPECT_TRUE(gm.HealthBar);
+  EXPECT_FALSE(gm.LeftUser);
+  EXPECT_EQ(gm.Volume, gm.VolumeMax);
+  second.tap("Player1");
+  EXPECT_EQ(gm.skinColor, (Color{0.8f, 0.8f, 0.8f, 1})) << "the mode entry keeps the chosen colour";
+}
+
+TEST(MenuMemory, UnusableValuesFallBackToDefaultsWithOneLine) {
+  std::vector<std::string> lines;
+  setLogSink([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  MenuRig menu(true, [](Settings& stored) {
+    stored.setInt("menu.map", 77);
+    stored.setString("menu.weaponBlue", "sword");
+    stored.setInt("menu.aiLevel", 4);
+  });
+  setLogSink({});
+  GameManager& gm = menu.gm();
+  EXPECT_EQ(gm.map, 21);
+  EXPECT_EQ(gm.weaponB, GameManager::kDefaultWeapon);
+  EXPECT_EQ(gm.AiLevel, 4);
+  int mentions = 0;
+  for (const std::string& line : lines)
+    if (line.find("menu choices") != std::string::npos) {
+      ++mentions;
+      EXPECT_NE(line.find("menu.map"), std::string::npos);
+      EXPECT_NE(line.find("menu.weaponBlue"), std::string::npos);
+    }
+  EXPECT_EQ(mentions, 1);
+}
+
+}  // namespace
+}  // namespace qv

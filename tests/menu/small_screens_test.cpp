@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "../support/menu_rig.h"
+#include "engine/scene/audio_source.h"
+#include "fighter/joystick.h"
+#include "menu/level_screen.h"
+#include "menu/menu_buttons.h"
+#include "menu/small_screens.h"
+
+namespace qv {
+namespace {
+
+using test::MenuRig;
+
+TEST(SmallScreens, MusicPlaysAtAQuarterOfTheMasterVolumeAndEffectsAtIt) {
+  MenuRig menu;
+  auto* music = menu.object("Music").get<AudioSource>();
+  auto* effects = menu.object("Main Camera").get<AudioSource>();
+  EXPECT_FLOAT_EQ(music->volume(), 0.25f);
+  EXPECT_FLOAT_EQ(effects->volume(), 1);
+  volumeonoff(menu.gm());
+  menu.steps(1);
+  EXPECT_FLOAT_EQ(music->volume(), 0);
+  EXPECT_FLOAT_EQ(effects->volume(), 0);
+}
+
+TEST(SmallScreens, TitleButtonsLeaveWithTheTitleAndTheKillCountIsReset) {
+  GameManager::countkills = 7;
+  MenuRig menu;
+  EXPECT_EQ(GameManager::countkills, 0);
+  EXPECT_TRUE(menu.shownObject("QuitButton"));
+  menu.tap("Player2");
+  EXPECT_FALSE(menu.shownObject("QuitButton"));
+  EXPECT_FALSE(menu.shownObject("TitleCanvas"));
+}
+
+TEST(SmallScreens, OutsidePagesAreWebAddresses) {
+  MenuRig menu;
+  menu.tap("RATE");
+  menu.tap("PrivacyButton");
+  menu.tap("MoreGame");
+  ASSERT_EQ(MenuRig::opened.size(), 3u);
+  for (const std::string& url : MenuRig::opened) EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
+}
+
+TEST(SmallScreens, LevelCanvasLocksLevelsNotYetOpen) {
+  MenuRig menu(true, [](Settings& stored) { stored.setInt("LevelUnlock2", 1); });
+  menu.tap("CAMPAIGN");
+  ASSERT_TRUE(menu.shownObject("LevelCanvas"));
+  EXPECT_EQ(menu.gm().mode(), Mode::Campaign);
+  auto locks = menu.engine.findBehaviours<LevelLockSystem>();
+  ASSERT_EQ(locks.size(), 31u);
+  for (LevelLockSystem* level : locks) {
+    bool open = level->Levelnumber <= 2;
+    EXPECT_EQ(level->locked(), !open) << level->Levelnumber;
+    EXPECT_EQ(level->object().child(1)->activeSelf(), !open) << "lock icon of " << level->Levelnumber;
+  }
+  levelChange(menu.gm(), 3);
+  EXPECT_EQ(menu.gm().TransitionTimerFight, 0) << "a locked level does not start";
+  levelChange(menu.gm(), 2);
+  EXPECT_EQ(LevelSelector::LevelselNum, 2);
+  EXPECT_EQ(menu.gm().TransitionTimerFight, 40);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(GoHint, ShowsFiveSecondsAfterTheSticksAreLeftAlone) {
+  test::MenuRig menu;
+  menu.tap("Player1");
+  menu.tap("Go");
+  ASSERT_TRUE(menu.runUntilScene("duel"));
+  GameObject& hint = menu.object("GoHint");
+  menu.steps(240);
+  EXPECT_FALSE(hint.activeSelf());
+  menu.steps(20);
+  EXPECT_TRUE(hint.activeSelf()) << "five seconds without a stick held";
+  for (Joystick* stick : menu.engine.findBehaviours<Joystick>()) stick->IsTouching = true;
+  menu.steps(1);
+  EXPECT_FALSE(hint.activeSelf());
+  for (Joystick* stick : menu.engine.findBehaviours<Joystick>()) stick->IsTouching = false;
+  menu.steps(200);
+  EXPECT_FALSE(hint.activeSelf()) << "the count starts again at the release";
+  menu.steps(60);
+  EXPECT_TRUE(hint.activeSelf());
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "../support/menu_rig.h"
+#include "core/game_begin_manager.h"
+#include "core/visual_state.h"
+#include "core/weapon_manager.h"
+#include "core/weapon_skin_selection.h"
+#include "engine/physics/physics.h"
+#include "modes/online_duel.h"
+#include "modes/player_name.h"
+
+namespace qv {
+namespace {
+
+using test::MenuRig;
+
+TEST(PlayerNames, EveryIdentityHasANameAFlagAndAFace) {
+  const PlayerName& asset = playerNameAsset();
+  ASSERT_GE(asset.size(), 21u);
+  EXPECT_EQ(asset._PlayerName.size(), asset._FlagImages.size());
+  EXPECT_EQ(asset._PlayerName.size(), asset._PlayerImages.size());
+  for (const FlagImage& flag : asset._FlagImages) {
+    EXPECT_FALSE(flag.stripes[0] == flag.stripes[1]);
+    EXPECT_FALSE(flag.stripes[1] == flag.stripes[2]);
+    EXPECT_FALSE(flag.stripes[0] == flag.stripes[2]);
+  }
+}
+
+// The online entry and Go: the fight starts behind the matchmaking overlay.
+struct OnlineFight : MenuRig {
+  OnlineFight() {
+    tap("OnlineMode");
+    tap("Go");
+    EXPECT_TRUE(runUntilScene("duel"));
+    steps(1);
+  }
+  Vec2 redTorso() { return object("Corps d").position().xy(); }
+};
+
+TEST(OnlineDuel, OverlaySearchesRevealsAndBothFightersWaitForIt) {
+  OnlineFight fight;
+  GameObject& overlay = fight.object("OnlineOverlay");
+  GameObject& hud = fight.object("HUD");
+  EXPECT_TRUE(overlay.activeSelf());
+  EXPECT_FALSE(hud.activeSelf());
+  Vec2 red = fight.redTorso();
+  fight.steps(5 * 50 - 10);
+  EXPECT_FALSE(fight.object("EnemyPlayer").activeSelf()) << "still searching";
+  fight.steps(20);
+  ASSERT_TRUE(fight.object("EnemyPlayer").activeSelf()) << "the opponent is revealed after 5 s";
+  std::string name = textOf(fight.object("PlayerName"));
+  EXPECT_EQ(name, playerNameAsset()._PlayerName[static_cast<size_t>(ForOnlineMOde::randNUmer)]);
+  EXPECT_LT((fight.redTorso() - red).length(), 0.05f) << "the computer waits for the overlay";
+  fight.steps(60);
+  EXPECT_FALSE(overlay.activeSelf());
+  EXPECT_TRUE(hud.activeSelf());
+  EXPECT_EQ(textOf(*fight.object("OnlineBar").findInChildren("Name")), name) << "the same identity by the bar";
+  EXPECT_FALSE(fight.gm().soundbtn->activeSelf());
+  EXPECT_FALSE(fight.gm().homebtn->activeSelf());
+  EXPECT_LT(WeaponSkinSelection::randomWeapon, 30) << "never the electric axe";
+
+  fight.gm().StartHomeTransition();
+  EXPECT_TRUE(fight.runUntilScene("Menu"));
+  fight.steps(1);
+  EXPECT_TRUE(fight.gm().soundbtn->activeSelf()) << "the sound button comes back after the fight";
+}
+
+TEST(OnlineDuel, OtherFightsNeverShowTheOverlay) {
+  MenuRig menu;
+  menu.tap("Player1");
+  menu.tap("Go");
+  ASSERT_TRUE(menu.runUntilScene("duel"));
+  menu.steps(1);
+  EXPECT_FALSE(menu.object("OnlineOverlay").activeSelf());
+  EXPECT_TRUE(menu.object("HUD").activeSelf());
+  EXPECT_FALSE(menu.object("OnlineBar").findInChildren("Identity")->activeSelf());
+  EXPECT_TRUE(menu.gm().soundbtn->activeSelf());
+}
+
+}  // namespace
+}  // namespace qv
