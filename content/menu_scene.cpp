@@ -24,6 +24,7 @@
 #include "engine/ui/text.h"
 #include "menu/menu_life.h"
 #include "menu/small_screens.h"
+#include "menu/menu_focus.h"
 #include "menu/touch_dispatch.h"
 
 namespace qv {
@@ -101,6 +102,9 @@ void buildGameManager(Engine& engine) {
 
   auto& gm = root.add<GameManager>();
   gm.onTouchBegan = checkTouch;
+  gm.onNavigate = moveMenuFocus;
+  gm.onActivate = activateMenuFocus;
+  gm.onBack = menuBack;
   gm.home = &home;
   gm.homebtn = &home;
   gm.soundbtn = &sound;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../support/menu_rig.h"
+#include "engine/input/device_input.h"
+#include "engine/platform/events.h"
 #include "menu/menu_focus.h"
 #include "menu/menu_panels.h"
 #include "menu/small_screens.h"
@@ -65,6 +67,31 @@ TEST(MenuFocus, BackClosesOpensAndGoesHome) {
   EXPECT_FALSE(selection.object("ItemCanvas").activeSelf());
   menuBack(selection.gm());
   EXPECT_EQ(selection.gm().TransitionTimerHome, 2) << "from a selection screen, back goes home";
+}
+
+// The keyboard reaches the menu through the game manager: arrows move the focus, Enter taps it, and
+// Escape asks before quitting instead of quitting.
+TEST(MenuFocus, KeysMoveTheFocusTapItAndEscapeAsksBeforeQuitting) {
+  MenuRig menu;
+  auto press = [&](Key key) {
+    PlatformEvent e;
+    e.type = PlatformEventType::KeyPressed;
+    e.key = key;
+    menu.engine.devices().handle(e);
+    e.type = PlatformEventType::KeyReleased;
+    menu.engine.devices().handle(e);
+    menu.steps(1);
+  };
+  focusMenuObject(menu.gm(), &menu.object("Player1"));
+  press(Key::Right);
+  EXPECT_EQ(focusName(menu), "Player2");
+  press(Key::Enter);
+  EXPECT_EQ(menu.gm().mode(), Mode::TwoPlayerDuel);
+  press(Key::Back);  // the selection screen goes home
+  menu.steps(5);
+  press(Key::Back);  // the title asks
+  EXPECT_TRUE(quitGuardOpen(menu.gm()));
+  EXPECT_FALSE(menu.engine.stopRequested());
 }
 
 }  // namespace
