@@ -190,6 +190,16 @@ void lockOverlay(Engine& engine, GameObject& button, const char* item, int key) 
   caption.add<Text>("LOCKED", 20, kHighlight).style = TextStyle::Bold;
 }
 
+// A weapon that is not built yet: shown, dimmed, and not to be picked (a fighter would hold nothing).
+void comingSoon(Engine& engine, GameObject& button) {
+  GameObject& overlay = engine.create("Coming Soon", &button);
+  stretch(overlay);
+  overlay.add<Image>(Color{0, 0, 0, 0.6f}, rounded(18));
+  overlay.add<Button>([] {});
+  GameObject& caption = uiObject(engine, "Caption", &overlay, {0.5f, 0}, {0.5f, 0}, {0, 8}, {170, 30});
+  caption.add<Text>("SOON", 20, Color{0.8f, 0.8f, 0.85f, 1}).style = TextStyle::Bold;
+}
+
 }  // namespace
 
 void addItemCanvas(Engine& engine) {
@@ -219,7 +229,10 @@ void addItemCanvas(Engine& engine) {
     GameObject& caption = engine.create("Caption", &b);
     stretch(caption, 6);
     caption.add<Text>(kWeapons[static_cast<size_t>(i)].weapon, 21, Color{1, 1, 1, 1}).style = TextStyle::Bold;
-    if (i + 1 > kFreeWeapons) lockOverlay(engine, b, "weapon", i + 1);
+    if (!weaponBuilt(i + 1))
+      comingSoon(engine, b);
+    else if (i + 1 > kFreeWeapons)
+      lockOverlay(engine, b, "weapon", i + 1);
   }
   screen.weaponbtns = &weapons;
 

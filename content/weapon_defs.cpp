@@ -59,6 +59,10 @@ const std::array<WeaponDef, kWeaponCount> kWeaponDefs{{
     {31, nullptr},
 }};
 
+bool weaponBuilt(int number) {
+  return number >= 1 && number <= kWeaponCount && kWeaponDefs[static_cast<size_t>(number - 1)].build != nullptr;
+}
+
 void configureHits(WeaponCollisionManager& hits, FighterSide side, const HitTuning& tuning,
                    const WeaponLinks& links) {
   bool blue = side == FighterSide::Blue;

@@ -9,6 +9,8 @@
 
 namespace qv {
 
+class Random;
+
 inline constexpr int kWeaponCount = 31;
 // A drawn index that stands for no weapon at all.
 inline constexpr int kNoRandomWeapon = 31;
@@ -68,6 +70,13 @@ inline const WeaponEntry* weaponEntry(int number) {
   if (number < 1 || number > kWeaponCount) return nullptr;
   return &kWeapons[static_cast<size_t>(number - 1)];
 }
+
+// Whether weapon `number` is built yet (authored with the weapons, in content/weapon_defs.cpp).
+bool weaponBuilt(int number);
+
+// A random weapon as a drawn index (number index + 1), uniform over the indices below `end` whose
+// weapon is built: exactly the plain draw once every weapon exists, and never an empty hand before.
+int drawWeaponIndex(Random& random, int end = kWeaponCount);
 
 // Whether a side plays weapon `number`: chosen by number, or drawn as index number - 1.
 inline constexpr bool weaponInPlay(int chosen, int drawnIndex, int number) {

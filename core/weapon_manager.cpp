@@ -29,9 +29,9 @@ void WeaponManager::start() {
   }
   GameManager& gm = *SkinChoose;
 
-  if (gm.weaponB == 0) Choose1 = onlineDuel ? WeaponSkinSelection::randomWeapon : gameRandom().range(0, 31);
+  if (gm.weaponB == 0) Choose1 = onlineDuel ? WeaponSkinSelection::randomWeapon : drawWeaponIndex(gameRandom());
   if (gm.weaponR == 0) {
-    Choose2 = onlineDuel ? WeaponSkinSelection::randomWeaopnR : gameRandom().range(0, 31);
+    Choose2 = onlineDuel ? WeaponSkinSelection::randomWeaopnR : drawWeaponIndex(gameRandom());
     if (gm.weaponB == 0 && gm.RandomSameWeapon) Choose2 = Choose1;
   }
 

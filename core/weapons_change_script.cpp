@@ -9,7 +9,7 @@
 namespace qv {
 
 void WeaponsChangeScript::onEnable() {
-  if (object().name() == "PersoDouble") changeWeapons(gameRandom().range(0, 31));
+  if (object().name() == "PersoDouble") changeWeapons(drawWeaponIndex(gameRandom()));
 }
 
 void WeaponsChangeScript::changeWeapons(int index) {

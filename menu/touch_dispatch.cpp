@@ -5,6 +5,7 @@
 
 #include "core/arena_table.h"
 #include "core/game_manager.h"
+#include "core/loadout.h"
 #include "core/loadout_markers.h"
 #include "core/menu_markers.h"
 #include "core/screen_fades.h"
@@ -111,16 +112,25 @@ void stepRedAccessory(GameManager& gm, int step) {
   gm.AccesorieR = wrapStep(gm.AccesorieR, step, kAccessoryChoices);
 }
 
+// The next weapon choice that a fighter can hold: random (0) or a weapon that is built.
+int nextWeaponChoice(int weapon, int step) {
+  for (int tries = 0; tries < kWeaponChoices; ++tries) {
+    weapon = wrapStep(weapon, step, kWeaponChoices);
+    if (weapon == 0 || weaponBuilt(weapon)) break;
+  }
+  return weapon;
+}
+
 void stepBlueWeapon(GameManager& gm, int step, float volume) {
   if (gm.WeaponBlueText) setTint(*gm.WeaponBlueText, {0, 0, 0, 0});
   click(gm.engine(), volume);
-  gm.setWeaponB(wrapStep(gm.weaponB, step, kWeaponChoices));
+  gm.setWeaponB(nextWeaponChoice(gm.weaponB, step));
 }
 
 void stepRedWeapon(GameManager& gm, int step, float volume) {
   if (gm.WeaponRedText) setTint(*gm.WeaponRedText, {0, 0, 0, 0});
   click(gm.engine(), volume);
-  gm.weaponR = wrapStep(gm.weaponR, step, kWeaponChoices);
+  gm.weaponR = nextWeaponChoice(gm.weaponR, step);
 }
 
 void stepBlueColour(GameManager& gm, int step) {

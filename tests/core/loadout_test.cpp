@@ -193,5 +193,20 @@ TEST(Loadout, OnlineDuelFightsWithTheWeaponsOfTheIntroCards) {
   }
 }
 
+// A random weapon is always one a fighter can hold, and every built weapon comes up.
+TEST(Loadout, ARandomWeaponIsAlwaysABuiltOneAndEveryBuiltOneComesUp) {
+  Random random(3);
+  std::set<int> seen;
+  for (int i = 0; i < 3000; ++i) {
+    int index = drawWeaponIndex(random);
+    ASSERT_TRUE(weaponBuilt(index + 1)) << index;
+    seen.insert(index + 1);
+    int online = drawWeaponIndex(random, 30);  // the online draw stops short of the last weapon
+    ASSERT_LT(online, 30);
+    ASSERT_TRUE(weaponBuilt(online + 1));
+  }
+  for (int n = 1; n <= kWeaponCount; ++n) EXPECT_EQ(seen.count(n) == 1, weaponBuilt(n)) << n;
+}
+
 }  // namespace
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/menu_rig.h"
+#include "core/loadout.h"
 #include "menu/item_screen.h"
 #include "menu/skin_unlocks.h"
 
@@ -72,14 +73,24 @@ TEST(ItemScreen, GridButtonsChooseByTheirPlaceAndMoveTheHighlight) {
 TEST(ItemScreen, LockedItemsWaitForTheirUnlock) {
   ItemScreen s;
   GameObject& weapons = s.grid("Weapons");
-  GameObject& sniper = *weapons.child(20);  // weapon 21
-  auto* lock = sniper.findInChildren("Locked")->get<UnlockCharacterItems>();
+  GameObject& shield = *weapons.child(21);  // weapon 22
+  ASSERT_TRUE(weaponBuilt(22));
+  auto* lock = shield.findInChildren("Locked")->get<UnlockCharacterItems>();
   ASSERT_TRUE(lock->locked());
-  EXPECT_FALSE(sniper.get<Button>()->interactable);
-  sniper.findInChildren("Locked")->get<Button>()->click();
+  EXPECT_FALSE(shield.get<Button>()->interactable);
+  shield.findInChildren("Locked")->get<Button>()->click();
   EXPECT_FALSE(lock->locked());
-  EXPECT_EQ(s.engine.settings().getInt("Itemsweapon21"), 1);
-  EXPECT_TRUE(sniper.get<Button>()->interactable);
+  EXPECT_EQ(s.engine.settings().getInt("Itemsweapon22"), 1);
+  EXPECT_TRUE(shield.get<Button>()->interactable);
+}
+
+// A weapon not built yet is shown but cannot be picked: a fighter would hold nothing.
+TEST(ItemScreen, AWeaponNotBuiltYetCannotBePicked) {
+  ItemScreen s;
+  for (int number = 1; number <= kWeaponCount; ++number) {
+    GameObject& button = *s.grid("Weapons").child(number - 1);
+    EXPECT_EQ(button.findInChildren("Coming Soon") != nullptr, !weaponBuilt(number)) << number;
+  }
 }
 
 TEST(ItemScreen, DoneClosesItAndTheSelectionScreenShowsTheChoice) {

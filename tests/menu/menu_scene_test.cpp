@@ -1,9 +1,11 @@
 // Every name and tag the menu scene acts on, tapped where a player would tap it on the real menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "../support/menu_rig.h"
+#include "core/loadout.h"
 #include "core/loadout_markers.h"
 #include "core/menu_markers.h"
 #include "core/visual_state.h"
@@ -12,6 +14,14 @@
 
 namespace qv {
 namespace {
+
+// The menu's arrows pass over the weapons that are not built yet.
+int lastBuiltWeapon() {
+  int last = 0;
+  for (int n = 1; n <= kWeaponCount; ++n)
+    if (weaponBuilt(n)) last = n;
+  return last;
+}
 
 using test::MenuRig;
 
@@ -122,8 +132,10 @@ const std::vector<Row>& rows() {
        }},
       {"WeaponRed-", Screen_::TwoPlayersRed, [](MenuRig& m) { m.gm().weaponR = 0; },
        [](MenuRig& m) {
-         EXPECT_EQ(m.gm().weaponR, 31);
-         EXPECT_EQ(textOf(m.object("WeaponRedText")), "ELECTRIC AXE");
+         EXPECT_EQ(m.gm().weaponR, lastBuiltWeapon()) << "from random back to the last weapon a fighter can hold";
+         std::string name = kWeapons[static_cast<size_t>(lastBuiltWeapon() - 1)].weapon;
+         std::transform(name.begin(), name.end(), name.begin(), ::toupper);
+         EXPECT_EQ(textOf(m.object("WeaponRedText")), name);
        }},
       {"WeaponRed+", Screen_::TwoPlayersRed, [](MenuRig& m) { m.gm().weaponR = 31; },
        [](MenuRig& m) {
@@ -214,7 +226,7 @@ TEST(MenuScene, BlueSidePanelArrowsOutlineAndColours) {
     std::function<void()> check;
   };
   std::vector<Step> steps = {
-      {"WeaponBlue-", [&] { gm.setWeaponB(0); }, [&] { EXPECT_EQ(GameManager::weaponBcount, 31); }},
+      {"WeaponBlue-", [&] { gm.setWeaponB(0); }, [&] { EXPECT_EQ(GameManager::weaponBcount, lastBuiltWeapon()); }},
       {"WeaponBlue+", [&] { gm.setWeaponB(31); }, [&] { EXPECT_EQ(gm.weaponB, 0); }},
       {"accessB+", [&] { gm.setAccesorieB(29); }, [&] { EXPECT_EQ(GameManager::skinBcount, 0); }},
       {"accessB-", [&] { gm.setAccesorieB(0); }, [&] { EXPECT_EQ(gm.AccesorieB, 29); }},
