@@ -489,13 +489,24 @@ void DrawList::text(std::string_view str, Vec2 position, float pixelHeight, Colo
     Vec2 at = position + corner;
     place = Affine2::translation(Vec2{std::round(at.x), std::round(at.y)} - corner);
   }
+  // Large text goes out as a grid of tiles: SDL's software rasteriser overflows on a textured triangle
+  // of large area (a title at 4K crashed it), and small tiles cost nothing elsewhere.
+  constexpr float kTile = 128;
+  int columns = std::max(1, static_cast<int>(std::ceil(size.x / kTile)));
+  int rows = std::max(1, static_cast<int>(std::ceil(size.y / kTile)));
   int base = beginBatch(image.texture);
-  addVertex(place.apply(corner), color, {0, 1});
-  addVertex(place.apply(corner + Vec2{size.x, 0}), color, {1, 1});
-  addVertex(place.apply(corner + size), color, {1, 0});
-  addVertex(place.apply(corner + Vec2{0, size.y}), color, {0, 0});
-  addTriangle(base, base + 1, base + 2);
-  addTriangle(base, base + 2, base + 3);
+  for (int j = 0; j <= rows; ++j)
+    for (int i = 0; i <= columns; ++i) {
+      Vec2 local{std::min(static_cast<float>(i) * kTile, size.x), std::min(static_cast<float>(j) * kTile, size.y)};
+      addVertex(place.apply(corner + local), color, {local.x / size.x, 1 - local.y / size.y});
+    }
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < columns; ++i) {
+      int a = base + j * (columns + 1) + i;
+      int b = a + columns + 1;
+      addTriangle(a, a + 1, b + 1);
+      addTriangle(a, b + 1, b);
+    }
 }
 
 void DrawList::text(const Affine2& xf, std::string_view str, Vec2 position, float pixelHeight, Color color,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <map>
 #include <vector>
 
@@ -250,9 +252,41 @@ TEST(DrawListTest, TextIsATexturedQuadInItsOwnBatch) {
   EXPECT_TRUE(list.batches()[1].texture);
   EXPECT_EQ(list.batches()[1].indexCount, 12);
   // Right and top aligned: the box ends at the position.
-  const DrawVertex& topRight = list.vertices()[static_cast<size_t>(list.batches()[1].firstVertex + 2)];
-  EXPECT_EQ(topRight.position, (Vec2{100, 50}));
-  EXPECT_EQ(topRight.uv, (Vec2{1, 0}));
+  const DrawBatch& text = list.batches()[1];
+  const DrawVertex* topRight = nullptr;
+  for (int i = 0; i < text.vertexCount && !topRight; ++i)  // the first text's
+    if (list.vertices()[static_cast<size_t>(text.firstVertex + i)].uv == Vec2{1, 0})
+      topRight = &list.vertices()[static_cast<size_t>(text.firstVertex + i)];
+  ASSERT_NE(topRight, nullptr);
+  EXPECT_EQ(topRight->position, (Vec2{100, 50}));
+}
+
+// Large text is cut into tiles (the software rasteriser overflows on big textured triangles) that
+// cover the box exactly, each with the matching part of the texture.
+TEST(DrawListTest, LargeTextIsTiledOverItsWholeBox) {
+  FakeRasterizer raster;
+  TextCache cache(raster);
+  DrawList list = hardEdged();
+  list.setTextCache(&cache);
+  list.text("QUORVANE", {0, 0}, 300, Color{});  // 1200 x 300 pixels
+  ASSERT_EQ(list.batches().size(), 1u);
+  const DrawBatch& text = list.batches()[0];
+  EXPECT_GT(text.indexCount, 6);
+  float area = 0;
+  for (int t = 0; t < text.indexCount; t += 3) {
+    Vec2 p[3];
+    for (int k = 0; k < 3; ++k) {
+      const DrawVertex& v = list.vertices()[static_cast<size_t>(list.indices()[static_cast<size_t>(text.firstIndex + t + k)])];
+      p[k] = v.position;
+      EXPECT_NEAR(v.uv.x, v.position.x / 1200, 1e-5);
+      EXPECT_NEAR(v.uv.y, 1 - v.position.y / 300, 1e-5);
+    }
+    Vec2 e1 = p[1] - p[0], e2 = p[2] - p[0];
+    float twice = std::abs(e1.x * e2.y - e1.y * e2.x);
+    EXPECT_LE(twice / 2, 128 * 128 / 2 + 1.0f) << "no triangle larger than half a tile";
+    area += twice / 2;
+  }
+  EXPECT_NEAR(area, 1200 * 300, 1);
 }
 
 }  // namespace
