@@ -70,8 +70,9 @@ void privacyPanel(Engine& engine, GameObject& canvas, privacypolicy& title) {
   GameObject& box = uiObject(engine, "Box", &pp, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1100, 560});
   box.add<Image>(Color{0.12f, 0.14f, 0.22f, 1}, rounded(30)).outline = {true, kHighlight, 4};
   uiLabel(engine, "Title", &box, {0.5f, 1}, {0, -70}, {1000, 80}, "PRIVACY", 60);
-  uiLabel(engine, "Text", &box, {0.5f, 0.5f}, {0, 40}, {1000, 160},
-          "This game keeps your settings and progress on this device only.", 34);
+  // Two lines: the text does not wrap by itself.
+  uiLabel(engine, "Text", &box, {0.5f, 0.5f}, {0, 70}, {1000, 60}, "This game keeps your settings and progress", 34);
+  uiLabel(engine, "Text 2", &box, {0.5f, 0.5f}, {0, 20}, {1000, 60}, "on this device only.", 34);
   GameObject& accept = uiButton(engine, "accept", box, {-230, -170}, {380, 110}, "ACCEPT", kGreenButton, {});
   accept.get<Button>()->onClick = touchRow(accept);
   GameObject& visit = uiButton(engine, "visit", box, {230, -170}, {380, 110}, "READ POLICY", kGreyButton, {}, 38);
