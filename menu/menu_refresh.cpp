@@ -41,7 +41,7 @@ void showByNumber(Engine& engine, int number, const Color* tintFirst) {
   }
 }
 
-// G-10: the captions under the weapon icons name the weapon ("RANDOM" for 0).
+// The captions under the weapon icons name the weapon ("RANDOM" for 0).
 void showWeaponCaption(GameObject* caption, int weapon) {
   if (!caption) return;
   setText(*caption, weaponCaption(weapon));
