@@ -20,11 +20,15 @@ void GoBtnScript::awake() {
   ischeckGo = false;
 }
 
+void GoBtnScript::start() {
+  for (Joystick* stick : engine().findBehaviours<Joystick>()) sticks_.emplace_back(stick);
+}
+
 void GoBtnScript::update() {
   GameManager* gm = GameManager::instance.get();
   if (gm && gm->ischeckSurvival) return;
   ischeckGo = false;
-  for (Joystick* stick : engine().findBehaviours<Joystick>()) ischeckGo = ischeckGo || stick->IsTouching;
+  for (const Ref<Joystick>& stick : sticks_) ischeckGo = ischeckGo || (stick && stick->IsTouching);
   if (!ischeckGo) {
     // One call waits at a time: the first, made in the frame the sticks were let go.
     if (!isInvoking("openGoBtn")) invoke("openGoBtn", kQuietSeconds);

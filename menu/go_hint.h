@@ -2,12 +2,15 @@
 // five seconds and goes as soon as a stick is held again. Not in the kill-count survival.
 #pragma once
 
+#include <vector>
+
 #include "engine/component.h"
 #include "engine/handle.h"
 
 namespace qv {
 
 class GameObject;
+class Joystick;
 
 class GoBtnScript : public Behaviour {
  public:
@@ -18,10 +21,14 @@ class GoBtnScript : public Behaviour {
   GoBtnScript();
   const char* typeName() const override { return "GoBtnScript"; }
   void awake() override;
+  void start() override;
   void update() override;
   void openGoBtn();
 
   Ref<GameObject> goBtn;
+
+ private:
+  std::vector<Ref<Joystick>> sticks_;  // the fight's sticks, found once
 };
 
 }  // namespace qv
