@@ -9,13 +9,15 @@
 
 namespace qv {
 
+// The badge sits low in the middle, between the sticks and clear of the fighters, on the sticks'
+// canvas: when the fight ends and the sticks go, it goes with them.
 void buildGoHint(Engine& engine) {
-  auto canvases = engine.findAll("StartCanvas");
+  auto canvases = engine.findAll("JoystickCanvas");
   if (canvases.empty()) return;
   GameObject& canvas = *canvases.front();
-  GameObject& badge = uiObject(engine, "GoHint", &canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {300, 120});
-  badge.add<Image>(Color{0.2f, 0.65f, 0.25f, 0.9f}, rounded(30)).raycastTarget = false;
-  uiLabel(engine, "Text", &badge, {0.5f, 0.5f}, {}, {280, 110}, "GO!", 70);
+  GameObject& badge = uiObject(engine, "GoHint", &canvas, {0.5f, 0}, {0.5f, 0}, {0, 130}, {220, 90});
+  badge.add<Image>(Color{0.2f, 0.65f, 0.25f, 0.9f}, rounded(24)).raycastTarget = false;
+  uiLabel(engine, "Text", &badge, {0.5f, 0.5f}, {}, {200, 80}, "GO!", 52);
   badge.add<makeview>();
   badge.setActive(false);
   canvas.add<GoBtnScript>().goBtn = &badge;
