@@ -23,30 +23,12 @@ const MeleeWeapon kMelee[] = {
     {17, "Faux", 370},
 };
 
-QuickStart meleeDuel(const char* mode, int number, int aiLevel = -1) {
-  QuickStart start = test::quickStart(mode);
-  start.aiLevel = aiLevel;
-  start.weaponBlue = number;
-  start.weaponRed = number;
-  return start;
-}
-
-// The active objects of the fight's world: the interface (the "HUD", with its hints that come and go)
-// is left out.
-int activeObjects(const Engine& engine) {
-  int count = 0;
-  engine.forEachObject([&](GameObject& o) {
-    if (o.activeInHierarchy() && o.root()->name() != "HUD") ++count;
-  });
-  return count;
-}
-
 // After the start lock, with the charge meter full, a flick of Blue's stick (pushed a few steps, then
 // let go) launches the power hit: the trace shows it, and a cooldown weapon its cooldown.
 TEST(MeleePlay, AScriptedFlickLaunchesThePowerHit) {
   for (const MeleeWeapon& w : kMelee) {
     SCOPED_TRACE(w.behaviour);
-    DuelPlay duel(meleeDuel("two-players", w.number));
+    DuelPlay duel(test::weaponDuel("two-players", w.number));
     duel.fightFor(300);
     auto before = duel.entryOf("weapon", "Perso");
     ASSERT_EQ(before["behaviour"], w.behaviour);
@@ -75,7 +57,7 @@ TEST(MeleePlay, AScriptedFlickLaunchesThePowerHit) {
 TEST(MeleePlay, TheLevelNineComputerBeatsAnIdleFighterWithEachWeapon) {
   for (const MeleeWeapon& w : kMelee) {
     SCOPED_TRACE(w.behaviour);
-    QuickStart start = meleeDuel("duel", w.number, 9);
+    QuickStart start = test::weaponDuel("duel", w.number, 9);
     start.lifeBars = 1;
     DuelPlay duel(start);
     auto* end = duel.engine.findBehaviour<DuelEnd>();
@@ -91,13 +73,13 @@ TEST(MeleePlay, TheLevelNineComputerBeatsAnIdleFighterWithEachWeapon) {
 TEST(MeleePlay, AMinuteOfRandomSticksLeavesTheActiveObjectsBounded) {
   for (const MeleeWeapon& w : kMelee) {
     SCOPED_TRACE(w.behaviour);
-    DuelPlay duel(meleeDuel("two-players", w.number));
+    DuelPlay duel(test::weaponDuel("two-players", w.number));
     duel.fightFor(100);
     std::mt19937 random(static_cast<unsigned>(w.number));
     std::uniform_real_distribution<float> deflection(-0.25f, 0.25f);
     std::uniform_int_distribution<int> hold(1, 30);
     Joystick* sticks[] = {&duel.leftStick(), &duel.rightStick()};
-    int start = activeObjects(duel.engine), most = start;
+    int start = test::activeWorldObjects(duel.engine), most = start;
     for (int held = 0; duel.fightSteps() < 3100; --held) {
       if (held <= 0) {
         held = hold(random);
@@ -108,12 +90,12 @@ TEST(MeleePlay, AMinuteOfRandomSticksLeavesTheActiveObjectsBounded) {
         }
       }
       duel.steps(1);
-      most = std::max(most, activeObjects(duel.engine));
+      most = std::max(most, test::activeWorldObjects(duel.engine));
     }
     EXPECT_LE(most, start + 40) << "started with " << start;
     for (Joystick* s : sticks) s->IsTouching = false, s->inputVector = {};
     duel.steps(400);
-    EXPECT_EQ(activeObjects(duel.engine), start);
+    EXPECT_EQ(test::activeWorldObjects(duel.engine), start);
   }
 }
 

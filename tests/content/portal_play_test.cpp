@@ -17,20 +17,6 @@ struct PortalWeapon {
 };
 constexpr PortalWeapon kPortalWeapons[] = {{16, "PortalGun"}};
 
-QuickStart armed(const char* mode, int number, int aiLevel = -1) {
-  QuickStart start = test::quickStart(mode);
-  start.aiLevel = aiLevel;
-  start.weaponBlue = number;
-  start.weaponRed = number;
-  return start;
-}
-
-int activeObjects(const Engine& engine) {
-  int count = 0;
-  engine.forEachObject([&](GameObject& o) { count += o.activeInHierarchy() ? 1 : 0; });
-  return count;
-}
-
 // Everything the sides' pools hold, out or not: the most a fight can have out at once.
 int poolObjects(const DuelPlay& duel) {
   int count = -2;  // not the pools themselves
@@ -40,7 +26,7 @@ int poolObjects(const DuelPlay& duel) {
 
 TEST(PortalPlay, AfterTheStartLockAFlickLaunchesThePowerHit) {
   for (const PortalWeapon& weapon : kPortalWeapons) {
-    DuelPlay duel(armed("two-players", weapon.number));
+    DuelPlay duel(test::weaponDuel("two-players", weapon.number));
     duel.fightFor(150);
     ASSERT_EQ(duel.entryOf("weapon", "Perso")["behaviour"], weapon.behaviour);
     LeftJoystick& stick = duel.leftStick();
@@ -59,7 +45,7 @@ TEST(PortalPlay, AfterTheStartLockAFlickLaunchesThePowerHit) {
 
 TEST(PortalPlay, TheLevelNineComputerTakesAnIdleFightersLife) {
   for (const PortalWeapon& weapon : kPortalWeapons) {
-    QuickStart start = armed("duel", weapon.number, 9);
+    QuickStart start = test::weaponDuel("duel", weapon.number, 9);
     start.lifeBars = 1;
     DuelPlay duel(start);
     auto* end = duel.engine.findBehaviour<DuelEnd>();
@@ -71,9 +57,9 @@ TEST(PortalPlay, TheLevelNineComputerTakesAnIdleFightersLife) {
 
 TEST(PortalPlay, RandomSticksForAMinuteLeaveNoObjectsBehind) {
   for (const PortalWeapon& weapon : kPortalWeapons) {
-    DuelPlay duel(armed("two-players", weapon.number));
+    DuelPlay duel(test::weaponDuel("two-players", weapon.number));
     duel.fightFor(100);
-    int atStart = activeObjects(duel.engine);
+    int atStart = test::activeWorldObjects(duel.engine);
     int most = atStart;
     std::mt19937 random(7);
     std::uniform_real_distribution<float> push(-0.25f, 0.25f);
@@ -95,7 +81,7 @@ TEST(PortalPlay, RandomSticksForAMinuteLeaveNoObjectsBehind) {
         untilRight = hold(random);
       }
       duel.steps(1);
-      most = std::max(most, activeObjects(duel.engine));
+      most = std::max(most, test::activeWorldObjects(duel.engine));
     }
     EXPECT_LE(most - atStart, poolObjects(duel)) << weapon.behaviour;
   }

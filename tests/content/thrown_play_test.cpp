@@ -22,25 +22,11 @@ const ThrownWeapon kThrownWeapons[] = {
     {19, "axe", true},
 };
 
-QuickStart weaponDuel(const char* mode, int number, int aiLevel = -1) {
-  QuickStart start = test::quickStart(mode);
-  start.aiLevel = aiLevel;
-  start.weaponBlue = number;
-  start.weaponRed = number;
-  return start;
-}
-
-int activeObjects(const Engine& engine) {
-  int n = 0;
-  engine.forEachObject([&](GameObject& o) { n += o.activeInHierarchy() ? 1 : 0; });
-  return n;
-}
-
 // After the start lock a flick (push, hold a few steps, let go) launches the power hit.
 TEST(ThrownPlay, AFlickAfterTheStartLockLaunchesThePowerHit) {
   for (const ThrownWeapon& w : kThrownWeapons) {
     SCOPED_TRACE(w.name);
-    DuelPlay duel(weaponDuel("two-players", w.number));
+    DuelPlay duel(test::weaponDuel("two-players", w.number));
     duel.fightFor(150);
     nlohmann::ordered_json before = duel.entryOf("weapon", "Perso");
     if (!w.powerHit) {
@@ -75,7 +61,7 @@ TEST(ThrownPlay, AFlickAfterTheStartLockLaunchesThePowerHit) {
 TEST(ThrownPlay, TheLevelNineComputerBeatsAnIdleFighterWithEachWeapon) {
   for (const ThrownWeapon& w : kThrownWeapons) {
     SCOPED_TRACE(w.name);
-    QuickStart start = weaponDuel("duel", w.number, 9);
+    QuickStart start = test::weaponDuel("duel", w.number, 9);
     start.lifeBars = 1;
     DuelPlay duel(start);
     auto* end = duel.engine.findBehaviour<DuelEnd>();
@@ -89,10 +75,10 @@ TEST(ThrownPlay, TheLevelNineComputerBeatsAnIdleFighterWithEachWeapon) {
 TEST(ThrownPlay, AMinuteOfRandomSticksKeepsTheActiveObjectsBounded) {
   for (const ThrownWeapon& w : kThrownWeapons) {
     SCOPED_TRACE(w.name);
-    DuelPlay duel(weaponDuel("two-players", w.number));
+    DuelPlay duel(test::weaponDuel("two-players", w.number));
     Random monkey(7);
     duel.fightFor(100);
-    int settled = activeObjects(duel.engine);
+    int settled = test::activeWorldObjects(duel.engine);
     int most = settled;
     auto shake = [&](auto& stick) {
       if (monkey.range(0, 8) == 0) {
@@ -105,7 +91,7 @@ TEST(ThrownPlay, AMinuteOfRandomSticksKeepsTheActiveObjectsBounded) {
       shake(duel.leftStick());
       shake(duel.rightStick());
       duel.steps(1);
-      most = std::max(most, activeObjects(duel.engine));
+      most = std::max(most, test::activeWorldObjects(duel.engine));
     }
     // Each side has one thrown object, a spark and its shield to show at once.
     EXPECT_LE(most, settled + 12);

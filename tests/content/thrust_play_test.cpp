@@ -25,24 +25,11 @@ const ThrustWeapon kThrustWeapons[] = {
     {12, "Knife", 20},
 };
 
-QuickStart thrustDuel(const char* mode, int number, int aiLevel = -1) {
-  QuickStart start = swordDuel(mode, aiLevel);
-  start.weaponBlue = number;
-  start.weaponRed = number;
-  return start;
-}
-
-int activeObjects(const Engine& engine) {
-  int n = 0;
-  engine.forEachObject([&](GameObject& o) { n += o.activeInHierarchy(); });
-  return n;
-}
-
 class ThrustPlay : public ::testing::TestWithParam<ThrustWeapon> {};
 
 TEST_P(ThrustPlay, AFlickAfterTheStartLockLaunchesThePowerHit) {
   const ThrustWeapon& w = GetParam();
-  DuelPlay duel(thrustDuel("two-players", w.number));
+  DuelPlay duel(test::weaponDuel("two-players", w.number));
   duel.fightFor(200);
   auto before = duel.entryOf("weapon", "Perso");
   ASSERT_FALSE(before.is_null());
@@ -64,7 +51,7 @@ TEST_P(ThrustPlay, AFlickAfterTheStartLockLaunchesThePowerHit) {
 
 TEST_P(ThrustPlay, TheLevelNineComputerKnocksOutAnIdleFighterWithinThreeMinutes) {
   const ThrustWeapon& w = GetParam();
-  QuickStart start = thrustDuel("duel", w.number, 9);
+  QuickStart start = test::weaponDuel("duel", w.number, 9);
   start.lifeBars = 1;
   DuelPlay duel(start);
   auto* end = duel.engine.findBehaviour<DuelEnd>();
@@ -77,9 +64,9 @@ TEST_P(ThrustPlay, TheLevelNineComputerKnocksOutAnIdleFighterWithinThreeMinutes)
 // A minute of random pushes and releases on both sticks: every loose part comes back.
 TEST_P(ThrustPlay, AMinuteOfRandomSticksOnBothSidesLeavesNoObjectsBehind) {
   const ThrustWeapon& w = GetParam();
-  DuelPlay duel(thrustDuel("two-players", w.number));
+  DuelPlay duel(test::weaponDuel("two-players", w.number));
   duel.fightFor(100);
-  int baseline = activeObjects(duel.engine), most = baseline;
+  int baseline = test::activeWorldObjects(duel.engine), most = baseline;
   std::mt19937 random(static_cast<unsigned>(w.number));
   std::uniform_real_distribution<float> axis(-0.25f, 0.25f);
   std::uniform_int_distribution<int> hold(1, 25);
@@ -92,7 +79,7 @@ TEST_P(ThrustPlay, AMinuteOfRandomSticksOnBothSidesLeavesNoObjectsBehind) {
     shake(duel.leftStick());
     shake(duel.rightStick());
     duel.steps(hold(random));
-    most = std::max(most, activeObjects(duel.engine));
+    most = std::max(most, test::activeWorldObjects(duel.engine));
   }
   EXPECT_LE(most, baseline + 8) << w.behaviour;
 }

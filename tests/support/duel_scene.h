@@ -129,6 +129,25 @@ struct DuelPlay {
   nlohmann::ordered_json sword(const char* fighter) const { return entryOf("sword", fighter); }
 };
 
+// Both sides holding weapon `number`.
+inline QuickStart weaponDuel(const char* mode, int number, int aiLevel = -1) {
+  QuickStart start = quickStart(mode);
+  start.aiLevel = aiLevel;
+  start.weaponBlue = number;
+  start.weaponRed = number;
+  return start;
+}
+
+// The active objects of the fight's world, for tests that no loose part leaks: the interface (the
+// "HUD", with its hints that come and go) is left out.
+inline int activeWorldObjects(Engine& engine) {
+  int count = 0;
+  engine.forEachObject([&](GameObject& o) {
+    if (o.activeInHierarchy() && o.root()->name() != "HUD") ++count;
+  });
+  return count;
+}
+
 inline QuickStart swordDuel(const char* mode, int aiLevel = -1) {
   QuickStart start = quickStart(mode);
   start.aiLevel = aiLevel;
