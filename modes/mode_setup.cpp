@@ -62,8 +62,10 @@ void setUpSurvivalTerrain(GameBeginManager& setup) {
 bool placeModeMap(GameBeginManager& setup, const GameManager& gm) {
   if (gm.ischeckSurvival) {
     if (setup.CampaignMaps.empty()) {
-      logWarning("GameBeginManager: kill-count survival asked for, but this scene has no campaign maps");
-      return true;
+      // Without the campaign's maps it is played on the duel's arena: fighters need ground.
+      logWarning("GameBeginManager: kill-count survival asked for, but this scene has no campaign maps; "
+                 "playing on the arena");
+      return false;
     }
     int pick = gameRandom().range(0, static_cast<int>(setup.CampaignMaps.size()));
     setup.spawnedArena = &setup.engine().spawn(setup.CampaignMaps[static_cast<size_t>(pick)]);

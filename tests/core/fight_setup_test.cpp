@@ -138,6 +138,19 @@ TEST(FightSetUp, AColouredFighterKeepsItsOutlineAsAuthoredAndRedTakesItsMenuColo
     EXPECT_EQ(dynamic_cast<SpriteRenderer*>(sprite.get())->color(), (Color{1, 0, 0, 1}));
 }
 
+// The kill-count survival plays on a campaign map; while the scene has none, on the chosen arena, so
+// the fighters have ground under them.
+TEST(FightSetUp, KillCountSurvivalWithoutCampaignMapsIsPlayedOnTheArena) {
+  test::LogCapture log;
+  Fight f([](GameManager& gm) {
+    gm.setMode(Mode::KillCountSurvival);
+    gm.map = 7;
+  });
+  ASSERT_TRUE(f.setup().spawnedArena);
+  EXPECT_EQ(f.setup().spawnedArena->name(), "Arena 07");
+  EXPECT_TRUE(log.contains("no campaign maps"));
+}
+
 TEST(FightSetUp, TerrainSurvivalAloneDropsTheRedFighterAndTheBorders) {
   test::LogCapture log;
   Fight f([](GameManager& gm) { gm.Survival = true; });
