@@ -204,11 +204,9 @@ class Run {
         continue;
       }
       if (e.type == PlatformEventType::Resized) continue;  // followWindowSize reads the size itself
-      // Keys and pads steer only live runs: a playback's input is all in its file.
-      if (!playback_ || e.type == PlatformEventType::FocusLost) engine_->devices().handle(e);
       if (std::optional<InputEvent> input = inputOf(e)) {
         if (e.type == PlatformEventType::FocusLost) paused_ = true;
-        // A playback takes its touches from the file.
+        // A playback takes its touches, keys and pads from the file.
         if (!playback_) send(InputMoment::BeforeFrame, engine_->frameCount(), *input);
         continue;
       }

@@ -1,11 +1,15 @@
 #include "app/replay.h"
 
+#include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <optional>
 #include <sstream>
+
+#include "engine/platform/events.h"
 
 namespace qv {
 
@@ -20,8 +24,40 @@ const char* kindName(InputKind kind) {
     case InputKind::Up: return "up";
     case InputKind::Cancel: return "cancel";
     case InputKind::Resize: return "resize";
+    case InputKind::KeyDown:
+    case InputKind::KeyUp: return "key";
+    default: return "pad";
   }
-  return "?";
+}
+
+constexpr std::array<const char*, 8> kKeyNames{"back", "fullscreen", "char", "up", "down", "left", "right", "enter"};
+constexpr std::array<const char*, 7> kButtonNames{"south", "back", "start", "up", "down", "left", "right"};
+
+template <size_t N>
+std::optional<int> indexOf(const std::array<const char*, N>& names, std::string_view name) {
+  for (size_t i = 0; i < N; ++i)
+    if (name == names[i]) return static_cast<int>(i);
+  return std::nullopt;
+}
+
+// What follows the kind word of a key or pad record.
+std::string deviceWords(const InputEvent& e) {
+  std::string out;
+  auto name = [](const auto& names, int code) {
+    return code >= 0 && code < static_cast<int>(names.size()) ? names[static_cast<size_t>(code)] : "?";
+  };
+  switch (e.kind) {
+    case InputKind::KeyDown:
+    case InputKind::KeyUp:
+      out = e.kind == InputKind::KeyDown ? "down " : "up ";
+      out += static_cast<Key>(e.code) == Key::Character ? std::string("char:") + e.character : name(kKeyNames, e.code);
+      return out;
+    case InputKind::PadAdded: return std::to_string(e.finger) + " added";
+    case InputKind::PadRemoved: return std::to_string(e.finger) + " removed";
+    case InputKind::PadDown: return std::to_string(e.finger) + " press " + name(kButtonNames, e.code);
+    case InputKind::PadUp: return std::to_string(e.finger) + " release " + name(kButtonNames, e.code);
+    default: return {};
+  }
 }
 
 // Nine significant digits bring every float back bit for bit.
@@ -233,11 +269,59 @@ class Parser {
       in.event.finger = *finger;
       in.event.x = *x;
       in.event.y = *y;
+    } else if (kind == "key") {
+      if (!readKey(w, in.event)) return false;
+    } else if (kind == "pad") {
+      if (!readPad(w, in.event)) return false;
     } else {
       return fail("unknown touch '" + std::string(kind) + "'");
     }
     replay_.inputs.push_back(in);
     return true;
+  }
+
+  // key down|up NAME, where NAME is a key's name or char:C for a letter or digit.
+  bool readKey(const std::vector<std::string_view>& w, InputEvent& e) {
+    if (w.size() != 5 || (w[3] != "down" && w[3] != "up")) return fail("key: expected down|up NAME");
+    e.kind = w[3] == "down" ? InputKind::KeyDown : InputKind::KeyUp;
+    std::string_view name = w[4];
+    if (name.size() == 6 && name.substr(0, 5) == "char:" && std::isalnum(static_cast<unsigned char>(name[5]))) {
+      e.code = static_cast<int>(Key::Character);
+      e.character = name[5];
+      return true;
+    }
+    std::optional<int> code = name == "char" ? std::nullopt : indexOf(kKeyNames, name);
+    if (!code) return fail("key: unknown key '" + std::string(name) + "'");
+    e.code = *code;
+    return true;
+  }
+
+  // pad N added|removed, pad N stick X Y, pad N press|release BUTTON.
+  bool readPad(const std::vector<std::string_view>& w, InputEvent& e) {
+    std::optional<int> pad = w.size() >= 5 ? parseWhole<int>(w[3]) : std::nullopt;
+    if (!pad || *pad < 1 || *pad > kMaxPads) return fail("pad: expected a pad number 1.." + std::to_string(kMaxPads));
+    e.finger = *pad;
+    std::string_view what = w[4];
+    if ((what == "added" || what == "removed") && w.size() == 5) {
+      e.kind = what == "added" ? InputKind::PadAdded : InputKind::PadRemoved;
+      return true;
+    }
+    if (what == "stick" && w.size() == 7) {
+      std::optional<float> x = parseFloat(w[5]), y = parseFloat(w[6]);
+      if (!x || !y || std::abs(*x) > 1 || std::abs(*y) > 1) return fail("pad stick: expected X Y, each -1..1");
+      e.kind = InputKind::PadStick;
+      e.x = *x;
+      e.y = *y;
+      return true;
+    }
+    if ((what == "press" || what == "release") && w.size() == 6) {
+      std::optional<int> button = indexOf(kButtonNames, w[5]);
+      if (!button) return fail("pad: unknown button '" + std::string(w[5]) + "'");
+      e.kind = what == "press" ? InputKind::PadDown : InputKind::PadUp;
+      e.code = *button;
+      return true;
+    }
+    return fail("pad: expected N added|removed, N stick X Y or N press|release BUTTON");
   }
 
   bool readHash(const std::vector<std::string_view>& w) {
@@ -298,10 +382,19 @@ std::string formatReplay(const Replay& r) {
     if (in.moment == InputMoment::BeforeStep)
       for (; h < r.hashes.size() && r.hashes[h].step <= in.at; ++h) out << "h " << r.hashes[h].step << ' ' << r.hashes[h].hex << '\n';
     out << (in.moment == InputMoment::BeforeFrame ? "f " : "s ") << in.at << ' ' << kindName(in.event.kind);
-    if (in.event.kind == InputKind::Resize)
-      out << ' ' << static_cast<int>(in.event.x) << ' ' << static_cast<int>(in.event.y);
-    else if (in.event.kind != InputKind::Cancel)
-      out << ' ' << in.event.finger << ' ' << number(in.event.x) << ' ' << number(in.event.y);
+    switch (in.event.kind) {
+      case InputKind::Cancel: break;
+      case InputKind::Resize: out << ' ' << static_cast<int>(in.event.x) << ' ' << static_cast<int>(in.event.y); break;
+      case InputKind::Down:
+      case InputKind::Move:
+      case InputKind::Up:
+        out << ' ' << in.event.finger << ' ' << number(in.event.x) << ' ' << number(in.event.y);
+        break;
+      case InputKind::PadStick:
+        out << ' ' << in.event.finger << " stick " << number(in.event.x) << ' ' << number(in.event.y);
+        break;
+      default: out << ' ' << deviceWords(in.event); break;
+    }
     out << '\n';
   }
   for (; h < r.hashes.size(); ++h) out << "h " << r.hashes[h].step << ' ' << r.hashes[h].hex << '\n';

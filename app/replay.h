@@ -1,5 +1,5 @@
-// A recorded run: how it started, every touch with the moment it reached the engine, and hashes of the
-// state at chosen steps, so a playback can prove it is the same run.
+// A recorded run: how it started, every touch, key and pad input with the moment it reached the engine,
+// and hashes of the state at chosen steps, so a playback can prove it is the same run.
 //
 // The file is text, one record a line:
 //   quorvane-replay 1                 the format, always the first line
@@ -9,7 +9,11 @@
 //   events
 //   f FRAME down|move|up FINGER X Y   a touch before that frame (the window's, the monkey's)
 //   s STEP down|move|up FINGER X Y    a touch before that step (an input script's)
-//   f FRAME cancel                    every touch dropped (focus lost)
+//   f FRAME key down|up NAME          a key (back, up, down, left, right, enter, char:C)
+//   f FRAME pad N added|removed       a game controller plugged in or out
+//   f FRAME pad N stick X Y           its left stick, each axis -1..1
+//   f FRAME pad N press|release BTN   a button (south, back, start, up, down, left, right)
+//   f FRAME cancel                    every touch, key and button dropped (focus lost)
 //   f FRAME resize W H                the screen changed size
 //   h STEP HEX                        the state hash after that step
 //   end FRAMES STEPS EVENTS HASHES    always the last line: how long the run was, how many records

@@ -75,6 +75,7 @@ TEST(Monkey, StrokesAreWhatFingersCanDoAndCoverTapsDragsAndObjects) {
           ++cancels;
           break;
         case InputKind::Resize: FAIL() << "the monkey never resizes";
+        default: FAIL() << "the monkey only touches";
       }
       int fingers = 0;
       for (auto& [finger, isDown] : down) fingers += isDown;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "binary_support.h"
+#include "engine/platform/events.h"
 
 namespace qv {
 namespace {
@@ -44,6 +45,46 @@ TEST(ReplayFile, ComesBackExactlyAsWritten) {
   auto parsedEmpty = parseReplay(formatReplay(empty), "e.txt");
   ASSERT_TRUE(std::holds_alternative<Replay>(parsedEmpty));
   EXPECT_EQ(std::get<Replay>(parsedEmpty), empty);
+}
+
+// Keys and pads are kept with the touches: a desktop run replays too.
+TEST(ReplayFile, KeysAndPadsComeBackExactlyAsWritten) {
+  Replay r;
+  r.inputs = {
+      {InputMoment::BeforeFrame, 1, {InputKind::KeyDown, 0, 0, 0, static_cast<int>(Key::Left)}},
+      {InputMoment::BeforeFrame, 2, {InputKind::KeyDown, 0, 0, 0, static_cast<int>(Key::Character), 'd'}},
+      {InputMoment::BeforeFrame, 3, {InputKind::KeyUp, 0, 0, 0, static_cast<int>(Key::Back)}},
+      {InputMoment::BeforeFrame, 4, {InputKind::PadAdded, 2}},
+      {InputMoment::BeforeFrame, 5, {InputKind::PadStick, 2, -0.25f, 1}},
+      {InputMoment::BeforeFrame, 6, {InputKind::PadDown, 2, 0, 0, static_cast<int>(PadButton::Start)}},
+      {InputMoment::BeforeFrame, 7, {InputKind::PadUp, 2, 0, 0, static_cast<int>(PadButton::South)}},
+      {InputMoment::BeforeFrame, 8, {InputKind::PadRemoved, 2}},
+  };
+  r.frames = 9;
+  std::string text = formatReplay(r);
+  EXPECT_NE(text.find("f 2 key down char:d\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("f 5 pad 2 stick -0.25 1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("f 6 pad 2 press start\n"), std::string::npos) << text;
+  auto parsed = parseReplay(text, "k.txt");
+  ASSERT_TRUE(std::holds_alternative<Replay>(parsed)) << std::get<ReplayError>(parsed).message;
+  EXPECT_EQ(std::get<Replay>(parsed), r);
+
+  const std::pair<const char*, const char*> bad[] = {
+      {"f 1 key down tab", "key: unknown key 'tab'"},
+      {"f 1 key sideways left", "key: expected down|up NAME"},
+      {"f 1 pad 5 added", "pad: expected a pad number 1..4"},
+      {"f 1 pad 1 stick 2 0", "pad stick: expected X Y, each -1..1"},
+      {"f 1 pad 1 press x", "pad: unknown button 'x'"},
+      {"f 1 pad 1 wiggle", "pad: expected N added|removed"},
+  };
+  for (const auto& [line, message] : bad) {
+    std::string edited = text;
+    edited.replace(edited.find("f 1 key down left"), std::string("f 1 key down left").size(), line);
+    auto refused = parseReplay(edited, "k.txt");
+    ASSERT_TRUE(std::holds_alternative<ReplayError>(refused)) << line;
+    EXPECT_NE(std::get<ReplayError>(refused).message.find(message), std::string::npos)
+        << line << ": " << std::get<ReplayError>(refused).message;
+  }
 }
 
 std::string replaceLine(std::string text, const std::string& from, const std::string& to) {
