@@ -11,6 +11,7 @@
 
 #include "../support/duel_scene.h"
 #include "core/game_manager.h"
+#include "core/layers.h"
 #include "core/visual_state.h"
 #include "engine/settings.h"
 #include "modes/createrrain.h"
@@ -105,6 +106,29 @@ TEST(SurvivalPlay, AScriptedRunScoresAndItsBestOutlivesARestartAndAWeakerRun) {
   auto settings = Settings::open(path);
   EXPECT_EQ(settings->getFloat("HighScore", -1), first.score) << "the weaker run leaves the best alone";
   std::filesystem::remove(path);
+}
+
+// Two players on one device: the second fighter stays in, moved onto the Blue side's layers (so its
+// blows go to the enemies, not to its partner), and the spawners send enemies for both.
+TEST(SurvivalPlay, TwoPlayersRunTheCourseTogetherOnTheBlueSide) {
+  test::DuelPlay duel(test::quickStart("two-player-survival"));
+  ASSERT_EQ(GameManager::instance->mode(), Mode::TwoPlayerTerrainSurvival);
+  GameObject& red = duel.object("Perso 2");
+  EXPECT_TRUE(red.activeSelf()) << "the second player stays in";
+  for (GameObject* part : red.children())
+    if (part->body() && part->layer() != layer::kGhost) {
+      EXPECT_NE(part->layer(), layer::kRedBody) << part->name();
+      EXPECT_NE(part->layer(), layer::kRedWeapon) << part->name();
+    }
+  ASSERT_NE(duel.engine.find("SurvivalMap"), nullptr);
+  int enemiesSeen = 0;
+  for (int i = 0; i < 30 && enemiesSeen == 0; ++i) {
+    duel.steps(50);
+    auto probe = duel.probe("survival");
+    ASSERT_TRUE(probe.is_object());
+    enemiesSeen = probe["enemies"].get<int>() + probe["flyers"].get<int>();
+  }
+  EXPECT_GT(enemiesSeen, 0) << "the spawners send enemies";
 }
 
 }  // namespace
