@@ -75,10 +75,8 @@ std::vector<GameObject*> buildAxe(Engine& engine, GameObject& root, FighterSide 
   drawPiece(engine, axe, "Edge", kHeadAt + Vec2{0.37f, 0}, Shape::of(ShapeKind::Rectangle), {0.06f, 0.66f}, kEdge, 3);
 
   auto& behaviour = axe.add<Hache>();
-  behaviour.PlayerOneOrTwo = !blue;
+  takeSide(behaviour, side, links);
   behaviour.isBlue = blue;
-  behaviour.leftJoystick = links.left;
-  behaviour.rightJoystick = links.right;
   behaviour.maniment = tuning.maniment;
   behaviour.PowerAbility = "rumble";
   Shape pip = Shape::of(ShapeKind::Circle);

@@ -113,10 +113,8 @@ std::vector<GameObject*> addBoots(Engine& engine, GameObject& root, FighterSide 
                                 links, tuning);
 
   auto& behaviour = kicker.add<Boot>();
-  behaviour.PlayerOneOrTwo = !blue;
+  takeSide(behaviour, side, links);
   behaviour.IsBlue = blue;
-  behaviour.leftJoystick = links.left;
-  behaviour.rightJoystick = links.right;
   behaviour.rb = kicker.body();
   for (auto [field, thigh] : {std::pair{&behaviour.vite, names.thigh1}, std::pair{&behaviour.vite2, names.thigh2}})
     if (GameObject* leg = root.findInChildren(thigh)) *field = leg->get<Jambe>();

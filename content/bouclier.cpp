@@ -64,10 +64,8 @@ GameObject& addBouclier(Engine& engine, GameObject& root, FighterSide side, cons
   boss.outline = {true, kDark, 0.025f};
 
   auto& behaviour = shield.add<Bouclier>();
-  behaviour.PlayerOneOrTwo = !blue;
+  takeSide(behaviour, side, links);
   behaviour.IsBlue = blue;
-  behaviour.leftJoystick = links.left;
-  behaviour.rightJoystick = links.right;
   behaviour.rb = shield.body();
   behaviour.maniment = tuning.maniment;
   behaviour.ImageIsReady = &boss;

@@ -97,12 +97,10 @@ std::vector<GameObject*> buildHammer(Engine& engine, GameObject& root, FighterSi
         .setTag("arme");
 
   auto& hammer = head.add<Hammer>();
-  hammer.PlayerOneOrTwo = !blue;
+  takeSide(hammer, side, links);
   hammer.rbSword = &rb;
   hammer.speed2 = tuning.speed2;
   hammer.maniment = tuning.maniment;
-  hammer.leftJoystick = links.left;
-  hammer.rightJoystick = links.right;
   hammer.Gaz = &spinJets(engine, head);
   addKnockBack(engine, *hammer.Gaz, side, hammer);
   // Down the handle from the head.

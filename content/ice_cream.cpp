@@ -53,10 +53,8 @@ std::vector<GameObject*> buildIceCream(Engine& engine, GameObject& root, Fighter
   drawPiece(engine, cone, "Waffle", {0, 0.1f}, Shape::of(ShapeKind::Cross), {0.3f, 0.3f}, kWaffleLine, 2);
 
   auto& behaviour = cone.add<IceCream>();
-  behaviour.PlayerOneOrTwo = !blue;
+  takeSide(behaviour, side, links);
   behaviour.isBlue = blue;
-  behaviour.leftJoystick = links.left;
-  behaviour.rightJoystick = links.right;
   behaviour.maniment = tuning.maniment;
   behaviour.PowerAbility = "pop";
   // The scoop on the cone is the indicator: in the side's ready colour, plain vanilla once thrown.

@@ -56,11 +56,9 @@ std::vector<GameObject*> buildKatana(Engine& engine, GameObject& root, FighterSi
       .setTag("arme");
 
   auto& behaviour = blade.add<katana>();
-  behaviour.PlayerOneOrTwo = !blue;
+  takeSide(behaviour, side, links);
   behaviour.isBlue = blue;
   behaviour.maniment = tuning.maniment;
-  behaviour.leftJoystick = links.left;
-  behaviour.rightJoystick = links.right;
   behaviour.fire = &flames(engine, blade);
   behaviour.symboleUlt = &readyIndicator(engine, blade, {0, -1.25f});
 

@@ -78,10 +78,8 @@ GameObject& addKnife(Engine& engine, GameObject& root, FighterSide side, const W
   drawPiece(engine, knife, "Handle", {0, -0.66f}, Shape::of(ShapeKind::Capsule), {0.13f, 0.36f}, kHandle, 2);
 
   auto& behaviour = knife.add<Knife>();
-  behaviour.PlayerOneOrTwo = !blue;
+  takeSide(behaviour, side, links);
   behaviour.IsBlue = blue;
-  behaviour.leftJoystick = links.left;
-  behaviour.rightJoystick = links.right;
   behaviour.SliceKnife = &addSlice(engine, root, side, links, tuning);
   behaviour.TraceKnife = &addTrace(engine, links.pools.get(), blue);
   KnockBackParts push = addKnockBack(engine, knife, side);

@@ -43,10 +43,8 @@ GameObject& addLance(Engine& engine, GameObject& root, FighterSide side, const W
                                  ready::colour(blue), 1);
 
   auto& behaviour = lance.add<Lance>();
-  behaviour.PlayerOneOrTwo = !blue;
+  takeSide(behaviour, side, links);
   behaviour.IsBlue = blue;
-  behaviour.leftJoystick = links.left;
-  behaviour.rightJoystick = links.right;
   behaviour.rb = lance.body();
   behaviour.speed = tuning.speed;
   behaviour.NewAnchorSpeed = tuning.newAnchorSpeed;

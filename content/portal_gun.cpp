@@ -1,5 +1,6 @@
 #include "content/portal_gun.h"
 
+#include "content/weapon_parts.h"
 #include "core/layers.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
@@ -103,9 +104,7 @@ std::vector<GameObject*> buildPortalGun(Engine& engine, GameObject& root, Fighte
   second.get<PortalController>()->AutrePortal = &first;
 
   auto& behaviour = gun.add<PortalGun>();
-  behaviour.PlayerOneOrTwo = !blue;
-  behaviour.leftJoystick = links.left;
-  behaviour.rightJoystick = links.right;
+  takeSide(behaviour, side, links);
   behaviour.SuperBullet1 = &first;
   behaviour.SuperBullet2 = &second;
   behaviour.Speed = tuning.launch;

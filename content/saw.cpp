@@ -85,11 +85,9 @@ std::vector<GameObject*> buildSaw(Engine& engine, GameObject& root, FighterSide 
   addBlade(engine, saw);
 
   auto& behaviour = saw.add<SCi>();
-  behaviour.PlayerOneOrTwo = !blue;
+  takeSide(behaviour, side, links);
   behaviour.isBlue = blue;
   behaviour.maniment = tuning.maniment;
-  behaviour.leftJoystick = links.left;
-  behaviour.rightJoystick = links.right;
   GameObject* forearm = root.findInChildren(fighterNames(side).forearm);
   behaviour.Bras = forearm ? forearm->body() : nullptr;
   configureHits(saw.add<WeaponCollisionManager>(), side, tuning.hits, links);

@@ -74,11 +74,9 @@ std::vector<GameObject*> buildScythe(Engine& engine, GameObject& root, FighterSi
   addBlade(engine, scythe, !blue);
 
   auto& behaviour = scythe.add<Faux>();
-  behaviour.PlayerOneOrTwo = !blue;
+  takeSide(behaviour, side, links);
   behaviour.isBlue = blue;
   behaviour.maniment = tuning.maniment;
-  behaviour.leftJoystick = links.left;
-  behaviour.rightJoystick = links.right;
   behaviour.PlayerParent = &root;
   behaviour.symboleUlt = &readyIndicator(engine, scythe, {0, -0.5f});
   if (links.pools) behaviour.ObjectEnvoi = &addZone(engine, side, links, tuning);

@@ -75,10 +75,8 @@ std::vector<GameObject*> buildSpear(Engine& engine, GameObject& root, FighterSid
   drawSpear(engine, spear, colour);
 
   auto& behaviour = spear.add<Lancier>();
-  behaviour.PlayerOneOrTwo = !blue;
+  takeSide(behaviour, side, links);
   behaviour.isBlue = blue;
-  behaviour.leftJoystick = links.left;
-  behaviour.rightJoystick = links.right;
   behaviour.maniment = tuning.maniment;
   behaviour.ReculLance = tuning.ReculLance;
   behaviour.PowerAbility = "whoosh";

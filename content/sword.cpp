@@ -40,11 +40,9 @@ GameObject& addSword(Engine& engine, GameObject& root, FighterSide side, const W
   weaponPiece(engine, sword, "Handle", {0, -1.05f}, Shape::of(ShapeKind::Capsule), {0.13f, 0.45f}, kHilt, 2);
 
   auto& behaviour = sword.add<Sword>();
-  behaviour.PlayerOneOrTwo = !blue;
+  takeSide(behaviour, side, links);
   behaviour.rbSword = &rb;
   behaviour.speed2 = tuning.speed2;
-  behaviour.leftJoystick = links.left;
-  behaviour.rightJoystick = links.right;
   behaviour.Gaz = &gasJet(engine, sword, {0, -1.75f});
   behaviour.SwordCharge = &chargeMeter(engine, sword, {0, 1.3f}, sideReadyColor(side));
   behaviour.Jambe1 = root.findInChildren(names.thigh1);

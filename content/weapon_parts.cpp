@@ -10,6 +10,12 @@
 
 namespace qv {
 
+void takeSide(WeaponContext& weapon, FighterSide side, const WeaponLinks& links) {
+  weapon.PlayerOneOrTwo = side == FighterSide::Red;
+  weapon.leftJoystick = links.left;
+  weapon.rightJoystick = links.right;
+}
+
 Rigidbody2D& holdIn(GameObject& weapon, GameObject* hand, Vec2 grip, const HeldBody& settings, float limit) {
   if (hand) {
     Vec2 handAt = hand->position().xy() - (weapon.parent() ? weapon.parent()->position().xy() : Vec2{});

@@ -12,6 +12,7 @@
 namespace qv {
 
 class CircleCollider2D;
+struct WeaponContext;
 class LineRenderer;
 class PointEffector2D;
 class SpriteRenderer;
@@ -26,6 +27,9 @@ struct HeldBody {
 // A dynamic body on `weapon`, placed (at its own rotation) so that its local point `grip` sits on
 // `hand`, and hinged there (no limits unless `limit` > 0). Without a hand the weapon only gets its body.
 Rigidbody2D& holdIn(GameObject& weapon, GameObject* hand, Vec2 grip, const HeldBody& settings = {}, float limit = 0);
+
+// The weapon's side and the two fight sticks it may read.
+void takeSide(WeaponContext& weapon, FighterSide side, const WeaponLinks& links);
 
 // A held weapon of one box collider.
 struct HeldWeapon {
