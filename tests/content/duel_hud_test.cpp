@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "app/screen_rect.h"
-#include "engine/physics/physics.h"
 #include "engine/scene/screen.h"
 #include "tests/support/duel_scene.h"
 
@@ -27,10 +26,9 @@ TEST(DuelHud, TheLifeBarsCoverNoButtonAtAnyAspectRatio) {
     GameObject* home = GameManager::instance->home.get();
     ASSERT_NE(home, nullptr);
     home->setActive(true);
-    // The muted-sound marker has no collider of its own: measure it by a trigger of its drawn size.
-    GameObject* sound = GameManager::instance->SoundStop.get();
+    GameObject* sound = GameManager::instance->soundbtn.get();
+    ASSERT_NE(sound, nullptr);
     sound->setActive(true);
-    sound->add<BoxCollider2D>(Vec2{0.5f, 0.5f}).setTrigger(true);
     duel.steps(2);
     std::vector<ScreenRect> rects;
     for (GameObject* o : {home, sound, &duel.object("BarreGauche"), &duel.object("BarreDroite"),
