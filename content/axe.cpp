@@ -9,7 +9,7 @@
 #include "fighter/destroyer_manager.h"
 #include "fighter/hit_resolution.h"
 #include "modes/montagne.h"
-#include "weapons/hache.h"
+#include "weapons/axe.h"
 
 namespace qv {
 
@@ -74,7 +74,7 @@ std::vector<GameObject*> buildAxe(Engine& engine, GameObject& root, FighterSide 
   head.outline = {true, kDark, 0.03f};
   drawPiece(engine, axe, "Edge", kHeadAt + Vec2{0.37f, 0}, Shape::of(ShapeKind::Rectangle), {0.06f, 0.66f}, kEdge, 3);
 
-  auto& behaviour = axe.add<Hache>();
+  auto& behaviour = axe.add<Axe>();
   takeSide(behaviour, side, links);
   behaviour.isBlue = blue;
   behaviour.maniment = tuning.maniment;

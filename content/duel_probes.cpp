@@ -6,7 +6,7 @@
 
 #include "core/duel_end.h"
 #include "core/game_begin_manager.h"
-#include "core/health_bar.h"
+#include "core/life_bar.h"
 #include "core/loadout.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"
@@ -43,7 +43,7 @@ nlohmann::ordered_json fightersWithLoadoutProbe(const Engine& engine) {
   for (auto& f : fighters) {
     GameObject* root = named(engine, f.value("name", "").c_str());
     if (!root) continue;
-    if (barre* life = lifeBarOf(root)) f["hp"] = tidy(life->Hp);
+    if (LifeBar* life = lifeBarOf(root)) f["hp"] = tidy(life->Hp);
     nlohmann::ordered_json weapons = nlohmann::ordered_json::array();
     for (GameObject* child : root->children())
       if (child->compareTag("arme") && child->activeSelf()) weapons.push_back(child->name());
@@ -147,7 +147,7 @@ nlohmann::ordered_json survivalProbe(Engine& engine) {
       for (auto& copy : pool->blocs) active += copy && copy->activeSelf();
     return active;
   };
-  barre* life = lifeBarOf(engine, "Perso");
+  LifeBar* life = lifeBarOf(engine, "Perso");
   return {{"score", tidy(run->Bar->TimeRecord)},
           {"best", tidy(SurvivalRun::storedBest(engine))},
           {"enemies", activeCopies("RagdollSpawner")},

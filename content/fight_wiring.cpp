@@ -8,7 +8,7 @@
 #include "core/arena_table.h"
 #include "core/duel_end.h"
 #include "core/game_begin_manager.h"
-#include "core/health_bar.h"
+#include "core/life_bar.h"
 #include "core/health_bar_enemies.h"
 #include "core/kill_zone.h"
 #include "core/loadout.h"
@@ -75,7 +75,7 @@ void addBodyReactions(GameObject& root, FighterSide side) {
   }
 }
 
-void linkLife(GameObject& root, barre* life, GameObject* frame) {
+void linkLife(GameObject& root, LifeBar* life, GameObject* frame) {
   auto* link = root.get<HealthBarEnemies>();
   if (!link) link = &root.add<HealthBarEnemies>();
   link->enemiesHp = life;
@@ -90,12 +90,12 @@ GameObject& addKillZone(Engine& engine, const ArenaDef& arena) {
   zone.setLayer(layer::kDefault);
   zone.setPosition({0, arena.killZoneTop - kThickness / 2, 0});
   zone.add<BoxCollider2D>(Vec2{400, kThickness});
-  zone.add<endgame>();
+  zone.add<KillZone>();
   return zone;
 }
 
-MultiPlayerJoyStick& frameFighters(GameObject& camera, float size) {
-  auto& framing = camera.add<MultiPlayerJoyStick>();
+CameraFraming& frameFighters(GameObject& camera, float size) {
+  auto& framing = camera.add<CameraFraming>();
   framing.Joueur = named(camera.engine(), "Corps");
   framing.Joueur2 = named(camera.engine(), "Corps d");
   framing.delay = 0;
@@ -160,10 +160,10 @@ void wireFightScene(Engine& engine) {
   addBodyReactions(*red, FighterSide::Red);
   const ArenaDef& arena = arenaTable().front();
   GameObject& killZone = addKillZone(engine, arena);
-  MultiPlayerJoyStick& framing = frameFighters(*camera, arena.cameraSize);
+  CameraFraming& framing = frameFighters(*camera, arena.cameraSize);
   if (auto* setup = setupObject->get<GameBeginManager>()) {
     setup->KillZone = &killZone;
-    setup->CameraFraming = &framing;
+    setup->cameraFraming = &framing;
   }
 
   auto& end = setupObject->add<DuelEnd>();

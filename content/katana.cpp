@@ -55,7 +55,7 @@ std::vector<GameObject*> buildKatana(Engine& engine, GameObject& root, FighterSi
   weaponPiece(engine, blade, "Tsuka", {0, -1.25f}, Shape::of(ShapeKind::Capsule), {0.13f, 0.5f}, kWrap, 2)
       .setTag("arme");
 
-  auto& behaviour = blade.add<katana>();
+  auto& behaviour = blade.add<Katana>();
   takeSide(behaviour, side, links);
   behaviour.isBlue = blue;
   behaviour.maniment = tuning.maniment;

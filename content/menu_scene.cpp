@@ -122,7 +122,7 @@ void modeButton(Engine& engine, GameObject& panel, const char* name, const char*
   constexpr Vec2 kSize{3.4f, 1.1f};
   GameObject& b = menuButton(engine, &panel, name, tag, at, kSize, caption, color, 0.42f);
   addChosenRing(engine, b, kSize);
-  b.add<makeview>();
+  b.add<ButtonPulse>();
 }
 
 GameObject& titlePanels(Engine& engine) {

@@ -61,7 +61,7 @@ void buildOverlay(Engine& engine) {
 
   // The overlay waits switched off; the matchmaking behaviour, on an object of its own, switches it on
   // only for an online fight, so the intro cards' draws happen only then.
-  auto& online = engine.create("OnlineMatchmaking").add<ForOnlineMOde>();
+  auto& online = engine.create("OnlineMatchmaking").add<OnlineDuel>();
   online.part1 = &overlay;
   // Found among objects not yet switched on: the scene is still being built.
   auto huds = engine.findAll("HUD");

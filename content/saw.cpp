@@ -54,7 +54,7 @@ void addBlade(Engine& engine, GameObject& saw) {
 }
 
 GameObject& addSmallBlade(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links,
-                          const SawTuning& tuning, SCi& saw) {
+                          const SawTuning& tuning, Saw& saw) {
   const FighterNames& names = fighterNames(side);
   WeaponLinks otherHand = links;
   otherHand.hand = root.findInChildren(names.otherHand);
@@ -84,7 +84,7 @@ std::vector<GameObject*> buildSaw(Engine& engine, GameObject& root, FighterSide 
   grip.setOrderInLayer(2);
   addBlade(engine, saw);
 
-  auto& behaviour = saw.add<SCi>();
+  auto& behaviour = saw.add<Saw>();
   takeSide(behaviour, side, links);
   behaviour.isBlue = blue;
   behaviour.maniment = tuning.maniment;

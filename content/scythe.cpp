@@ -45,7 +45,7 @@ GameObject& addZone(Engine& engine, FighterSide side, const WeaponLinks& links, 
   GameObject& zone = engine.create("ObjectEnvoi", links.pools.get());
   zone.setLayer(layer::weapon(!blue));
   zone.add<Rigidbody2D>(Rigidbody2D::Settings{BodyType::Kinematic});
-  auto& area = zone.add<CircleCollider2D>(Faux::kZoneRadius);
+  auto& area = zone.add<CircleCollider2D>(Scythe::kZoneRadius);
   area.setTrigger(true);
   area.setUsedByEffector(true);
   auto& pull = zone.add<PointEffector2D>();
@@ -54,7 +54,7 @@ GameObject& addZone(Engine& engine, FighterSide side, const WeaponLinks& links, 
   Shape ring = Shape::of(ShapeKind::Ring);
   ring.thickness = 0.5f;
   Color tint = blue ? Color{0.5f, 0.9f, 1, 0.45f} : Color{1, 0.95f, 0.45f, 0.45f};
-  zone.add<SpriteRenderer>(ring, Vec2{2 * Faux::kZoneRadius, 2 * Faux::kZoneRadius}, tint).setOrderInLayer(-1);
+  zone.add<SpriteRenderer>(ring, Vec2{2 * Scythe::kZoneRadius, 2 * Scythe::kZoneRadius}, tint).setOrderInLayer(-1);
   zone.add<ZoneRing>();
   zone.add<DestroyerManager>().timeToDesactive = tuning.zoneSteps;
   zone.setActive(false);
@@ -73,7 +73,7 @@ std::vector<GameObject*> buildScythe(Engine& engine, GameObject& root, FighterSi
   wood.setOrderInLayer(1);
   addBlade(engine, scythe, !blue);
 
-  auto& behaviour = scythe.add<Faux>();
+  auto& behaviour = scythe.add<Scythe>();
   takeSide(behaviour, side, links);
   behaviour.isBlue = blue;
   behaviour.maniment = tuning.maniment;

@@ -7,7 +7,7 @@
 #include "engine/scene/sprite.h"
 #include "fighter/hit_resolution.h"
 #include "weapons/arrow.h"
-#include "weapons/lancier.h"
+#include "weapons/spear.h"
 
 namespace qv {
 
@@ -74,7 +74,7 @@ std::vector<GameObject*> buildSpear(Engine& engine, GameObject& root, FighterSid
   spear.add<BoxCollider2D>(kShaft);
   drawSpear(engine, spear, colour);
 
-  auto& behaviour = spear.add<Lancier>();
+  auto& behaviour = spear.add<Spear>();
   takeSide(behaviour, side, links);
   behaviour.isBlue = blue;
   behaviour.maniment = tuning.maniment;

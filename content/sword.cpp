@@ -1,7 +1,7 @@
 #include "content/sword.h"
 
 #include "content/weapon_parts.h"
-#include "core/health_bar.h"
+#include "core/life_bar.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/audio_source.h"

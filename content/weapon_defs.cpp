@@ -4,7 +4,7 @@
 
 #include "content/axe.h"
 #include "content/boot.h"
-#include "content/bouclier.h"
+#include "content/shield.h"
 #include "content/hammer.h"
 #include "content/ice_cream.h"
 #include "content/katana.h"

@@ -16,13 +16,13 @@ class Engine;
 class GameObject;
 class Rigidbody2D;
 class WeaponCollisionManager;
-class barre;
+class LifeBar;
 
 // What a weapon reaches outside its own objects, resolved once per side by the duel.
 struct WeaponLinks {
   Ref<GameObject> hand;              // the fighter's weapon hand, the weapon hinges to it
   Ref<Rigidbody2D> otherTorso;       // the other fighter's upper torso, dragged along on limb hits
-  Ref<barre> otherLife;              // the other fighter's bar
+  Ref<LifeBar> otherLife;              // the other fighter's bar
   Ref<GameObject> hitSpark;          // the side's spark, shown where the weapon lands
   Ref<GameObject> pools;             // the side's pool of loose parts ("Pools Bleu", "Pools Rouge")
   Ref<LeftJoystick> left;

@@ -1,7 +1,7 @@
 #include "core/duel_end.h"
 
 #include "core/game_manager.h"
-#include "core/health_bar.h"
+#include "core/life_bar.h"
 #include "core/health_bar_enemies.h"
 #include "core/run_order.h"
 #include "core/visual_state.h"
@@ -59,7 +59,7 @@ void DuelEnd::fixedUpdate() {
   bool fallOnly = ringOutOnly(*OptionPlay);
   for (const char* name : {"Perso", "Perso 2"}) {
     GameObject* fighter = engine().find(name);
-    barre* life = lifeBarOf(fighter);
+    LifeBar* life = lifeBarOf(fighter);
     auto* link = fighter ? fighter->get<HealthBarEnemies>() : nullptr;
     bool out = fallOnly ? link && link->fellOut : life && life->Hp <= 0;
     if (out) {
@@ -75,7 +75,7 @@ void DuelEnd::end(GameObject& loser) {
   bool blueLost = knockedOut == "Perso";
   GameManager& gm = *OptionPlay;
   // The game is decided: the loser has no life left and blows that land now take none.
-  if (barre* life = lifeBarOf(&loser)) life->Hp = 0;
+  if (LifeBar* life = lifeBarOf(&loser)) life->Hp = 0;
   for (WeaponCollisionManager* weapon : engine().findBehaviours<WeaponCollisionManager>(true)) weapon->AutreJoueur = nullptr;
   if (EndMessage) {
     writeEndMessage(*EndMessage, knockedOut, gm.OnePlayer, youwin, youlose);

@@ -14,7 +14,7 @@ namespace qv {
 
 class GameManager;
 class GameObject;
-class MultiPlayerJoyStick;
+class CameraFraming;
 struct ArenaDef;
 class Rigidbody2D;
 
@@ -45,7 +45,7 @@ class GameBeginManager : public Behaviour {
   std::vector<Template> CampaignMaps;
   // Placed from the arena of the map played (core/arena_table.h).
   Ref<GameObject> KillZone;
-  Ref<MultiPlayerJoyStick> CameraFraming;
+  Ref<CameraFraming> cameraFraming;
   Ref<GameObject> parentOfEnemies, multiPlayer2, startPos;
 
   // Results of the set-up.

@@ -5,7 +5,7 @@
 #include "core/duel_end.h"
 #include "core/game_begin_manager.h"
 #include "core/game_manager.h"
-#include "core/health_bar.h"
+#include "core/life_bar.h"
 #include "core/health_bar_enemies.h"
 #include "core/layers.h"
 #include "core/run_order.h"
@@ -53,9 +53,9 @@ bool hasBehaviourNamed(const GameObject& object, const char* typeName) {
   return false;
 }
 
-int endgame::executionOrder() const { return order::kKillZone; }
+int KillZone::executionOrder() const { return order::kKillZone; }
 
-void endgame::start() {
+void KillZone::start() {
   GameObject* gmObject = engine().find("GameManager");
   GameManag = gmObject ? gmObject->get<GameManager>() : nullptr;
   RateButton = findNamed(engine(), "Rate");
@@ -70,7 +70,7 @@ void endgame::start() {
   rbjoueur1 = head ? head->body() : nullptr;
 }
 
-void endgame::onCollisionEnter(const Collision& collision) {
+void KillZone::onCollisionEnter(const Collision& collision) {
   GameObject* other = collision.object;
   if (!other) return;
   GameObject* fighter = other->parent();
@@ -82,25 +82,25 @@ void endgame::onCollisionEnter(const Collision& collision) {
 
   // With life bars off a life emptied by blows is no loss: only the fall is.
   bool lifeCounts = !GameManag || !ringOutOnly(*GameManag);
-  barre* blue = lifeBarOf(engine(), "Perso");
+  LifeBar* blue = lifeBarOf(engine(), "Perso");
   GameObject* partner = GameBeginManager::instance ? GameBeginManager::instance->multiPlayer2.get() : nullptr;
-  barre* partnerLife = lifeBarOf(partner);
+  LifeBar* partnerLife = lifeBarOf(partner);
   bool blueFell = (other->layer() == layer::kBlueBody && !slice) || (boot && other->layer() != layer::kRedAltWeapon);
   bool lifeGone = lifeCounts && ((blue && blue->Hp <= 0) || (partnerLife && partnerLife->Hp <= 0));
   if (blueFell || lifeGone) {
     if (!killCountSurvival()) {
-      if (barre* life = lifeBarOf(fighter)) life->Hp = 0;
+      if (LifeBar* life = lifeBarOf(fighter)) life->Hp = 0;
       if (blueFell) markFallen(fighter);
     }
     raiseLosePanel();
   }
 }
 
-void endgame::knockOutRed(GameObject& fighter) {
+void KillZone::knockOutRed(GameObject& fighter) {
   if (auto* joints = fighter.get<ToGetAllJoints>()) joints->forGetJoints();
   if (auto* link = fighter.get<HealthBarEnemies>()) {
     link->fellOut = true;
-    if (auto* life = dynamic_cast<barre*>(link->enemiesHp.get())) life->Hp = 0;
+    if (auto* life = dynamic_cast<LifeBar*>(link->enemiesHp.get())) life->Hp = 0;
     if (link->enemiesbar) link->enemiesbar->setActive(false);
   }
   if (killCountSurvival()) {
@@ -109,21 +109,21 @@ void endgame::knockOutRed(GameObject& fighter) {
   }
 }
 
-void endgame::raiseLosePanel() {
+void KillZone::raiseLosePanel() {
   if (GameObject* panel = findLosePanel(engine()))
     panel->setActive(true);
   else
     logWarning("endgame: \"StartCanvas\" has no lose panel (child 7)");
 }
 
-void endgame::onTriggerEnter(Collider2D& other) {
+void KillZone::onTriggerEnter(Collider2D& other) {
   GameObject* fighter = other.object().parent();
   if (!fighter) return;
   if (fighter->name() == "Perso") logInfo("WIn");
   if (fighter->name() == "Perso 2") logInfo("lose");
 }
 
-void endgame::fixedUpdate() {
+void KillZone::fixedUpdate() {
   if (timeToReset < 2) return;
   if (timeToReset-- == 3) engine().loadScene(engine().activeSceneName());
   for (const Touch& touch : engine().input().stepTouches())
@@ -132,7 +132,7 @@ void endgame::fixedUpdate() {
     for (TransitionScene* fade : engine().findBehaviours<TransitionScene>(true)) fade->object().setActive(false);
 }
 
-void endgame::rateTouch(Vec2 screen) {
+void KillZone::rateTouch(Vec2 screen) {
   Camera* camera = Camera::main(engine());
   if (!camera) return;
   Collider2D* hit = engine().physics().overlapPoint(camera->screenToWorld(screen));

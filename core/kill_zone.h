@@ -14,7 +14,7 @@ class GameManager;
 class GameObject;
 class Rigidbody2D;
 
-class endgame : public Behaviour {
+class KillZone : public Behaviour {
  public:
   static constexpr int kLiftFadeAt = 40;
 

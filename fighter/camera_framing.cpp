@@ -37,14 +37,14 @@ Framing frameFighters(Vec3 p1, Vec3 p2, Vec3 c, float delay, float taille, float
   return f;
 }
 
-void MultiPlayerJoyStick::start() {
+void CameraFraming::start() {
   if (cam) cam->setOrthographicSize(tailleCamera);
   SmouthCamera = tailleCamera;
   GameObject* gmObject = engine().find("GameManager");
   SkinChoose = gmObject ? gmObject->get<GameManager>() : nullptr;
 }
 
-void MultiPlayerJoyStick::update() {
+void CameraFraming::update() {
   if (!Joueur || !Joueur2) return;
   FramingMode mode;
   if (SkinChoose) mode = {SkinChoose->Survival, SkinChoose->TwoPlayerSurvival, SkinChoose->OnePlayer};

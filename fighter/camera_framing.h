@@ -25,7 +25,7 @@ struct FramingMode {
 };
 Framing frameFighters(Vec3 p1, Vec3 p2, Vec3 camera, float delay, float tailleCamera, float focus, FramingMode mode);
 
-class MultiPlayerJoyStick : public Behaviour {
+class CameraFraming : public Behaviour {
  public:
   const char* typeName() const override { return "MultiPlayerJoyStick"; }
   int executionOrder() const override { return order::kCamera; }

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "core/game_manager.h"
-#include "core/health_bar.h"
+#include "core/life_bar.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
@@ -55,7 +55,7 @@ void spawnNextEnemy(Engine& engine) {
     }
 }
 
-void goLimp(GameObject& fighter, barre& life) {
+void goLimp(GameObject& fighter, LifeBar& life) {
   if (auto* joints = fighter.get<ToGetAllJoints>()) joints->forGetJoints();
   life.Hp = 0;
 }
@@ -125,7 +125,7 @@ void WeaponCollisionManager::takeLife(GameObject& other) {
   if (GameObject* fighter = other.parent()) {
     bool enemy = fighter->compareTag("Enemies");
     bool partner = fighter->name() == "PersoDouble";
-    barre* life = (enemy || partner) ? lifeBarOf(fighter) : nullptr;
+    LifeBar* life = (enemy || partner) ? lifeBarOf(fighter) : nullptr;
     if (life) {
       if (response) life->Hp -= enemy ? response->enemyDamage : response->partnerDamage;
       if (life->Hp <= 0) {

@@ -2,7 +2,7 @@
 
 #include "core/articulation.h"
 #include "core/game_manager.h"
-#include "core/health_bar.h"
+#include "core/life_bar.h"
 #include "core/layers.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"

@@ -2,7 +2,7 @@
 
 #include "core/arena_table.h"
 #include "core/game_manager.h"
-#include "core/health_bar.h"
+#include "core/life_bar.h"
 #include "core/screen_fades.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -112,7 +112,7 @@ void VideoWatches(GameManager& gm) {
     RewardUnlockSkin(gm);
     return;
   }
-  for (barre* bar : engine.findBehaviours<barre>(true)) bar->RewardDisplay = true;
+  for (LifeBar* bar : engine.findBehaviours<LifeBar>(true)) bar->RewardDisplay = true;
 }
 
 }  // namespace qv

@@ -14,18 +14,18 @@
 
 namespace qv {
 
-int ForOnlineMOde::randNUmer = 0;
+int OnlineDuel::randNUmer = 0;
 
 namespace {
 
-const bool kResetRegistered = (Engine::registerStaticReset([] { ForOnlineMOde::randNUmer = 0; }), true);
+const bool kResetRegistered = (Engine::registerStaticReset([] { OnlineDuel::randNUmer = 0; }), true);
 
 constexpr float kBannerOpen = 640;
 constexpr double kSlideSeconds = 0.5;
 
 size_t identityIndex(const PlayerName& asset) {
   size_t n = asset.size();
-  return n == 0 ? 0 : static_cast<size_t>(ForOnlineMOde::randNUmer) % n;
+  return n == 0 ? 0 : static_cast<size_t>(OnlineDuel::randNUmer) % n;
 }
 
 void setLocalX(GameObject* o, float x) {
@@ -44,9 +44,9 @@ void showActive(GameObject* o, bool on) {
 
 }  // namespace
 
-bool ForOnlineMOde::ischeckOnlinemode() { return WeaponManager::onlineDuel; }
+bool OnlineDuel::ischeckOnlinemode() { return WeaponManager::onlineDuel; }
 
-void ForOnlineMOde::awake() {
+void OnlineDuel::awake() {
   (void)kResetRegistered;
   if (!PlayerName) PlayerName = &playerNameAsset();
   if (ischeckOnlinemode()) {
@@ -66,11 +66,11 @@ void ForOnlineMOde::awake() {
   }
 }
 
-void ForOnlineMOde::update() {
+void OnlineDuel::update() {
   if (circle && circle->activeInHierarchy()) circle->setLocalRotation(circle->localRotation() - 270 * engine().deltaTime());
 }
 
-Routine ForOnlineMOde::matchmaking() {
+Routine OnlineDuel::matchmaking() {
   // The versus banner slides open, easing out.
   float leftFrom = localX(leftImage.get()), rightFrom = localX(riteImage.get());
   int slideSteps = std::max(1, static_cast<int>(kSlideSeconds / engine().fixedDeltaTime()));
@@ -88,7 +88,7 @@ Routine ForOnlineMOde::matchmaking() {
   showActive(part2.get(), true);
 }
 
-void ForOnlineMOde::reveal() {
+void OnlineDuel::reveal() {
   const struct PlayerName& asset = *PlayerName;
   if (asset.size() == 0) return;
   size_t i = identityIndex(asset);
@@ -106,7 +106,7 @@ void ForOnlineMOde::reveal() {
 void ScriptForBar::onEnable() {
   if (!PlayerName) PlayerName = &playerNameAsset();
   GameManager* gm = GameManager::instance.get();
-  if (ForOnlineMOde::ischeckOnlinemode()) {
+  if (OnlineDuel::ischeckOnlinemode()) {
     const struct PlayerName& asset = *PlayerName;
     if (asset.size() > 0) {
       size_t i = identityIndex(asset);

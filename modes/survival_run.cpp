@@ -1,7 +1,7 @@
 #include "modes/survival_run.h"
 
 #include "core/duel_end.h"
-#include "core/health_bar.h"
+#include "core/life_bar.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"
 #include "engine/log.h"

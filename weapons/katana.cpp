@@ -7,11 +7,11 @@
 
 namespace qv {
 
-int katana::executionOrder() const { return order::kWeapon; }
+int Katana::executionOrder() const { return order::kWeapon; }
 
-void katana::start() { startCooldownWeapon(*this, object()); }
+void Katana::start() { startCooldownWeapon(*this, object()); }
 
-void katana::fixedUpdate() {
+void Katana::fixedUpdate() {
   stepCooldownWeapon(*this, rb.get());
 
   if (FireCooldown > 0) {
@@ -34,6 +34,6 @@ void katana::fixedUpdate() {
   directionChosen = false;
 }
 
-WeaponStatus katana::status() const { return cooldownStatus(*this, FireCooldown > 2); }
+WeaponStatus Katana::status() const { return cooldownStatus(*this, FireCooldown > 2); }
 
 }  // namespace qv

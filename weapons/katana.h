@@ -10,14 +10,14 @@ namespace qv {
 
 class GameObject;
 
-class katana : public Weapon, public CooldownFrame {
+class Katana : public Weapon, public CooldownFrame {
  public:
   static constexpr int kCooldown = 375;
   static constexpr int kFire = 150;
   static constexpr float kFireBoost = 10;
   static constexpr Color kFiring{1, 1, 1, 0.3f};
 
-  katana() { PowerAbility = "fire"; }
+  Katana() { PowerAbility = "fire"; }
   const char* typeName() const override { return "katana"; }
   int executionOrder() const override;
   void start() override;

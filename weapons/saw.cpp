@@ -7,11 +7,11 @@
 
 namespace qv {
 
-int SCi::executionOrder() const { return order::kWeapon; }
+int Saw::executionOrder() const { return order::kWeapon; }
 
-void SCi::start() { startCooldownWeapon(*this, object()); }
+void Saw::start() { startCooldownWeapon(*this, object()); }
 
-void SCi::fixedUpdate() {
+void Saw::fixedUpdate() {
   stepCooldownWeapon(*this, Bras.get());
 
   if (directionChosen) {
@@ -24,14 +24,14 @@ void SCi::fixedUpdate() {
   if (Cooldown == kShrinkAt) stretchBlades(false);
 }
 
-void SCi::stretchBlades(bool longer) {
+void Saw::stretchBlades(bool longer) {
   object().visit([longer](GameObject& o) {
-    if (o.get<SCi>()) return;
+    if (o.get<Saw>()) return;
     Vec3 scale = o.localScale();
     o.setLocalScale({scale.x, longer ? scale.y * kStretch : scale.y / kStretch, scale.z});
   });
 }
 
-WeaponStatus SCi::status() const { return cooldownStatus(*this, Cooldown > kShrinkAt); }
+WeaponStatus Saw::status() const { return cooldownStatus(*this, Cooldown > kShrinkAt); }
 
 }  // namespace qv

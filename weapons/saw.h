@@ -8,13 +8,13 @@
 
 namespace qv {
 
-class SCi : public Weapon, public CooldownFrame {
+class Saw : public Weapon, public CooldownFrame {
  public:
   static constexpr int kCooldown = 220;
   static constexpr int kShrinkAt = 135;  // 85 steps after the launch
   static constexpr float kStretch = 5;
 
-  SCi() { PowerAbility = "saw"; }
+  Saw() { PowerAbility = "saw"; }
   const char* typeName() const override { return "SCi"; }
   int executionOrder() const override;
   void start() override;

@@ -12,14 +12,14 @@
 
 namespace qv {
 
-int Faux::executionOrder() const { return order::kWeapon; }
+int Scythe::executionOrder() const { return order::kWeapon; }
 
-void Faux::start() {
+void Scythe::start() {
   startCooldownWeapon(*this, object());
   gManag = SkinChoose;
 }
 
-void Faux::fixedUpdate() {
+void Scythe::fixedUpdate() {
   stepCooldownWeapon(*this, rb.get());
   if (directionChosen) launch();
   if (Cooldown >= kShrinkUntil) followWithZone();
@@ -29,7 +29,7 @@ void Faux::fixedUpdate() {
   }
 }
 
-void Faux::launch() {
+void Scythe::launch() {
   playPowerAbility(*this);
   Cooldown = kCooldown;
   if (ObjectEnvoi) {
@@ -42,7 +42,7 @@ void Faux::launch() {
   directionChosen = false;
 }
 
-void Faux::followWithZone() {
+void Scythe::followWithZone() {
   // The zone's own timer switches it off before the radius could reach zero; a zone that is off
   // keeps its last radius, and the radius never goes below zero.
   if (!ObjectEnvoi || !ObjectEnvoi->activeSelf()) return;
@@ -50,7 +50,7 @@ void Faux::followWithZone() {
   ObjectEnvoi->setPosition(object().position());
 }
 
-void Faux::setGhost(float alpha, int layer) {
+void Scythe::setGhost(float alpha, int layer) {
   if (!PlayerParent) return;
   std::vector<SpriteRenderer*> sprites;
   PlayerParent->visit([&](GameObject& o) {
@@ -63,7 +63,7 @@ void Faux::setGhost(float alpha, int layer) {
   });
 }
 
-WeaponStatus Faux::status() const {
+WeaponStatus Scythe::status() const {
   bool zone = ObjectEnvoi && ObjectEnvoi->activeSelf();
   return cooldownStatus(*this, Cooldown >= kShrinkUntil && zone, zone ? 1 : 0);
 }

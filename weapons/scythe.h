@@ -11,7 +11,7 @@ namespace qv {
 
 class GameObject;
 
-class Faux : public Weapon, public CooldownFrame {
+class Scythe : public Weapon, public CooldownFrame {
  public:
   static constexpr int kCooldown = 370;
   static constexpr float kZoneRadius = 15;
@@ -20,7 +20,7 @@ class Faux : public Weapon, public CooldownFrame {
   static constexpr int kSolidAgain = 320;   // 50 steps after the launch
   static constexpr float kGhostAlpha = 0.35f;
 
-  Faux() { PowerAbility = "wail"; }
+  Scythe() { PowerAbility = "wail"; }
   const char* typeName() const override { return "Faux"; }
   int executionOrder() const override;
   void start() override;

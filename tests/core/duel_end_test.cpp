@@ -3,7 +3,7 @@
 #include "core/duel_end.h"
 #include "core/end_panels.h"
 #include "core/game_manager.h"
-#include "core/health_bar.h"
+#include "core/life_bar.h"
 #include "core/health_bar_enemies.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"
@@ -50,14 +50,14 @@ struct Fight {
     for (const char* name : {"Perso", "Perso 2"}) {
       auto& link = e.create(name).add<HealthBarEnemies>();
       GameObject& frame = e.create("Frame");
-      link.enemiesHp = &e.create("Fill", &frame).add<barre>();
+      link.enemiesHp = &e.create("Fill", &frame).add<LifeBar>();
       frame.setActive(false);  // hidden bars still count the lives
     }
     e.create("GameSetup").add<DuelEnd>().WinPanel = &win;
   }
 
   GameManager& gm() { return *GameManager::instance; }
-  barre& life(const char* name) { return *lifeBarOf(engine, name); }
+  LifeBar& life(const char* name) { return *lifeBarOf(engine, name); }
   GameObject& object(const char* name) { return *engine.findAll(name).front(); }
   std::string message() { return textOf(*object("EndMessage").child(0)); }
   void steps(int n) {

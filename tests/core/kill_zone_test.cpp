@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/health_bar.h"
+#include "core/life_bar.h"
 #include "core/health_bar_enemies.h"
 #include "core/kill_zone.h"
 #include "core/round_go.h"
@@ -28,7 +28,7 @@ struct Pit {
           GameObject& zone = e.create("KillZone");
           zone.setPosition({0, -10, 0});
           zone.add<BoxCollider2D>(Vec2{100, 2});
-          zone.add<endgame>();
+          zone.add<KillZone>();
           GameObject& canvas = e.create("StartCanvas");
           for (int i = 0; i < 8; ++i) e.create("Panel", &canvas).setActive(i < 7);
           fighter(e, "Perso", -3, 8);
@@ -43,7 +43,7 @@ struct Pit {
     root.add<ToGetAllJoints>();
     GameObject& frame = e.create(std::string(name) + " bar");
     auto& link = root.add<HealthBarEnemies>();
-    link.enemiesHp = &e.create("Fill", &frame).add<barre>();
+    link.enemiesHp = &e.create("Fill", &frame).add<LifeBar>();
     link.enemiesbar = &frame;
     GameObject& part = e.create("Corps", &root);
     part.setLayer(layer);

@@ -50,7 +50,7 @@ TEST(CameraFraming, CameraClosesOnTheFightersAndSizesItsView) {
     GameObject& cameraObject = e.create("Main Camera");
     cameraObject.setPosition({0, 0, -10});
     auto& camera = cameraObject.add<Camera>(7.0f);
-    auto& framing = cameraObject.add<MultiPlayerJoyStick>();
+    auto& framing = cameraObject.add<CameraFraming>();
     framing.Joueur = &blue;
     framing.Joueur2 = &red;
     framing.cam = &camera;
@@ -60,7 +60,7 @@ TEST(CameraFraming, CameraClosesOnTheFightersAndSizesItsView) {
   EXPECT_NEAR(camera.position().x, 5, 0.01f);  // two players: the middle
   EXPECT_NEAR(camera.position().y, 2, 0.01f);
   EXPECT_FLOAT_EQ(camera.get<Camera>()->orthographicSize(), 13.75f);
-  auto* framing = camera.get<MultiPlayerJoyStick>();
+  auto* framing = camera.get<CameraFraming>();
   EXPECT_NEAR(framing->Zoom.x, 15, 0.01f);
   EXPECT_EQ(framing->Zoom.z, 0);
 }

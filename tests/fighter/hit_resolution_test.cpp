@@ -2,7 +2,7 @@
 
 #include "tests/support/fighter_rig.h"
 #include "tests/support/match.h"
-#include "core/health_bar.h"
+#include "core/life_bar.h"
 #include "core/health_bar_enemies.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
@@ -16,7 +16,7 @@ namespace {
 // A Blue blade and a Red fighter's parts floating in empty space; contacts are handed in directly.
 struct Strike {
   WeaponCollisionManager* blade = nullptr;
-  barre* redLife = nullptr;
+  LifeBar* redLife = nullptr;
   PlayerDirection* hand = nullptr;
   test::Match m;
 
@@ -28,7 +28,7 @@ struct Strike {
           for (auto [name, tag] : {std::pair{"Tete (3)", "tete"}, {"Corps d", "pointfaible"}, {"Bras d", "membre"},
                                    {"bout2", "red"}})
             test::addFloatingBody(test::addBodyPart(e, &red, name, FighterSide::Red, tag), {2, 0});
-          redLife = &e.create("Fill").add<barre>();
+          redLife = &e.create("Fill").add<LifeBar>();
           red.add<HealthBarEnemies>().enemiesHp = redLife;
 
           GameObject& blue = test::addFighterRoot(e, FighterSide::Blue);
@@ -181,7 +181,7 @@ TEST(HitResolution, CampaignEnemyDiesLimpAndTheKillCountBringsTheNext) {
   limb.setLayer(11);
   limb.add<Rigidbody2D>();
   auto& joints = enemy.add<ToGetAllJoints>();
-  barre& enemyLife = e.create("EnemyBar").add<barre>();
+  LifeBar& enemyLife = e.create("EnemyBar").add<LifeBar>();
   enemyLife.Hp = 0.3f;
   enemy.add<HealthBarEnemies>().enemiesHp = &enemyLife;
   auto& spawner = e.create("Campaign").add<Spawner>();

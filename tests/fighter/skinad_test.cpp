@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/health_bar.h"
+#include "core/life_bar.h"
 #include "fighter/skinad.h"
 #include "engine/physics/physics.h"
 #include "fighter/equilibre.h"
@@ -103,7 +103,7 @@ TEST(Skinad, SurvivalEnemyFallsOnlyAboveTheImpactPowerAndScoresForThePlayer) {
     part.Player1 = true;
     part.FollowPlayer1 = &hand;
     part.AIAllBody = &enemy;
-    part.JoueurVIe = &e.create("Fill").add<barre>();
+    part.JoueurVIe = &e.create("Fill").add<LifeBar>();
     part.BonusScore = 0.5f;
     e.create("Sword1").setTag("arme");
   });

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/menu_rig.h"
-#include "core/health_bar.h"
+#include "core/life_bar.h"
 #include "engine/random.h"
 #include "menu/fighter_colours.h"
 #include "menu/menu_buttons.h"
@@ -115,9 +115,9 @@ TEST(MenuButtons, RewardedVideoInAFightReachesTheLifeBars) {
   ASSERT_TRUE(menu.runUntilScene("duel"));
   menu.steps(2);
   VideoWatches(menu.gm());
-  auto bars = menu.engine.findBehaviours<barre>(true);
+  auto bars = menu.engine.findBehaviours<LifeBar>(true);
   ASSERT_FALSE(bars.empty());
-  for (barre* bar : bars) EXPECT_TRUE(bar->RewardDisplay);
+  for (LifeBar* bar : bars) EXPECT_TRUE(bar->RewardDisplay);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST(OnlineDuel, OverlaySearchesRevealsAndBothFightersWaitForIt) {
   fight.steps(20);
   ASSERT_TRUE(fight.object("EnemyPlayer").activeSelf()) << "the opponent is revealed after 5 s";
   std::string name = textOf(fight.object("PlayerName"));
-  EXPECT_EQ(name, playerNameAsset()._PlayerName[static_cast<size_t>(ForOnlineMOde::randNUmer)]);
+  EXPECT_EQ(name, playerNameAsset()._PlayerName[static_cast<size_t>(OnlineDuel::randNUmer)]);
   EXPECT_LT((fight.redTorso() - red).length(), 0.05f) << "the computer waits for the overlay";
   fight.steps(60);
   EXPECT_FALSE(overlay.activeSelf());

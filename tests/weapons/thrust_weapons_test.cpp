@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/boot.h"
-#include "content/bouclier.h"
+#include "content/shield.h"
 #include "content/knife.h"
 #include "content/lance.h"
 #include "tests/support/thrust_rig.h"

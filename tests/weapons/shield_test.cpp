@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "content/bouclier.h"
+#include "content/shield.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/sprite.h"
 #include "tests/support/thrust_rig.h"
-#include "weapons/bouclier.h"
+#include "weapons/shield.h"
 
 namespace qv {
 namespace {
@@ -12,25 +12,25 @@ namespace {
 using test::ThrustRig;
 
 struct ShieldRig : ThrustRig {
-  Bouclier& shield;
-  explicit ShieldRig(int power) : ThrustRig(buildBouclier), shield(behaviour<Bouclier>()) {
+  Shield& shield;
+  explicit ShieldRig(int power) : ThrustRig(buildBouclier), shield(behaviour<Shield>()) {
     pastStartLock();
     shield.Power = power;
   }
   int torsoConstraints() { return m.object("Corps").body()->constraints(); }
 };
 
-TEST(Bouclier, ChargeGrowsTheShieldAndDrivesItAlongTheFlickWithArmAndTorsoStiff) {
-  ShieldRig rig(Bouclier::kChargePower);
-  Bouclier& shield = rig.shield;
+TEST(Shield, ChargeGrowsTheShieldAndDrivesItAlongTheFlickWithArmAndTorsoStiff) {
+  ShieldRig rig(Shield::kChargePower);
+  Shield& shield = rig.shield;
   Vec3 scale = shield.object().localScale();
   rig.flick({0.25f, 0}, 10);
-  ASSERT_EQ(shield.Cooldown, Bouclier::kCooldown);
+  ASSERT_EQ(shield.Cooldown, Shield::kCooldown);
   EXPECT_EQ(rig.sounds.count("rumble"), 1);
   EXPECT_EQ(rig.sounds.count("wave"), 0);
-  EXPECT_NEAR(shield.object().localScale().x, scale.x * Bouclier::kGrow, 1e-5f);
-  EXPECT_EQ(shield.rb->linearDrag(), Bouclier::kChargeDrag);
-  EXPECT_EQ(shield.ImageIsReady->color(), Bouclier::kSpentGrey);
+  EXPECT_NEAR(shield.object().localScale().x, scale.x * Shield::kGrow, 1e-5f);
+  EXPECT_EQ(shield.rb->linearDrag(), Shield::kChargeDrag);
+  EXPECT_EQ(shield.ImageIsReady->color(), Shield::kSpentGrey);
   EXPECT_FALSE(shield.Shockwave->activeSelf());
 
   Vec2 start = shield.rb->position();
@@ -38,25 +38,25 @@ TEST(Bouclier, ChargeGrowsTheShieldAndDrivesItAlongTheFlickWithArmAndTorsoStiff)
   EXPECT_EQ(rig.torsoConstraints(), freeze::kRotation);
   EXPECT_GT(shield.rb->position().x - start.x, 0.5f) << "driven along the flick";
   rig.m.steps(20);  // step 50: cleared and set again in the same step
-  EXPECT_EQ(shield.Cooldown, Bouclier::kStiffUntil + 1);
+  EXPECT_EQ(shield.Cooldown, Shield::kStiffUntil + 1);
   EXPECT_EQ(rig.torsoConstraints(), freeze::kRotation);
   rig.m.steps(1);  // step 51: cleared for good
   EXPECT_EQ(rig.torsoConstraints(), freeze::kNone);
   EXPECT_EQ(shield.rb->constraints(), freeze::kNone);
 
-  rig.m.steps(shield.Cooldown - Bouclier::kShrinkAt - 1);
-  EXPECT_EQ(shield.rb->linearDrag(), Bouclier::kChargeDrag);
+  rig.m.steps(shield.Cooldown - Shield::kShrinkAt - 1);
+  EXPECT_EQ(shield.rb->linearDrag(), Shield::kChargeDrag);
   rig.m.steps(1);  // cooldown 120: the charge is over
   EXPECT_NEAR(shield.object().localScale().x, scale.x, 1e-5f);
   EXPECT_EQ(shield.rb->linearDrag(), 0);
 }
 
-TEST(Bouclier, ShockWaveLeavesTheShieldsFaceAndGoesBackToThePool) {
-  ShieldRig rig(Bouclier::kWavePower);
-  Bouclier& shield = rig.shield;
+TEST(Shield, ShockWaveLeavesTheShieldsFaceAndGoesBackToThePool) {
+  ShieldRig rig(Shield::kWavePower);
+  Shield& shield = rig.shield;
   Vec3 scale = shield.object().localScale();
   rig.flick({0.25f, 0}, 10);
-  ASSERT_EQ(shield.Cooldown, Bouclier::kCooldown);
+  ASSERT_EQ(shield.Cooldown, Shield::kCooldown);
   GameObject& wave = *shield.Shockwave;
   EXPECT_EQ(wave.parent(), rig.pools);
   ASSERT_TRUE(wave.activeSelf());
@@ -74,18 +74,18 @@ TEST(Bouclier, ShockWaveLeavesTheShieldsFaceAndGoesBackToThePool) {
   EXPECT_EQ(shield.status().loose, 0);
 }
 
-TEST(Bouclier, ThePowerIsDrawnAgainOnlyWhenTheCooldownReachesZero) {
-  ShieldRig rig(Bouclier::kWavePower);
-  Bouclier& shield = rig.shield;
+TEST(Shield, ThePowerIsDrawnAgainOnlyWhenTheCooldownReachesZero) {
+  ShieldRig rig(Shield::kWavePower);
+  Shield& shield = rig.shield;
   rig.flick({0.25f, 0});
   int seen[2] = {0, 0};
   for (int launch = 0; launch < 12; ++launch) {
     rig.m.steps(shield.Cooldown - 1);
     ASSERT_EQ(shield.Cooldown, 1);
-    EXPECT_EQ(shield.ImageIsReady->color(), Bouclier::kSpentGrey);
+    EXPECT_EQ(shield.ImageIsReady->color(), Shield::kSpentGrey);
     rig.m.steps(1);
     ++seen[shield.Power];
-    Color shown = shield.Power == Bouclier::kChargePower ? ready::colour(true) : Bouclier::kWaveColor;
+    Color shown = shield.Power == Shield::kChargePower ? ready::colour(true) : Shield::kWaveColor;
     EXPECT_EQ(shield.ImageIsReady->color(), shown);
     int drawn = shield.Power;
     rig.m.steps(5);

@@ -1,4 +1,4 @@
-#include "weapons/hache.h"
+#include "weapons/axe.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ void launch(LoadoutRig& rig, FighterSide side) {
   rig.m.steps(1);
 }
 
-TEST(Hache, ThePowerHitLeapsThenSlamsOnTheOtherLayerAndComesBackAt150) {
+TEST(Axe, ThePowerHitLeapsThenSlamsOnTheOtherLayerAndComesBackAt150) {
   struct Case {
     FighterSide side;
     int normal, during;
@@ -32,9 +32,9 @@ TEST(Hache, ThePowerHitLeapsThenSlamsOnTheOtherLayerAndComesBackAt150) {
   for (Case c : {Case{FighterSide::Blue, layer::kBlueWeapon, layer::kBlueAltWeapon},
                  Case{FighterSide::Red, layer::kRedWeapon, layer::kRedAltWeapon}}) {
     LoadoutRig rig(19, c.side);
-    auto& axe = rig.behaviour<Hache>();
+    auto& axe = rig.behaviour<Axe>();
     launch(rig, c.side);
-    ASSERT_EQ(axe.Cooldown, Hache::kCooldown);
+    ASSERT_EQ(axe.Cooldown, Axe::kCooldown);
     EXPECT_EQ(axe.object().layer(), c.during);
     EXPECT_TRUE(axe.Corps->constraints() & freeze::kRotation);
     for (SpriteRenderer* pip : {axe.symboleUlt.get(), axe.symboleUlt1.get(), axe.symboleUlt2.get()})
@@ -48,7 +48,7 @@ TEST(Hache, ThePowerHitLeapsThenSlamsOnTheOtherLayerAndComesBackAt150) {
     EXPECT_LT(axe.Corps->velocity().y, leapt - 5);
     EXPECT_LT(axe.rb->velocity().y, 0) << "the axe is driven down";
 
-    rig.m.steps(axe.Cooldown - Hache::kRestore - 1);
+    rig.m.steps(axe.Cooldown - Axe::kRestore - 1);
     EXPECT_EQ(axe.object().layer(), c.during);
     rig.m.steps(1);
     EXPECT_EQ(axe.object().layer(), c.normal);
@@ -56,9 +56,9 @@ TEST(Hache, ThePowerHitLeapsThenSlamsOnTheOtherLayerAndComesBackAt150) {
   }
 }
 
-TEST(Hache, OneRockPerPowerHitWhereTheAxeStrikesTheGroundAndNoneInItsFirst26Steps) {
+TEST(Axe, OneRockPerPowerHitWhereTheAxeStrikesTheGroundAndNoneInItsFirst26Steps) {
   LoadoutRig rig(19);
-  auto& axe = rig.behaviour<Hache>();
+  auto& axe = rig.behaviour<Axe>();
   GameObject& rock = *axe.Montagne;
   GameObject& ground = rig.m.engine.create("Ground");
   ground.setTag("sol");
@@ -94,9 +94,9 @@ TEST(Hache, OneRockPerPowerHitWhereTheAxeStrikesTheGroundAndNoneInItsFirst26Step
   EXPECT_TRUE(rock.activeSelf()) << "a new power hit, a new rock";
 }
 
-TEST(Hache, TheRockGrowsToThreeHighAndSinksBackIntoItsPoolAfterItsLife) {
+TEST(Axe, TheRockGrowsToThreeHighAndSinksBackIntoItsPoolAfterItsLife) {
   LoadoutRig rig(19);
-  auto& axe = rig.behaviour<Hache>();
+  auto& axe = rig.behaviour<Axe>();
   GameObject& rock = *axe.Montagne;
   rock.setActive(true);
   rig.m.steps(120);

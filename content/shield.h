@@ -8,7 +8,7 @@
 
 namespace qv {
 
-struct BouclierTuning {
+struct ShieldTuning {
   float mass = 0.5f;
   float maniment = 3000;
   HitTuning hits{0.018f, 5, 15, 13, 17};
@@ -20,7 +20,7 @@ struct BouclierTuning {
 
 // "Bouclier1" (Blue) or "Bouclier2" (Red), inactive, and its "Shockwave" in links.pools.
 GameObject& addBouclier(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links,
-                        const BouclierTuning& tuning = {});
+                        const ShieldTuning& tuning = {});
 
 std::vector<GameObject*> buildBouclier(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links);
 

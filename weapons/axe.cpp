@@ -1,4 +1,4 @@
-#include "weapons/hache.h"
+#include "weapons/axe.h"
 
 #include "core/layers.h"
 #include "core/run_order.h"
@@ -9,16 +9,16 @@
 
 namespace qv {
 
-int Hache::executionOrder() const { return order::kWeapon; }
+int Axe::executionOrder() const { return order::kWeapon; }
 
-void Hache::start() {
+void Axe::start() {
   startCooldownWeapon(*this, object());
   paintAll(ready::colour(isBlue));
   if (!Montagne || !Bras || !Corps)
     logWarning("Hache on " + object().path() + ": missing rock, arm or torso; they are left out");
 }
 
-void Hache::fixedUpdate() {
+void Axe::fixedUpdate() {
   tickCooldown(*this);
   addHandling(*this, Bras.get(), maniment);
   cooldownAim(*this);
@@ -27,7 +27,7 @@ void Hache::fixedUpdate() {
   move();
 }
 
-void Hache::launch() {
+void Axe::launch() {
   directionChosen = false;
   Cooldown = kCooldown;
   object().setLayer(object().layer() == layer::kBlueWeapon ? layer::kBlueAltWeapon : layer::kRedAltWeapon);
@@ -37,7 +37,7 @@ void Hache::launch() {
 }
 
 // The leap, the slam, and the way back to the normal layer.
-void Hache::move() {
+void Axe::move() {
   float step = engine().fixedDeltaTime();
   if (Cooldown >= kLeapFrom && Corps) Corps->addImpulse(Vec2{direction.x * kLeap.x, kLeap.y} * step);
   if (Cooldown >= kSlamTo && Cooldown <= kSlamFrom) {
@@ -50,7 +50,7 @@ void Hache::move() {
   }
 }
 
-void Hache::onTriggerEnter(Collider2D& other) {
+void Axe::onTriggerEnter(Collider2D& other) {
   const GameObject& ground = other.object();
   if (!ground.compareTag("sol") && !ground.compareTag("rebond")) return;
   if (!Montagne || Montagne->activeSelf() || Cooldown < 1 || Cooldown > kRockFrom || Impact) return;
@@ -61,13 +61,13 @@ void Hache::onTriggerEnter(Collider2D& other) {
   Montagne->setActive(true);
 }
 
-void Hache::paintAll(Color colour) {
+void Axe::paintAll(Color colour) {
   ready::paint(symboleUlt.get(), colour);
   ready::paint(symboleUlt1.get(), colour);
   ready::paint(symboleUlt2.get(), colour);
 }
 
-WeaponStatus Hache::status() const {
+WeaponStatus Axe::status() const {
   WeaponStatus s = cooldownStatus(*this);
   s.power = Cooldown > kRestore;
   s.loose = Montagne && Montagne->activeSelf() ? 1 : 0;

@@ -15,11 +15,11 @@ namespace qv {
 class GameManager;
 class GameObject;
 
-class barre : public Behaviour {
+class LifeBar : public Behaviour {
  public:
   static constexpr int kMarkerSteps = 100;
 
-  barre();
+  LifeBar();
   const char* typeName() const override { return "barre"; }
   int executionOrder() const override;
   void start() override;
@@ -55,9 +55,9 @@ class barre : public Behaviour {
 };
 
 // The life bar of a fighter root, through its HealthBarEnemies link; null when it has none.
-barre* lifeBarOf(const GameObject* fighter);
+LifeBar* lifeBarOf(const GameObject* fighter);
 // The life bar of the fighter of that name.
-barre* lifeBarOf(Engine& engine, std::string_view fighterName);
+LifeBar* lifeBarOf(Engine& engine, std::string_view fighterName);
 
 // The end message's text for the knocked-out fighter, and whether the one-player jingles play: empty
 // for a name that is neither duel fighter.

@@ -1,4 +1,4 @@
-#include "content/bouclier.h"
+#include "content/shield.h"
 
 #include "content/weapon_parts.h"
 #include "core/layers.h"
@@ -7,7 +7,7 @@
 #include "engine/scene/sprite.h"
 #include "fighter/destroyer_manager.h"
 #include "fighter/hit_resolution.h"
-#include "weapons/bouclier.h"
+#include "weapons/shield.h"
 
 namespace qv {
 
@@ -23,7 +23,7 @@ constexpr Color kRim{0.7f, 0.72f, 0.76f, 1};
 constexpr Color kDark{0.15f, 0.15f, 0.18f, 1};
 
 GameObject& addShockwave(Engine& engine, GameObject* pools, FighterSide side, const WeaponLinks& links,
-                         const BouclierTuning& tuning) {
+                         const ShieldTuning& tuning) {
   bool blue = side == FighterSide::Blue;
   GameObject& wave = engine.create("Shockwave", pools);
   wave.setTag("arme");
@@ -46,7 +46,7 @@ GameObject& addShockwave(Engine& engine, GameObject* pools, FighterSide side, co
 }  // namespace
 
 GameObject& addBouclier(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links,
-                        const BouclierTuning& tuning) {
+                        const ShieldTuning& tuning) {
   bool blue = side == FighterSide::Blue;
   const FighterNames& names = fighterNames(side);
   HeldWeapon held{kBoard, {}, kGrip, tuning.mass, 0.5f, 0.1f, 0};
@@ -63,7 +63,7 @@ GameObject& addBouclier(Engine& engine, GameObject& root, FighterSide side, cons
                               ready::colour(blue), 3);
   boss.outline = {true, kDark, 0.025f};
 
-  auto& behaviour = shield.add<Bouclier>();
+  auto& behaviour = shield.add<Shield>();
   takeSide(behaviour, side, links);
   behaviour.IsBlue = blue;
   behaviour.rb = shield.body();

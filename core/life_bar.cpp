@@ -1,4 +1,4 @@
-#include "core/health_bar.h"
+#include "core/life_bar.h"
 
 #include <sstream>
 
@@ -20,11 +20,11 @@
 
 namespace qv {
 
-barre::barre() { bind("VideoWatches", [this] { VideoWatches(); }); }
+LifeBar::LifeBar() { bind("VideoWatches", [this] { VideoWatches(); }); }
 
-int barre::executionOrder() const { return order::kBars; }
+int LifeBar::executionOrder() const { return order::kBars; }
 
-void barre::start() {
+void LifeBar::start() {
   GameObject* gmObject = engine().find("GameManager");
   OptionPlay = gmObject ? gmObject->get<GameManager>() : nullptr;
   if (!SurvivalModeOff && highScore) {
@@ -37,14 +37,14 @@ void barre::start() {
   EndMessage = engine().find("EndMessage");
 }
 
-void barre::fixedUpdate() {
+void LifeBar::fixedUpdate() {
   runMarkers();
 
   if (timeToReset >= 2 && timeToReset-- == 3) engine().loadScene(engine().activeSceneName());
 
   // A duel bar with life bars off ends nothing: that fight ends on the kill zone.
   bool ends = !SurvivalModeOff || !OptionPlay || !ringOutOnly(*OptionPlay);
-  barre* blue = lifeBarOf(engine(), "Perso");
+  LifeBar* blue = lifeBarOf(engine(), "Perso");
   if (ends && blue && blue->Hp <= 0) {
     blue->Hp = 0;
     endOfFight();
@@ -58,7 +58,7 @@ void barre::fixedUpdate() {
   object().setLocalScale({Hp, HeightBarre, 0});
 }
 
-void barre::runMarkers() {
+void LifeBar::runMarkers() {
   if (Hp != HpMemo) TimeDisappeair = kMarkerSteps;
   HpMemo = Hp;
   Tinted* red = TexteRouge ? tintOf(*TexteRouge) : nullptr;
@@ -75,12 +75,12 @@ void barre::runMarkers() {
   }
 }
 
-void barre::endOfFight() {
+void LifeBar::endOfFight() {
   if (STOP) return;
   bool twoPlayerSurvival = OptionPlay && OptionPlay->TwoPlayerSurvival;
   if (!twoPlayerSurvival && SurvivalModeOff && EndMessage && !isDrawn(*EndMessage)) setDrawn(*EndMessage, true);
-  barre* doubles = lifeBarOf(engine(), "PersoDoubles");
-  barre* blue = lifeBarOf(engine(), "Perso");
+  LifeBar* doubles = lifeBarOf(engine(), "PersoDoubles");
+  LifeBar* blue = lifeBarOf(engine(), "Perso");
   if ((blue && blue->Hp <= 0) || (doubles && doubles->Hp <= 0)) {
     if (GameObject* panel = findLosePanel(engine()))
       panel->setActive(true);
@@ -90,7 +90,7 @@ void barre::endOfFight() {
   STOP = true;
 }
 
-void barre::finPartie(Vec2 screen) {
+void LifeBar::finPartie(Vec2 screen) {
   Camera* camera = Camera::main(engine());
   if (!camera) return;
   Collider2D* hit = engine().physics().overlapPoint(camera->screenToWorld(screen));
@@ -102,13 +102,13 @@ void barre::finPartie(Vec2 screen) {
     logInfo("watch video !");
 }
 
-void barre::VideoWatches() {
+void LifeBar::VideoWatches() {
   if (engine().activeSceneName() == "Menu") {
     if (object().sendMessage("RewardUnlockSkin") == 0)
       logWarning("barre: no skin reward on " + object().path() + " to give the video's prize to");
     return;
   }
-  for (barre* bar : engine().findBehaviours<barre>(true)) bar->RewardDisplay = true;
+  for (LifeBar* bar : engine().findBehaviours<LifeBar>(true)) bar->RewardDisplay = true;
 }
 
 EndMessageText endMessageFor(std::string_view knockedOut, bool onePlayer) {
@@ -118,18 +118,18 @@ EndMessageText endMessageFor(std::string_view knockedOut, bool onePlayer) {
   return {};
 }
 
-void barre::CheckWinner(const GameObject& obj) {
+void LifeBar::CheckWinner(const GameObject& obj) {
   if (EndMessage) writeEndMessage(*EndMessage, obj.name(), OptionPlay && OptionPlay->OnePlayer, youwin, youlose);
 }
 
-barre* lifeBarOf(const GameObject* fighter) {
+LifeBar* lifeBarOf(const GameObject* fighter) {
   auto* link = fighter ? fighter->get<HealthBarEnemies>() : nullptr;
-  return link ? dynamic_cast<barre*>(link->enemiesHp.get()) : nullptr;
+  return link ? dynamic_cast<LifeBar*>(link->enemiesHp.get()) : nullptr;
 }
 
-barre* lifeBarOf(Engine& engine, std::string_view fighterName) {
+LifeBar* lifeBarOf(Engine& engine, std::string_view fighterName) {
   for (GameObject* fighter : engine.findAll(fighterName))
-    if (barre* bar = lifeBarOf(fighter)) return bar;
+    if (LifeBar* bar = lifeBarOf(fighter)) return bar;
   return nullptr;
 }
 

@@ -1,4 +1,4 @@
-#include "weapons/lancier.h"
+#include "weapons/spear.h"
 
 #include "core/run_order.h"
 #include "engine/log.h"
@@ -9,9 +9,9 @@
 
 namespace qv {
 
-int Lancier::executionOrder() const { return order::kWeapon; }
+int Spear::executionOrder() const { return order::kWeapon; }
 
-void Lancier::start() {
+void Spear::start() {
   startCooldownWeapon(*this, object());
   // The other arm swings free to take the recoil.
   if (AutreBras)
@@ -20,7 +20,7 @@ void Lancier::start() {
     logWarning("Lancier on " + object().path() + ": missing thrown spear or arms; they are left out");
 }
 
-void Lancier::fixedUpdate() {
+void Spear::fixedUpdate() {
   tickCooldown(*this);
   addHandling(*this, Bras.get(), maniment);
   addHandling(*this, AutreBras.get(), -ReculLance);
@@ -28,7 +28,7 @@ void Lancier::fixedUpdate() {
   if (directionChosen) launch();
 }
 
-void Lancier::launch() {
+void Spear::launch() {
   directionChosen = false;
   if (source) source->playOneShot(PowerAbility, 1);
   Cooldown = kCooldown;
@@ -41,7 +41,7 @@ void Lancier::launch() {
   }
 }
 
-WeaponStatus Lancier::status() const {
+WeaponStatus Spear::status() const {
   WeaponStatus s = cooldownStatus(*this);
   s.loose = Montagne && Montagne->activeSelf() ? 1 : 0;
   s.power = s.loose > 0;

@@ -15,7 +15,7 @@ class GameObject;
 class Rigidbody2D;
 class SpriteRenderer;
 
-class Bouclier : public Weapon, public ThrustFrame {
+class Shield : public Weapon, public ThrustFrame {
  public:
   static constexpr int kCooldown = 200;
   static constexpr int kChargePower = 0, kWavePower = 1;

@@ -11,7 +11,7 @@ namespace qv {
 class Collider2D;
 class GameObject;
 
-class Hache : public Weapon, public CooldownFrame {
+class Axe : public Weapon, public CooldownFrame {
  public:
   static constexpr int kCooldown = 270;
   static constexpr int kLeapFrom = 251;                 // leap while the cooldown is at least this (20 steps)

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/health_bar.h"
+#include "core/life_bar.h"
 #include "core/health_bar_enemies.h"
 #include "core/visual_state.h"
 #include "engine/scene/sprite.h"
@@ -13,8 +13,8 @@ namespace {
 // Two duel fighters linked to their bars, the two markers, an end message and a start canvas whose
 // child 7 is the lose panel.
 struct Bars {
-  barre* blue = nullptr;
-  barre* red = nullptr;
+  LifeBar* blue = nullptr;
+  LifeBar* red = nullptr;
   test::Match m;
 
   explicit Bars(std::function<void(GameManager&)> choices = {})
@@ -30,11 +30,11 @@ struct Bars {
           red = &bar(e, "Perso 2", "BarreDroite");
         }) {}
 
-  barre& bar(Engine& e, const char* fighterName, const char* frameName) {
+  LifeBar& bar(Engine& e, const char* fighterName, const char* frameName) {
     GameObject& frame = e.create(frameName);
     GameObject& fill = e.create("Fill", &frame);
     fill.add<SpriteRenderer>();
-    auto& b = fill.add<barre>();
+    auto& b = fill.add<LifeBar>();
     b.SurvivalModeOff = true;
     b.TexteRouge = &e.create("Rouge", &frame);
     b.TexteRouge->add<SpriteRenderer>().setColor({1, 0, 0, 0});

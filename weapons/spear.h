@@ -11,7 +11,7 @@ namespace qv {
 class GameObject;
 class Rigidbody2D;
 
-class Lancier : public Weapon, public CooldownFrame {
+class Spear : public Weapon, public CooldownFrame {
  public:
   static constexpr int kCooldown = 200;
   static constexpr float kThrow = 25;  // impulse along the remembered aim

@@ -1,4 +1,4 @@
-#include "weapons/bouclier.h"
+#include "weapons/shield.h"
 
 #include "core/run_order.h"
 #include "engine/engine.h"
@@ -11,20 +11,20 @@
 
 namespace qv {
 
-int Bouclier::executionOrder() const { return order::kWeapon; }
+int Shield::executionOrder() const { return order::kWeapon; }
 
-void Bouclier::start() {
+void Shield::start() {
   resolveWeaponContext(*this, object(), nullptr, nullptr);
   if (!rb || !Shockwave) logWarning("Bouclier on " + object().path() + ": missing body or shock wave");
   drawPower();
 }
 
-void Bouclier::drawPower() {
+void Shield::drawPower() {
   Power = gameRandom().range(0, 2);
   if (ImageIsReady) ImageIsReady->setColor(Power == kChargePower ? ready::colour(IsBlue) : kWaveColor);
 }
 
-void Bouclier::fixedUpdate() {
+void Shield::fixedUpdate() {
   tickThrust(*this);
   if (rb) rb->addForce(YoyoMoove * (maniment * engine().fixedDeltaTime()));
   if (thrustAim(*this, takeAim(*this, *this))) launch();
@@ -32,7 +32,7 @@ void Bouclier::fixedUpdate() {
   if (Cooldown == 0) drawPower();
 }
 
-void Bouclier::launch() {
+void Shield::launch() {
   if (Power == kWavePower) {
     if (Shockwave) {
       Shockwave->setPositionAndRotation(object().position(), object().rotation() - 90);
@@ -51,7 +51,7 @@ void Bouclier::launch() {
   directionChosen = false;
 }
 
-void Bouclier::charge() {
+void Shield::charge() {
   if (Cooldown == kShrinkAt) {
     if (rb) rb->setLinearDrag(0);
     object().setLocalScale(object().localScale() / kGrow);
@@ -63,13 +63,13 @@ void Bouclier::charge() {
   }
 }
 
-void Bouclier::setStiff(int constraints) {
+void Shield::setStiff(int constraints) {
   if (rb) rb->setConstraints(constraints);
   for (GameObject* part : {Bras.get(), avantBras.get(), Corps.get()})
     if (Rigidbody2D* body = part ? part->body() : nullptr) body->setConstraints(constraints);
 }
 
-WeaponStatus Bouclier::status() const {
+WeaponStatus Shield::status() const {
   WeaponStatus s;
   s.cooldown = Cooldown;
   s.powerhitReady = PowerhitReady;
