@@ -139,9 +139,9 @@ void skinad::knockDown() {
 
 void skinad::hurtPlayer(const Collision& collision) {
   GameObject* fighter = collision.object->parent();
-  if (fighter && fighter->name() == "Perso" && JoueurVIe) JoueurVIe->Hp -= kEnemyTouchDamage;
+  if (fighter && fighter->name() == "Perso" && JoueurVIe) JoueurVIe->takeLife(kEnemyTouchDamage);
   if (fighter && fighter->name() == "Perso 2" && JoueurVIe2 && engine().find("Perso 2"))
-    JoueurVIe2->Hp -= kEnemyTouchDamage;
+    JoueurVIe2->takeLife(kEnemyTouchDamage);
   if (gameRandom().range(0, 4) != 2) return;
   for (Vec2 point : collision.points) {
     for (explsionActiveKnockBack* blast : engine().findBehaviours<explsionActiveKnockBack>(true)) {
