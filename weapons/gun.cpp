@@ -1,0 +1,66 @@
+#include "weapons/gun.h"
+
+#include "core/run_order.h"
+#include "engine/object.h"
+#include "engine/physics/physics.h"
+
+namespace qv {
+
+int Gun::executionOrder() const { return order::kWeapon; }
+
+void Gun::start() {
+  startShooter(*this, object());
+  gunsprite = object().get<SpriteRenderer>();
+}
+
+void Gun::fixedUpdate() {
+  --Cooldown;
+  ++CoolDownShoot;
+  ++timeFirsAtt;
+  if (Cooldown >= kKickFrom)
+    kick(*this, Power);
+  else if (rb)
+    rb->setConstraints(freeze::kNone);
+  shooterAim(*this);
+  shooterGate(*this, cooldown::ready(Cooldown), kGunColours);
+  if (directionChosen) powerShot();
+  if (ReloadTime > 0) --ReloadTime;
+  if (ReloadTime <= 0 && shotDue(*this, kShotEvery)) shoot();
+}
+
+void Gun::powerShot() {
+  playClip(*this, PowerAbilityBigShot);
+  Cooldown = kCooldown;
+  directionChosen = false;
+  BulletSpeed.y = Speed;
+  Vec2 impulse = BulletSpeed * kPowerBoost;
+  if (SuperBullet) launch(*SuperBullet, object(), impulse);
+  if (rb) rb->setConstraints(freeze::kRotation);
+  kick(*this, Power);
+  if (SuperBullet1) launch(*SuperBullet1, object(), impulse, kSpread);
+  if (SuperBullet2) launch(*SuperBullet2, object(), impulse, -kSpread);
+}
+
+void Gun::shoot() {
+  CoolDownShoot = 0;
+  GameObject* bullet = firstFree(arrow);
+  if (!bullet) return;
+  playPowerAbility(*this);
+  if (++ShootNumber == kBurst) {
+    ReloadTime = kReload;
+    ShootNumber = 0;
+    if (Fumer) Fumer->setActive(true);
+  }
+  BulletSpeed.y = Speed;
+  launch(*bullet, object(), BulletSpeed);
+  kick(*this, Power, 0.5f);
+}
+
+WeaponStatus Gun::status() const {
+  WeaponStatus s = cooldownStatus(*this, Cooldown > kCooldown - 10);
+  Pool power{SuperBullet, SuperBullet1, SuperBullet2};
+  s.loose = inFlight(arrow) + inFlight(power);
+  return s;
+}
+
+}  // namespace qv
