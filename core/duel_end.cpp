@@ -23,15 +23,11 @@ GameObject* findLosePanel(Engine& engine) {
   return nullptr;
 }
 
-bool ringOutOnly(const GameManager& gm) {
-  Mode mode = gm.mode();
-  bool duel = mode == Mode::Duel || mode == Mode::TwoPlayerDuel || mode == Mode::OnlineDuel;
-  return duel && !gm.HealthBar;
-}
+bool ringOutOnly(const GameManager& gm) { return gm.rules().onlyFallsEnd(gm.HealthBar); }
 
-void writeEndMessage(GameObject& endMessage, const std::string& knockedOut, bool onePlayer, const std::string& youwin,
-                     const std::string& youlose) {
-  EndMessageText message = endMessageFor(knockedOut, onePlayer);
+void writeEndMessage(GameObject& endMessage, const std::string& knockedOut, const ModeRules& rules,
+                     const std::string& youwin, const std::string& youlose) {
+  EndMessageText message = rules.endMessage(knockedOut);
   if (message.text.empty()) return;
   if (endMessage.childCount() > 0) setText(*endMessage.child(0), message.text);
   if (message.jingle)
@@ -55,7 +51,7 @@ void DuelEnd::start() {
 void DuelEnd::fixedUpdate() {
   if (ended || !OptionPlay) return;
   // Survival modes end their own way.
-  if (OptionPlay->Survival || OptionPlay->ischeckSurvival) return;
+  if (!OptionPlay->rules().endsAsDuel()) return;
   bool fallOnly = ringOutOnly(*OptionPlay);
   for (const char* name : {"Perso", "Perso 2"}) {
     GameObject* fighter = engine().find(name);
@@ -78,7 +74,7 @@ void DuelEnd::end(GameObject& loser) {
   if (LifeBar* life = lifeBarOf(&loser)) life->Hp = 0;
   for (WeaponCollisionManager* weapon : engine().findBehaviours<WeaponCollisionManager>(true)) weapon->AutreJoueur = nullptr;
   if (EndMessage) {
-    writeEndMessage(*EndMessage, knockedOut, gm.OnePlayer, youwin, youlose);
+    writeEndMessage(*EndMessage, knockedOut, gm.rules(), youwin, youlose);
     setDrawn(*EndMessage, true);
   }
   ++gm.nombreParty;

@@ -77,8 +77,8 @@ void LifeBar::runMarkers() {
 
 void LifeBar::endOfFight() {
   if (STOP) return;
-  bool twoPlayerSurvival = OptionPlay && OptionPlay->TwoPlayerSurvival;
-  if (!twoPlayerSurvival && SurvivalModeOff && EndMessage && !isDrawn(*EndMessage)) setDrawn(*EndMessage, true);
+  bool message = rulesOf(OptionPlay.get()).showsEndMessageOnLoss();
+  if (message && SurvivalModeOff && EndMessage && !isDrawn(*EndMessage)) setDrawn(*EndMessage, true);
   LifeBar* doubles = lifeBarOf(engine(), "PersoDoubles");
   LifeBar* blue = lifeBarOf(engine(), "Perso");
   if ((blue && blue->Hp <= 0) || (doubles && doubles->Hp <= 0)) {
@@ -111,15 +111,8 @@ void LifeBar::VideoWatches() {
   for (LifeBar* bar : engine().findBehaviours<LifeBar>(true)) bar->RewardDisplay = true;
 }
 
-EndMessageText endMessageFor(std::string_view knockedOut, bool onePlayer) {
-  if (knockedOut == "Perso") return onePlayer ? EndMessageText{"You Lose!", false, true} : EndMessageText{"Player 2 wins!"};
-  if (knockedOut == "Perso 2")
-    return onePlayer ? EndMessageText{"You Win!", true, true} : EndMessageText{"Player 1 wins!", true, false};
-  return {};
-}
-
 void LifeBar::CheckWinner(const GameObject& obj) {
-  if (EndMessage) writeEndMessage(*EndMessage, obj.name(), OptionPlay && OptionPlay->OnePlayer, youwin, youlose);
+  if (EndMessage) writeEndMessage(*EndMessage, obj.name(), rulesOf(OptionPlay.get()), youwin, youlose);
 }
 
 LifeBar* lifeBarOf(const GameObject* fighter) {

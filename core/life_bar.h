@@ -59,13 +59,4 @@ LifeBar* lifeBarOf(const GameObject* fighter);
 // The life bar of the fighter of that name.
 LifeBar* lifeBarOf(Engine& engine, std::string_view fighterName);
 
-// The end message's text for the knocked-out fighter, and whether the one-player jingles play: empty
-// for a name that is neither duel fighter.
-struct EndMessageText {
-  std::string text;
-  bool win = false;
-  bool jingle = false;
-};
-EndMessageText endMessageFor(std::string_view knockedOut, bool onePlayer);
-
 }  // namespace qv

@@ -26,7 +26,7 @@ struct Fight {
     engine.addScene("duel", [this](Engine& e) { build(e); });
     engine.loadScene(2);
     engine.runFrame(0);
-    gm().OnePlayer = onePlayer;
+    gm().setMode(onePlayer ? Mode::Duel : Mode::TwoPlayerDuel);
     gm().HealthBar = lifeBars;
   }
   ~Fight() { Engine::resetStatics(); }

@@ -22,7 +22,7 @@ struct Pit {
 
   explicit Pit(bool killCount = false, bool lifeBars = true)
       : m([killCount, lifeBars](Engine& e, GameManager& gm) {
-          gm.ischeckSurvival = killCount;
+          if (killCount) gm.setMode(Mode::KillCountSurvival);
           gm.HealthBar = lifeBars;
           e.physics().setGravity({0, -20});
           GameObject& zone = e.create("KillZone");
