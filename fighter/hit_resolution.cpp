@@ -118,14 +118,14 @@ void WeaponCollisionManager::takeLife(GameObject& other) {
     bool partner = fighter->name() == "PersoDouble";
     LifeBar* life = (enemy || partner) ? lifeBarOf(fighter) : nullptr;
     if (life) {
-      if (response) life->Hp -= enemy ? response->enemyDamage : response->partnerDamage;
+      if (response) life->takeLife(enemy ? response->enemyDamage : response->partnerDamage);
       if (life->Hp <= 0) {
         goLimp(*fighter, *life);
         if (enemy) rulesOf(gManag.get()).enemyKnockedOut(engine());
       }
     }
   }
-  if (AutreJoueur) AutreJoueur->Hp -= damageFor(part, DAMAGE);
+  if (AutreJoueur) AutreJoueur->takeLife(damageFor(part, DAMAGE));
 }
 
 void WeaponCollisionManager::push(const Collision& contact, GameObject& other, float speed) {
