@@ -5,7 +5,7 @@
 
 #include "content/ui_parts.h"
 #include "core/camera_fit.h"
-#include "core/end_panels.h"
+#include "match/end_panels.h"
 #include "core/fight_pause.h"
 #include "core/game_manager.h"
 #include "core/life_bar.h"

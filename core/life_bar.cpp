@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "core/duel_end.h"
 #include "core/game_manager.h"
 #include "core/health_bar_enemies.h"
 #include "core/run_order.h"
@@ -46,7 +45,7 @@ void LifeBar::fixedUpdate() {
   if (timeToReset >= 2 && timeToReset-- == 3) engine().loadScene(engine().activeSceneName());
 
   // A duel bar with life bars off ends nothing: that fight ends on the kill zone.
-  bool ends = !SurvivalModeOff || !OptionPlay || !ringOutOnly(*OptionPlay);
+  bool ends = !SurvivalModeOff || !OptionPlay || !OptionPlay->rules().onlyFallsEnd(OptionPlay->HealthBar);
   LifeBar* blue = lifeBarOf(engine(), "Perso");
   if (ends && blue && blue->Hp <= 0) {
     blue->Hp = 0;
@@ -116,6 +115,21 @@ void LifeBar::VideoWatches() {
 
 void LifeBar::CheckWinner(const GameObject& obj) {
   if (EndMessage) writeEndMessage(*EndMessage, obj.name(), rulesOf(OptionPlay.get()), youwin, youlose);
+}
+
+GameObject* findLosePanel(Engine& engine) {
+  for (GameObject* canvas : engine.findAll("StartCanvas"))
+    if (canvas->childCount() > 7) return canvas->child(7);
+  return nullptr;
+}
+
+void writeEndMessage(GameObject& endMessage, const std::string& knockedOut, const ModeRules& rules,
+                     const std::string& youwin, const std::string& youlose) {
+  EndMessageText message = rules.endMessage(knockedOut);
+  if (message.text.empty()) return;
+  if (endMessage.childCount() > 0) setText(*endMessage.child(0), message.text);
+  if (message.jingle)
+    if (auto* source = endMessage.get<AudioSource>()) source->playOneShot(message.win ? youwin : youlose);
 }
 
 LifeBar* lifeBarOf(const GameObject* fighter) {

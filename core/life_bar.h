@@ -14,6 +14,7 @@ namespace qv {
 
 class GameManager;
 class GameObject;
+class ModeRules;
 
 class LifeBar : public Behaviour {
  public:
@@ -61,5 +62,13 @@ class LifeBar : public Behaviour {
 LifeBar* lifeBarOf(const GameObject* fighter);
 // The life bar of the fighter of that name.
 LifeBar* lifeBarOf(Engine& engine, std::string_view fighterName);
+
+// The lose panel of a fight: child 7 of "StartCanvas".
+GameObject* findLosePanel(Engine& engine);
+
+// Writes the mode's end message for the knocked-out fighter on the first child of `endMessage` and
+// plays its jingle on its sound source. A name that is neither duel fighter changes nothing.
+void writeEndMessage(GameObject& endMessage, const std::string& knockedOut, const ModeRules& rules,
+                     const std::string& youwin, const std::string& youlose);
 
 }  // namespace qv

@@ -1,7 +1,7 @@
 // Kill-count survival on a random campaign map: enemies come one after the other, each knockout is
 // counted and brings the next, and the lose panel shows the count. The spawner itself comes with the
 // campaign; until then the next enemy is whatever behaviour answers "SpawnEnemies".
-#include "core/game_begin_manager.h"
+#include "match/game_begin_manager.h"
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"

@@ -1,7 +1,7 @@
 #include "modes/mode_setup.h"
 
 #include "core/arena_table.h"
-#include "core/game_begin_manager.h"
+#include "match/game_begin_manager.h"
 #include "core/game_manager.h"
 #include "core/layers.h"
 #include "engine/log.h"

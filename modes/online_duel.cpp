@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/game_begin_manager.h"
+#include "match/game_begin_manager.h"
 #include "core/game_manager.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"

@@ -1,7 +1,7 @@
 #include "modes/terrain_survival_rules.h"
 
 #include "core/arena_table.h"
-#include "core/game_begin_manager.h"
+#include "match/game_begin_manager.h"
 #include "core/game_manager.h"
 #include "engine/object.h"
 #include "modes/all_modes.h"

@@ -6,7 +6,7 @@
 #include "../engine/test_support.h"
 #include "content/scenes.h"
 #include "core/articulation.h"
-#include "core/game_begin_manager.h"
+#include "match/game_begin_manager.h"
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "engine/object.h"

@@ -2,7 +2,7 @@
 
 #include "core/life_bar.h"
 #include "core/health_bar_enemies.h"
-#include "core/kill_zone.h"
+#include "match/kill_zone.h"
 #include "core/round_go.h"
 #include "core/screen_fades.h"
 #include "core/visual_state.h"

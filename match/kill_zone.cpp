@@ -1,9 +1,9 @@
-#include "core/kill_zone.h"
+#include "match/kill_zone.h"
 
 #include <cstring>
 
-#include "core/duel_end.h"
-#include "core/game_begin_manager.h"
+#include "match/duel_end.h"
+#include "match/game_begin_manager.h"
 #include "core/game_manager.h"
 #include "core/life_bar.h"
 #include "core/health_bar_enemies.h"

@@ -1,4 +1,4 @@
-#include "core/duel_end.h"
+#include "match/duel_end.h"
 
 #include "core/game_manager.h"
 #include "core/life_bar.h"
@@ -8,7 +8,6 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
-#include "engine/scene/audio_source.h"
 #include "fighter/hit_resolution.h"
 #include "fighter/player_direction.h"
 #include "fighter/equilibre.h"
@@ -17,22 +16,7 @@
 
 namespace qv {
 
-GameObject* findLosePanel(Engine& engine) {
-  for (GameObject* canvas : engine.findAll("StartCanvas"))
-    if (canvas->childCount() > 7) return canvas->child(7);
-  return nullptr;
-}
-
 bool ringOutOnly(const GameManager& gm) { return gm.rules().onlyFallsEnd(gm.HealthBar); }
-
-void writeEndMessage(GameObject& endMessage, const std::string& knockedOut, const ModeRules& rules,
-                     const std::string& youwin, const std::string& youlose) {
-  EndMessageText message = rules.endMessage(knockedOut);
-  if (message.text.empty()) return;
-  if (endMessage.childCount() > 0) setText(*endMessage.child(0), message.text);
-  if (message.jingle)
-    if (auto* source = endMessage.get<AudioSource>()) source->playOneShot(message.win ? youwin : youlose);
-}
 
 int DuelEnd::executionOrder() const { return order::kBars + 1; }
 

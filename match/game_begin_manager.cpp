@@ -1,4 +1,4 @@
-#include "core/game_begin_manager.h"
+#include "match/game_begin_manager.h"
 
 #include "core/arena_table.h"
 #include "core/articulation.h"

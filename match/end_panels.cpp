@@ -1,4 +1,4 @@
-#include "core/end_panels.h"
+#include "match/end_panels.h"
 
 #include <string>
 
