@@ -119,8 +119,8 @@ bool skinad::survivalEnemyLive() const { return AiPart && FollowPlayer1 && Follo
 
 void skinad::stun(const Collision& collision) {
   float blow = collision.relativeSpeed() * 3 + 100;
-  if (Equilibre* upper = balanceOf(Corps1)) upper->stun += blow;
-  if (Equilibre* lower = balanceOf(Corps2)) lower->stun += blow;
+  if (Equilibre* upper = balanceOf(Corps1)) upper->takeBlow(blow);
+  if (Equilibre* lower = balanceOf(Corps2)) lower->takeBlow(blow);
 }
 
 void skinad::setEnemyLimbs(bool enabled) {
