@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/game_manager.h"
 #include "core/layers.h"
+#include "core/mode_rules.h"
 #include "engine/object.h"
 #include "engine/scene/sprite.h"
 
@@ -23,7 +23,7 @@ void setFighterGhost(GameObject* fighter, float alpha, int layer) {
 }
 
 void restoreFighter(GameObject* fighter, bool red, const GameManager* gm) {
-  bool blueLayers = !red || (gm && gm->TwoPlayerSurvival);
+  bool blueLayers = !red || rulesOf(gm).redJoinsBlue();
   setFighterGhost(fighter, 1, blueLayers ? layer::kBlueBody : layer::kRedBody);
 }
 
