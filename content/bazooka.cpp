@@ -1,0 +1,92 @@
+#include "content/bazooka.h"
+
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/sprite.h"
+#include "fighter/destroyer_manager.h"
+#include "fighter/hit_resolution.h"
+#include "weapons/ball.h"
+#include "weapons/bazooka.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kRockets = 3;
+constexpr Vec2 kTube{0.4f, 1.8f};  // the muzzle is its -y end
+constexpr Vec2 kGrip{0, 0.35f};
+constexpr Vec2 kRocket{0.25f, 0.7f};
+constexpr Color kOlive{0.33f, 0.4f, 0.2f, 1};
+constexpr Color kDark{0.1f, 0.12f, 0.08f, 1};
+constexpr Color kFlame{1, 0.6f, 0.15f, 0.9f};
+
+// A rocket pointing -y: a grey body, a red warhead at -y and a flame at +y.
+GameObject& addRocket(Engine& engine, GameObject* pool, const std::string& name, FighterSide side,
+                      const WeaponLinks& links, float mass, const HitTuning& hits, GameObject& blast, float size) {
+  GameObject& rocket = addPooledShot(engine, pool, name.c_str(), side, links, mass, 0.2f, hits, 150);
+  Vec2 box = kRocket * size;
+  rocket.add<BoxCollider2D>(box);
+  auto& body = rocket.add<SpriteRenderer>(Shape::of(ShapeKind::Capsule), box, Color{0.7f, 0.72f, 0.75f, 1});
+  body.setOrderInLayer(3);
+  body.outline = {true, kDark, 0.02f};
+  drawPiece(engine, rocket, "Warhead", {0, -box.y * 0.35f}, Shape::of(ShapeKind::Circle), {box.x, box.x},
+            {0.85f, 0.15f, 0.1f, 1}, 4);
+  Shape cone = polygonShape({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}});
+  drawPiece(engine, rocket, "Flame", {0, box.y * 0.7f}, cone, {box.x * 0.9f, box.y * 0.6f}, kFlame, 2);
+  rocket.add<ball>().shootExplosion = &blast;
+  return rocket;
+}
+
+}  // namespace
+
+std::vector<GameObject*> buildBazooka(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+  BazookaTuning tuning;
+  bool blue = side == FighterSide::Blue;
+
+  GameObject& tube = addWeaponObject(engine, root, blue ? "Bazouka1" : "Bazouka2", side);
+  holdIn(tube, links.hand.get(), kGrip, {tuning.mass, 0.5f, 1});
+  tube.add<BoxCollider2D>(kTube);
+  auto& shell = tube.add<SpriteRenderer>(Shape::of(ShapeKind::RoundedRectangle), kTube, kOlive);
+  shell.setOrderInLayer(2);
+  shell.outline = {true, kDark, 0.03f};
+  drawPiece(engine, tube, "Muzzle", {0, -kTube.y / 2}, Shape::of(ShapeKind::Rectangle), {0.5f, 0.16f}, kDark, 3);
+  drawPiece(engine, tube, "Rear", {0, kTube.y / 2}, Shape::of(ShapeKind::Rectangle), {0.46f, 0.12f}, kDark, 3);
+  drawPiece(engine, tube, "Handle", {0.25f, 0.15f}, Shape::of(ShapeKind::Rectangle), {0.14f, 0.3f}, kDark, 1);
+
+  auto& behaviour = tube.add<Bazooka>();
+  takeSide(behaviour, side, links);
+  behaviour.isBlue = blue;
+  behaviour.maniment = tuning.maniment;
+  behaviour.SpeedBull = tuning.SpeedBull;
+  behaviour.speed = tuning.speed;
+  behaviour.mainHing = tube.get<HingeJoint2D>();
+  behaviour.gunsprite =
+      &readyIndicator(engine, tube, "gunsprite", {-0.26f, -0.3f}, Shape::of(ShapeKind::Circle), {0.16f, 0.16f});
+  Shape burst = Shape::of(ShapeKind::Star);
+  burst.points = 8;
+  GameObject& flash = weaponPiece(engine, tube, "SuperShootParticle", {0, -kTube.y / 2 - 0.3f}, burst, {0.9f, 0.9f},
+                                  kFlame, 5);
+  flash.add<DestroyerManager>().timeToDesactive = 30;
+  flash.setActive(false);
+  behaviour.SuperShootParticle = &flash;
+  configureHits(tube.add<WeaponCollisionManager>(), side, tuning.tube, links);
+
+  GameObject* pool = links.pools.get();
+  std::string prefix = blue ? "Rocket 1." : "Rocket 2.";
+  for (int i = 0; i < kRockets; ++i) {
+    std::string name = prefix + std::to_string(i + 1);
+    GameObject& blast = addBlast(engine, pool, (name + " Blast").c_str(), side, links, tuning.blast);
+    behaviour.arrow.push_back(&addRocket(engine, pool, name, side, links, tuning.rocketMass, tuning.rocket, blast, 1));
+  }
+  GameObject& blast = addBlast(engine, pool, (prefix + "Power Blast").c_str(), side, links, tuning.blast);
+  behaviour.SuperBullet =
+      &addRocket(engine, pool, prefix + "Power", side, links, tuning.powerRocketMass, tuning.powerRocket, blast, 1.5f);
+
+  tube.setActive(false);
+  return {&tube};
+}
+
+}  // namespace qv

@@ -1,0 +1,80 @@
+#include "content/shuriken.h"
+
+#include "content/weapon_parts.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/sprite.h"
+#include "fighter/destroyer_manager.h"
+#include "fighter/hit_resolution.h"
+#include "weapons/shuriken.h"
+
+namespace qv {
+
+namespace {
+
+constexpr float kRadius = 0.3f;
+constexpr Color kSteel{0.78f, 0.82f, 0.88f, 1};
+constexpr Color kDark{0.12f, 0.12f, 0.15f, 1};
+
+// A four-point steel star with a dark hub.
+void drawStar(Engine& engine, GameObject& o, float radius) {
+  Shape star = Shape::of(ShapeKind::Star);
+  star.points = 4;
+  star.innerRatio = 0.35f;
+  float d = 2 * radius;
+  auto& blade = o.add<SpriteRenderer>(star, Vec2{d, d}, kSteel);
+  blade.setOrderInLayer(3);
+  blade.outline = {true, kDark, 0.03f};
+  drawPiece(engine, o, "Hub", {}, Shape::of(ShapeKind::Circle), {0.3f * d, 0.3f * d}, kDark, 4);
+}
+
+}  // namespace
+
+std::vector<GameObject*> buildShuriken(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+  ShurikenTuning tuning;
+  bool blue = side == FighterSide::Blue;
+
+  GameObject& held = addWeaponObject(engine, root, blue ? "Shuriken1" : "Shuriken2", side);
+  held.setLocalRotation(180);
+  holdIn(held, links.hand.get(), {0, -0.3f}, {tuning.mass, 0.5f, 1});
+  held.add<CircleCollider2D>(kRadius);
+  drawStar(engine, held, kRadius);
+
+  auto& behaviour = held.add<Shuriken>();
+  takeSide(behaviour, side, links);
+  behaviour.isBlue = blue;
+  behaviour.maniment = tuning.maniment;
+  behaviour.PlayerParent = &root;
+  // The next power hit: a star for a throw, a flame for the fire dash.
+  Shape small = Shape::of(ShapeKind::Star);
+  small.points = 4;
+  small.innerRatio = 0.35f;
+  behaviour.symboleUlt = &readyIndicator(engine, held, "symboleUlt", {0, 0.5f}, small, {0.26f, 0.26f});
+  behaviour.symboleUlt->setColor(sideReadyColor(side));
+  Shape flame = polygonShape({{0, 0.5f}, {0.35f, -0.1f}, {0.2f, -0.5f}, {-0.2f, -0.5f}, {-0.35f, -0.1f}});
+  GameObject& indicator = weaponPiece(engine, held, "FireCooldownIndic", {0, 0.5f}, flame, {0.26f, 0.34f},
+                                      {1, 0.5f, 0.1f, 1}, 5);
+  indicator.setTag("arme");
+  indicator.setActive(false);
+  behaviour.FireCooldownIndic = &indicator;
+  GameObject& fire = weaponPiece(engine, held, "fire", {}, flame, {1.1f, 1.4f}, {1, 0.45f, 0.1f, 0.8f}, 2);
+  fire.setTag("arme");
+  weaponPiece(engine, fire, "Core", {0, -0.1f}, flame, {0.55f, 0.7f}, {1, 0.9f, 0.3f, 0.9f}, 3).setTag("arme");
+  fire.setActive(false);
+  behaviour.fire = &fire;
+  configureHits(held.add<WeaponCollisionManager>(), side, tuning.held, links);
+
+  GameObject& star = addThrownObject(engine, links, blue ? "Thrown Star 1" : "Thrown Star 2", side, tuning.starMass);
+  star.body()->setGravityScale(0.5f);
+  star.add<CircleCollider2D>(kRadius);
+  drawStar(engine, star, kRadius);
+  configureHits(star.add<WeaponCollisionManager>(), side, tuning.star, links);
+  star.add<DestroyerManager>().timeToDesactive = tuning.starLife;
+  behaviour.Montagne = &star;
+
+  held.setActive(false);
+  return {&held};
+}
+
+}  // namespace qv
