@@ -40,7 +40,7 @@ void LosePanelScript::onEnable() {
 
 void LosePanelScript::replay() { replayFight(engine()); }
 
-void LosePanelScript::home() { engine().loadScene(GameManager::kMenuScene); }
+void LosePanelScript::home() { goHome(engine()); }
 
 DuelWinPanel::DuelWinPanel() {
   bind("replay", [this] { replay(); });
@@ -49,6 +49,6 @@ DuelWinPanel::DuelWinPanel() {
 
 void DuelWinPanel::replay() { replayFight(engine()); }
 
-void DuelWinPanel::home() { engine().loadScene(GameManager::kMenuScene); }
+void DuelWinPanel::home() { goHome(engine()); }
 
 }  // namespace qv

@@ -169,7 +169,10 @@ void GameBeginManager::fitToArena(const ArenaDef& arena) {
     float halfHeight = surface ? surface->size().y * KillZone->lossyScale().y / 2 : 0;
     placeAt(KillZone.get(), {KillZone->position().x, arena.killZoneTop - halfHeight});
   }
-  if (cameraFraming) cameraFraming->tailleCamera = arena.cameraSize;
+  if (cameraFraming) {
+    cameraFraming->tailleCamera = arena.cameraSize;
+    cameraFraming->killZoneTop = arena.killZoneTop;
+  }
 }
 
 }  // namespace qv

@@ -14,6 +14,7 @@ namespace qv {
 
 class Camera;
 class Canvas;
+class Engine;
 class GameObject;
 
 class GameManager : public Behaviour {
@@ -78,10 +79,12 @@ class GameManager : public Behaviour {
   float Volume = 1;
   float VolumeMax = 1;
   Ref<Camera> CameNewScene;
-  Color skinColor{0, 0.6f, 1, 1};
+  // Colours and their indices in the menu's colour table (white and yellow); change them together
+  // (setBlueColour, setRedColour).
+  Color skinColor{1, 1, 1, 1};
   Color skinColor2{1, 1, 0, 1};
   int player1Skin = 0;
-  int player2Skin = 0;
+  int player2Skin = 7;
   Ref<GameObject> Skin1;
   Ref<GameObject> Skin2;
   int weaponB = kDefaultWeapon;
@@ -122,5 +125,10 @@ class GameManager : public Behaviour {
 
   Mode mode_ = Mode::TwoPlayerDuel;
 };
+
+// The one way home, for every HOME button: through the game manager's home transition, which hides
+// the menu's "<" and closes the selection screens. Without a game manager (a bare fight scene) the
+// menu is loaded directly.
+void goHome(Engine& engine);
 
 }  // namespace qv

@@ -135,16 +135,13 @@ void stepRedWeapon(GameManager& gm, int step, float volume) {
 
 void stepBlueColour(GameManager& gm, int step) {
   click(gm.engine());
-  gm.player1Skin = wrapStep(gm.player1Skin, step, kFighterColourCount);
-  gm.skinColor = kFighterColours[static_cast<size_t>(gm.player1Skin)];
+  setBlueColour(gm, wrapStep(gm.player1Skin, step, kFighterColourCount));
   if (gm.Skin1) paintFigure(*gm.Skin1, gm.skinColor);
-  GameManager::colrofPlayer = gm.skinColor;
 }
 
 void stepRedColour(GameManager& gm, int step) {
   click(gm.engine());
-  gm.player2Skin = wrapStep(gm.player2Skin, step, kFighterColourCount);
-  gm.skinColor2 = kFighterColours[static_cast<size_t>(gm.player2Skin)];
+  setRedColour(gm, wrapStep(gm.player2Skin, step, kFighterColourCount));
   if (gm.Skin2) paintFigure(*gm.Skin2, gm.skinColor2);
 }
 
@@ -322,10 +319,7 @@ void enterMode(GameManager& gm, Mode mode, const std::string& caption) {
   // Blue starts in the colour the player chose last (white until one is chosen), not always white:
   // choices are remembered.
   forsetclr(gm);
-  if (gm.player1Skin > 0 && gm.player1Skin < kFighterColourCount) {
-    gm.skinColor = kFighterColours[static_cast<size_t>(gm.player1Skin)];
-    GameManager::colrofPlayer = gm.skinColor;
-  }
+  setBlueColour(gm, gm.player1Skin);
   gm.ResetMenuScreen = true;
   press(engine);
   if (gm.PrivacyButton) gm.PrivacyButton->setActive(false);
