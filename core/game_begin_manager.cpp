@@ -83,7 +83,8 @@ void GameBeginManager::fixedUpdate() {
 
 void GameBeginManager::chooseMap(const GameManager& gm) {
   int asked = MapSelection;
-  if (!gm.Survival) MapSelection = asked = gm.map;
+  // The online duel promises a random arena, whatever map the menu holds.
+  if (!gm.Survival) MapSelection = asked = gm.mode() == Mode::OnlineDuel ? maps::kRandom : gm.map;
   if (asked != maps::kRandom) {
     if (gm.Survival) {
       TotalMap = 0;

@@ -26,8 +26,8 @@ class GameManager : public Behaviour {
 
   // The one game manager of the run (null before the menu made it).
   static Ref<GameManager> instance;
-  // Weapon 1, the sword, is the default choice while it is the only weapon that exists.
-  static constexpr int kDefaultWeapon = 1;
+  // A fresh install fights with random weapons (drawn among the weapons that are built).
+  static constexpr int kDefaultWeapon = 0;
   static int weaponBcount;
   static int skinBcount;
   static Color colrofPlayer;
@@ -103,6 +103,9 @@ class GameManager : public Behaviour {
   bool TwoPlayerSurvival = false;
   bool LeftUser = true;
   int AiLevel = 0;
+  // The online opponent's level, drawn when the online duel is entered (1..9); the menu's own
+  // computer level stays as the player left it.
+  int onlineLevel = 0;
   int SkinNumber = 1;
   float ScoreSurvival = 0;
   Ref<GameObject> SkinWinAffiche;

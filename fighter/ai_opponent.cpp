@@ -130,6 +130,7 @@ int blueAiLevel() { return gBlueAiLevel; }
 
 int computerLevel(const PlayerDirection& c, const GameManager* gm) {
   if (!c.PlayerOneOrTwo && gBlueAiLevel > 0) return gBlueAiLevel;
+  if (gm && gm->mode() == Mode::OnlineDuel && gm->onlineLevel > 0) return gm->onlineLevel;
   return gm ? gm->AiLevel : 0;
 }
 

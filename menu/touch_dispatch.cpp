@@ -16,6 +16,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/camera.h"
+#include "engine/random.h"
 #include "engine/settings.h"
 #include "engine/ui/event_system.h"
 #include "menu/fighter_colours.h"
@@ -197,9 +198,12 @@ void enterOnlineDuel(GameManager& gm) {
   enterMode(gm, Mode::OnlineDuel, "Professional");
   randomColr(gm);
   Settings& stored = engine.settings();
+  // The first online opponent is a beginner; later ones come at any level.
+  gm.onlineLevel = gameRandom().range(1, 10);
   if (stored.getInt("FirstTimePlayGame", 0) != 1) {
     stored.setInt("FirstTimePlayGame", 1);
     gm.player2Te = "bEGINNER";
+    gm.onlineLevel = 1;
   }
   dressForOnline(engine, true);
   entryPanels(engine, true, false);
