@@ -246,6 +246,10 @@ ParseResult parseOptions(int argc, const char* const* argv) {
       ->type_name("N")->check(wholeNumberIn(1, 1000000))->group(tournaments);
   app.add_option("--jobs", o.jobs, "Fights at once (default one per core)")
       ->type_name("N")->check(wholeNumberIn(1, 1024))->group(tournaments);
+  std::string rule;
+  auto* ruleOption = app.add_option("--rule", rule, "The rule of every fight: on (life bars), off, or both (each match under each)")
+      ->type_name("on|off|both")->check(CLI::IsMember({"on", "off", "both"}))->group(tournaments);
+  ruleOption->excludes(app.get_option("--life-bars"));
   app.add_option("--time-limit", o.timeLimit, "Fight seconds before a fight counts as a draw (default 180)")
       ->type_name("SECONDS")->check(positiveSeconds())->group(tournaments);
 
@@ -279,6 +283,8 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   if (!geometry.empty()) parseSize(geometry, o.windowW, o.windowH);
   if (!mapChoice.empty()) o.quick.map = mapChoice == "random" ? maps::kRandom : std::stoi(mapChoice);
   if (!lifeBars.empty()) o.quick.lifeBars = lifeBars == "on" ? 1 : 0;
+  if (rule == "on" || rule == "off") o.quick.lifeBars = rule == "on" ? 1 : 0;
+  o.bothRules = rule == "both";
   if (!leftHanded.empty()) o.quick.leftHanded = leftHanded == "on" ? 1 : 0;
   for (const std::string& match : matches) o.matches.push_back(*parseMatch(match));
   if (auto pair = parseWeaponPair(weapons)) std::tie(o.quick.weaponBlue, o.quick.weaponRed) = *pair;
