@@ -2,8 +2,8 @@
 
 #include "tests/support/duel_scene.h"
 #include "core/arena_table.h"
-#include "core/duel_end.h"
-#include "core/end_panels.h"
+#include "match/duel_end.h"
+#include "match/end_panels.h"
 #include "core/visual_state.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/camera.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/menu_rig.h"
-#include "core/end_panels.h"
+#include "match/end_panels.h"
 #include "core/fight_pause.h"
 #include "core/life_bar.h"
 #include "menu/menu_panels.h"

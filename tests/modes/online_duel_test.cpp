@@ -3,7 +3,7 @@
 #include <set>
 
 #include "../support/menu_rig.h"
-#include "core/game_begin_manager.h"
+#include "match/game_begin_manager.h"
 #include "core/visual_state.h"
 #include "core/weapon_manager.h"
 #include "core/weapon_skin_selection.h"
