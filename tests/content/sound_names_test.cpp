@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/duel_end.h"
+#include "match/duel_end.h"
 #include "core/life_bar.h"
 #include "fighter/skinad.h"
 #include "tests/support/duel_scene.h"

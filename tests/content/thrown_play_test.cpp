@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/duel_end.h"
+#include "match/duel_end.h"
 #include "engine/random.h"
 #include "tests/support/duel_scene.h"
 
