@@ -23,6 +23,7 @@
 #include "fighter/player_direction.h"
 #include "fighter/skinad.h"
 #include "match/duel_end.h"
+#include "match/end_panels.h"
 #include "match/game_begin_manager.h"
 #include "match/kill_zone.h"
 
@@ -170,7 +171,10 @@ void wireFightScene(Engine& engine) {
   end.EndMessage = hud.endMessage;
   end.LosePanel = hud.losePanel;
   end.WinPanel = hud.winPanel;
-  if (sticks) end.HideAtEnd.push_back(sticks);
+  if (sticks) {
+    if (auto* lose = hud.losePanel ? hud.losePanel->get<LosePanelScript>() : nullptr) lose->HideWhenShown.push_back(sticks);
+    if (auto* win = hud.winPanel ? hud.winPanel->get<DuelWinPanel>() : nullptr) win->HideWhenShown.push_back(sticks);
+  }
 }
 
 }  // namespace qv

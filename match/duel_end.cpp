@@ -67,8 +67,6 @@ void DuelEnd::end(GameObject& loser) {
     ++gm.DroiteVictory;
   else
     ++gm.GaucheVictory;
-  for (Ref<GameObject>& hidden : HideAtEnd)
-    if (hidden) hidden->setActive(false);
   stopTheFight(loser);
   GameObject* panel = blueLost ? LosePanel.get() : WinPanel.get();
   if (!panel) return;

@@ -28,8 +28,6 @@ class DuelEnd : public Behaviour {
   Ref<GameObject> EndMessage;
   Ref<GameObject> LosePanel;  // child 7 of "StartCanvas" when left empty
   Ref<GameObject> WinPanel;
-  // Switched off when the fight ends, so the panels' buttons take the touches (the fight sticks).
-  std::vector<Ref<GameObject>> HideAtEnd;
   std::string youwin = "jingle_win";
   std::string youlose = "jingle_lose";
 
