@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/duel_scene.h"
 #include "core/arena_table.h"
-#include "match/duel_end.h"
-#include "match/end_panels.h"
 #include "core/visual_state.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/camera.h"
 #include "fighter/to_get_all_joints.h"
+#include "match/duel_end.h"
+#include "match/end_panels.h"
+#include "tests/support/duel_scene.h"
 #include "weapons/sword.h"
 
 namespace qv {

@@ -3,12 +3,12 @@
 #include <set>
 
 #include "../support/menu_rig.h"
-#include "match/game_begin_manager.h"
 #include "core/visual_state.h"
 #include "core/weapon_manager.h"
 #include "core/weapon_skin_selection.h"
 #include "engine/physics/physics.h"
 #include "engine/random.h"
+#include "match/game_begin_manager.h"
 #include "modes/online_duel.h"
 #include "modes/player_name.h"
 
