@@ -12,7 +12,7 @@ struct BazookaTuning {
   float maniment = 3000;
   float mass = 0.6f;
   float SpeedBull = 2.5f;  // a rocket leaves at this / its mass
-  float speed = 15;        // the kick
+  float speed = 3;         // the kick, and the lift of the rocket jump
   float rocketMass = 0.1f;
   float powerRocketMass = 0.04f;  // a fifth of the impulse still flies
   HitTuning tube{0.012f, 5, 15, 13, 17};

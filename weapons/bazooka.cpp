@@ -32,7 +32,7 @@ void Bazooka::fixedUpdate() {
 
 void Bazooka::powerShot() {
   playClip(*this, PowerAbilityBigShot);
-  Cooldown = kCooldown;
+  startCooling(*this, kCooldown, kBazookaColours);
   directionChosen = false;
   BulletSpeed.y = -SpeedBull;
   if (SuperBullet) {

@@ -27,7 +27,7 @@ void Bomb::fixedUpdate() {
 }
 
 void Bomb::throwBomb() {
-  Cooldown = kCooldown;
+  startCooling(*this, kCooldown, kBombColours);
   directionChosen = false;
   playPowerAbility(*this);
   GameObject* bomb = firstFree(SuperBullet);

@@ -30,15 +30,16 @@ void Gun::fixedUpdate() {
 
 void Gun::powerShot() {
   playClip(*this, PowerAbilityBigShot);
-  Cooldown = kCooldown;
+  startCooling(*this, kCooldown, kGunColours);
   directionChosen = false;
   BulletSpeed.y = Speed;
   Vec2 impulse = BulletSpeed * kPowerBoost;
-  if (SuperBullet) launch(*SuperBullet, object(), impulse);
+  // A power bullet still flying starts afresh rather than adding the new impulse to its flight.
+  if (SuperBullet) launch(*SuperBullet, object(), impulse, 0, 0, true);
   if (rb) rb->setConstraints(freeze::kRotation);
   kick(*this, Power);
-  if (SuperBullet1) launch(*SuperBullet1, object(), impulse, kSpread);
-  if (SuperBullet2) launch(*SuperBullet2, object(), impulse, -kSpread);
+  if (SuperBullet1) launch(*SuperBullet1, object(), impulse, kSpread, 0, true);
+  if (SuperBullet2) launch(*SuperBullet2, object(), impulse, -kSpread, 0, true);
 }
 
 void Gun::shoot() {

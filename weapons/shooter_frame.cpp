@@ -23,6 +23,11 @@ bool shooterGate(ShooterFrame& frame, bool open, const ReadyColours& colours) {
   return open && stepGesture(frame, frame.direction);
 }
 
+void startCooling(ShooterFrame& frame, int steps, const ReadyColours& colours) {
+  frame.Cooldown = steps;
+  ready::paint(frame.gunsprite.get(), colours.recharging);
+}
+
 void kick(ShooterFrame& frame, Vec2 along, float factor) {
   Rigidbody2D* body = frame.rb.get();
   if (!body) return;

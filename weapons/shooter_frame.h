@@ -41,6 +41,9 @@ void shooterAim(ShooterFrame& frame);
 // release); otherwise it shows the recharging colour.
 bool shooterGate(ShooterFrame& frame, bool open, const ReadyColours& colours);
 
+// A launch: the cooldown starts at `steps` and the indicator shows the recharging colour at once.
+void startCooling(ShooterFrame& frame, int steps, const ReadyColours& colours);
+
 // Moves the weapon body by `along` x `speed` x `factor` x step length through the physics (a kick).
 void kick(ShooterFrame& frame, Vec2 along, float factor = 1);
 

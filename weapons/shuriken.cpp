@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "engine/scene/sprite.h"
 #include "weapons/fighter_ghost.h"
+#include "weapons/projectile.h"
 
 namespace qv {
 
@@ -54,8 +55,8 @@ void Shuriken::throwStar() {
   if (symboleUlt) symboleUlt->shown = false;
   ++NumberShuriken;
   if (!Montagne) return;
-  Montagne->setPositionAndRotation(object().position(), object().rotation() + 180);
-  Montagne->setActive(true);
+  // A star still flying starts afresh rather than adding the new throw to its flight.
+  launch(*Montagne, object(), {}, 180, 0, true);
   if (Rigidbody2D* star = Montagne->body()) {
     star->addImpulse(Power * kThrow);
     star->addTorque(static_cast<float>(gameRandom().range(-200, 200)));

@@ -23,7 +23,7 @@ void Sniper::fixedUpdate() {
 
 void Sniper::powerShot() {
   playClip(*this, PowerAbilityBigShot);
-  Cooldown = kCooldown;
+  startCooling(*this, kCooldown, kSniperColours);
   directionChosen = false;
   BulletSpeed.y = SpeedUltime;
   // Switched off and on again, so a shell still flying (or stunning) starts afresh.

@@ -1,12 +1,13 @@
 // One loadout weapon, built by its row of the weapon table, on a whole fighter floating in empty space
 // with its controller switched off, so only the weapon moves the fighter. The weapon reads the right
-// stick (one player, right-handed) on Blue, or the computer's direction on Red.
+// stick (one player, right-handed) on Blue, or the computer's direction on Red; clips go to "SoundEffect".
 #pragma once
 
 #include "content/fighter_template.h"
 #include "content/layers.h"
 #include "content/weapon_defs.h"
 #include "engine/physics/physics_world.h"
+#include "engine/scene/audio_source.h"
 #include "fighter/joystick.h"
 #include "fighter/player_direction.h"
 #include "tests/support/match.h"
@@ -25,6 +26,7 @@ struct LoadoutRig {
           gm.setMode(Mode::Duel);
           e.physics().setGravity({0, 0});
           applyCollisionMatrix(e.physics());
+          e.create("SoundEffect").add<AudioSource>();  // where weapons play their clips
           stick = &e.create("Right Joystick").add<RightJoystick>();
           fighter = &fighterTemplate(side, {nullptr, stick})(e, nullptr);
           pools = &e.create(side == FighterSide::Blue ? "Pools Bleu" : "Pools Rouge");
