@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/quick_start.h"
+#include "engine/log.h"
 
 namespace qv {
 
@@ -64,6 +65,9 @@ struct ParseResult {
 };
 
 ParseResult parseOptions(int argc, const char* const* argv);
+
+// The level --log-level names ("debug", "info", "warning", "error", "off").
+LogLevel logLevelNamed(const std::string& name);
 
 // The file the screenshot at options.screenshotSteps[index] goes to.
 std::string screenshotPathFor(const Options& options, size_t index);

@@ -4,8 +4,6 @@
 #include <optional>
 #include <type_traits>
 
-#include "core/duel_end.h"
-#include "core/game_begin_manager.h"
 #include "core/life_bar.h"
 #include "core/loadout.h"
 #include "core/visual_state.h"
@@ -14,6 +12,8 @@
 #include "engine/object.h"
 #include "engine/scene/camera.h"
 #include "fighter/fighter_probes.h"
+#include "match/duel_end.h"
+#include "match/game_begin_manager.h"
 #include "modes/createrrain.h"
 #include "modes/survival_run.h"
 #include "weapons/sword.h"

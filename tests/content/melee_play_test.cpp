@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "core/duel_end.h"
+#include "match/duel_end.h"
 #include "tests/support/duel_scene.h"
 
 namespace qv {

@@ -4,25 +4,25 @@
 #include <string>
 #include <vector>
 
-#include "core/duel_end.h"
 #include "core/life_bar.h"
-#include "fighter/skinad.h"
-#include "tests/support/duel_scene.h"
 #include "engine/audio/clip_bank.h"
 #include "fighter/hit_resolution.h"
 #include "fighter/player_direction.h"
+#include "fighter/skinad.h"
+#include "match/duel_end.h"
+#include "tests/support/duel_scene.h"
 #include "weapons/boot.h"
-#include "weapons/shield.h"
 #include "weapons/hammer.h"
 #include "weapons/ice_cream.h"
 #include "weapons/katana.h"
 #include "weapons/knife.h"
 #include "weapons/lance.h"
-#include "weapons/spear.h"
 #include "weapons/portal_controller.h"
 #include "weapons/portal_gun.h"
 #include "weapons/saw.h"
 #include "weapons/scythe.h"
+#include "weapons/shield.h"
+#include "weapons/spear.h"
 #include "weapons/sword.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/duel_end.h"
 #include "engine/random.h"
+#include "match/duel_end.h"
 #include "tests/support/duel_scene.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "core/duel_end.h"
+#include "match/duel_end.h"
 #include "tests/support/duel_scene.h"
 
 namespace qv {

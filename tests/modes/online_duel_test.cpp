@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "../support/menu_rig.h"
-#include "core/game_begin_manager.h"
 #include "core/visual_state.h"
 #include "core/weapon_manager.h"
 #include "core/weapon_skin_selection.h"
 #include "engine/physics/physics.h"
+#include "match/game_begin_manager.h"
 #include "modes/online_duel.h"
 #include "modes/player_name.h"
 

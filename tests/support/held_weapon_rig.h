@@ -24,7 +24,7 @@ struct HeldWeaponRig {
 
   explicit HeldWeaponRig(int number, FighterSide side = FighterSide::Blue)
       : m([this, number, side](Engine& e, GameManager& gm) {
-          gm.OnePlayer = true;
+          gm.setMode(Mode::Duel);
           e.physics().setGravity({0, 0});
           stick = &e.create("Right Joystick").add<RightJoystick>();
           pools = &e.create(isRed(side) ? "Pools Rouge" : "Pools Bleu");

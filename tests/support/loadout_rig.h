@@ -22,7 +22,7 @@ struct LoadoutRig {
 
   explicit LoadoutRig(int number, FighterSide side = FighterSide::Blue)
       : m([this, number, side](Engine& e, GameManager& gm) {
-          gm.OnePlayer = true;
+          gm.setMode(Mode::Duel);
           e.physics().setGravity({0, 0});
           applyCollisionMatrix(e.physics());
           stick = &e.create("Right Joystick").add<RightJoystick>();

@@ -31,7 +31,7 @@ struct ThrustRig {
 
   explicit ThrustRig(WeaponBuilder build, FighterSide side = FighterSide::Blue)
       : m([this, build, side](Engine& e, GameManager& gm) {
-          gm.OnePlayer = true;
+          gm.setMode(Mode::Duel);
           e.physics().setGravity({0, 0});
           applyCollisionMatrix(e.physics());
           e.create("SoundEffect").add<AudioSource>();

@@ -23,7 +23,7 @@ struct SwordRig {
 
   explicit SwordRig(bool computer = false)
       : m([this, computer](Engine& e, GameManager& gm) {
-          gm.OnePlayer = true;
+          gm.setMode(Mode::Duel);
           e.physics().setGravity({0, 0});
           stick = &e.create("Right Joystick").add<RightJoystick>();
           FighterSide side = computer ? FighterSide::Red : FighterSide::Blue;

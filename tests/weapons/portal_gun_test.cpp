@@ -23,7 +23,7 @@ struct PortalGunRig {
 
   PortalGunRig()
       : m([this](Engine& e, GameManager& gm) {
-          gm.OnePlayer = true;
+          gm.setMode(Mode::Duel);
           e.physics().setGravity({0, 0});
           e.create("SoundEffect").add<AudioSource>();
           stick = &e.create("Right Joystick").add<RightJoystick>();
