@@ -120,8 +120,7 @@ Vec2 computerRawDirection(const PlayerDirection& c) {
   Vec2 seek = offset.normalized().xy();
   // The level-based opponent keeps back from the drops; the simple one of the other modes does not.
   if (c.IsHuman && c.RelativeCorpsPoint)
-    seek = seek + EdgeSense::bend(c.RelativeCorpsPoint->position(), torso->position().xy(), seek,
-                                  EdgeSense::groundOfTheFight(), c.Level);
+    seek = seek + EdgeSense::bend(c.RelativeCorpsPoint->position(), torso->position().xy(), seek, c.ground, c.Level);
   return seek;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/game_begin_manager.h"
 
 namespace qv {
 
@@ -38,12 +37,6 @@ Vec2 EdgeSense::bend(Vec2 self, Vec2 other, Vec2 seek, std::span<const GroundSpa
   float margin = pressing ? kPressMargin : kMargin;
   if (room < margin) return {-toward * kMostBend * strength * (1 - room / margin), 0};
   return pressing ? Vec2{toward * kMostPress * strength, 0} : Vec2{};
-}
-
-std::span<const GroundSpan> EdgeSense::groundOfTheFight() {
-  GameBeginManager* setup = GameBeginManager::instance.get();
-  if (!setup || setup->RandomMap < 0 || !setup->spawnedArena) return {};
-  return arenaFor(setup->RandomMap).ground;
 }
 
 }  // namespace qv

@@ -12,8 +12,6 @@
 
 namespace qv {
 
-class Engine;
-
 struct EdgeSense {
   static constexpr float kMargin = 3.5f;   // from this close to a drop the bend starts
   static constexpr float kMostBend = 2;   // at the edge, at full strength: the seek turns right round
@@ -26,8 +24,6 @@ struct EdgeSense {
   // The bend for a fighter whose torso is at `self`, seeking the other fighter's torso at `other`
   // along `seek` (unit length).
   static Vec2 bend(Vec2 self, Vec2 other, Vec2 seek, std::span<const GroundSpan> ground, int level);
-  // The ground of the arena being fought on; empty outside the duel arenas.
-  static std::span<const GroundSpan> groundOfTheFight();
 };
 
 }  // namespace qv
