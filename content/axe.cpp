@@ -76,7 +76,6 @@ std::vector<GameObject*> buildAxe(Engine& engine, GameObject& root, FighterSide 
 
   auto& behaviour = axe.add<Axe>();
   takeSide(behaviour, side, links);
-  behaviour.isBlue = blue;
   behaviour.maniment = tuning.maniment;
   behaviour.PowerAbility = "rumble";
   Shape pip = Shape::of(ShapeKind::Circle);

@@ -114,7 +114,6 @@ std::vector<GameObject*> addBoots(Engine& engine, GameObject& root, FighterSide 
 
   auto& behaviour = kicker.add<Boot>();
   takeSide(behaviour, side, links);
-  behaviour.IsBlue = blue;
   behaviour.rb = kicker.body();
   for (auto [field, thigh] : {std::pair{&behaviour.vite, names.thigh1}, std::pair{&behaviour.vite2, names.thigh2}})
     if (GameObject* leg = root.findInChildren(thigh)) *field = leg->get<Jambe>();

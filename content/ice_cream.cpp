@@ -54,7 +54,6 @@ std::vector<GameObject*> buildIceCream(Engine& engine, GameObject& root, Fighter
 
   auto& behaviour = cone.add<IceCream>();
   takeSide(behaviour, side, links);
-  behaviour.isBlue = blue;
   behaviour.maniment = tuning.maniment;
   behaviour.PowerAbility = "pop";
   // The scoop on the cone is the indicator: in the side's ready colour, plain vanilla once thrown.

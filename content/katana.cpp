@@ -57,7 +57,6 @@ std::vector<GameObject*> buildKatana(Engine& engine, GameObject& root, FighterSi
 
   auto& behaviour = blade.add<Katana>();
   takeSide(behaviour, side, links);
-  behaviour.isBlue = blue;
   behaviour.maniment = tuning.maniment;
   behaviour.fire = &flames(engine, blade);
   behaviour.symboleUlt = &readyIndicator(engine, blade, {0, -1.25f});

@@ -79,7 +79,6 @@ GameObject& addKnife(Engine& engine, GameObject& root, FighterSide side, const W
 
   auto& behaviour = knife.add<Knife>();
   takeSide(behaviour, side, links);
-  behaviour.IsBlue = blue;
   behaviour.SliceKnife = &addSlice(engine, root, side, links, tuning);
   behaviour.TraceKnife = &addTrace(engine, links.pools.get(), blue);
   KnockBackParts push = addKnockBack(engine, knife, side);

@@ -44,7 +44,6 @@ GameObject& addLance(Engine& engine, GameObject& root, FighterSide side, const W
 
   auto& behaviour = lance.add<Lance>();
   takeSide(behaviour, side, links);
-  behaviour.IsBlue = blue;
   behaviour.rb = lance.body();
   behaviour.speed = tuning.speed;
   behaviour.NewAnchorSpeed = tuning.newAnchorSpeed;

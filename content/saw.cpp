@@ -86,7 +86,6 @@ std::vector<GameObject*> buildSaw(Engine& engine, GameObject& root, FighterSide 
 
   auto& behaviour = saw.add<Saw>();
   takeSide(behaviour, side, links);
-  behaviour.isBlue = blue;
   behaviour.maniment = tuning.maniment;
   GameObject* forearm = root.findInChildren(fighterNames(side).forearm);
   behaviour.Bras = forearm ? forearm->body() : nullptr;

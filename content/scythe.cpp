@@ -75,7 +75,6 @@ std::vector<GameObject*> buildScythe(Engine& engine, GameObject& root, FighterSi
 
   auto& behaviour = scythe.add<Scythe>();
   takeSide(behaviour, side, links);
-  behaviour.isBlue = blue;
   behaviour.maniment = tuning.maniment;
   behaviour.PlayerParent = &root;
   behaviour.symboleUlt = &readyIndicator(engine, scythe, {0, -0.5f});

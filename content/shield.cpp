@@ -65,7 +65,6 @@ GameObject& addBouclier(Engine& engine, GameObject& root, FighterSide side, cons
 
   auto& behaviour = shield.add<Shield>();
   takeSide(behaviour, side, links);
-  behaviour.IsBlue = blue;
   behaviour.rb = shield.body();
   behaviour.maniment = tuning.maniment;
   behaviour.ImageIsReady = &boss;

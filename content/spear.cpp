@@ -76,7 +76,6 @@ std::vector<GameObject*> buildSpear(Engine& engine, GameObject& root, FighterSid
 
   auto& behaviour = spear.add<Spear>();
   takeSide(behaviour, side, links);
-  behaviour.isBlue = blue;
   behaviour.maniment = tuning.maniment;
   behaviour.ReculLance = tuning.ReculLance;
   behaviour.PowerAbility = "whoosh";

@@ -12,6 +12,7 @@ namespace qv {
 
 void takeSide(WeaponContext& weapon, FighterSide side, const WeaponLinks& links) {
   weapon.PlayerOneOrTwo = side == FighterSide::Red;
+  weapon.isBlue = side == FighterSide::Blue;
   weapon.leftJoystick = links.left;
   weapon.rightJoystick = links.right;
 }

@@ -28,7 +28,7 @@ struct HeldBody {
 // `hand`, and hinged there (no limits unless `limit` > 0). Without a hand the weapon only gets its body.
 Rigidbody2D& holdIn(GameObject& weapon, GameObject* hand, Vec2 grip, const HeldBody& settings = {}, float limit = 0);
 
-// The weapon's side and the two fight sticks it may read.
+// The weapon's side (PlayerOneOrTwo and the ready colour's isBlue) and the two fight sticks it may read.
 void takeSide(WeaponContext& weapon, FighterSide side, const WeaponLinks& links);
 
 // A held weapon of one box collider.
