@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/line_renderer.h"
 #include "engine/scene/sprite.h"
+#include "fighter/hit_resolution.h"
 #include "weapons/weapon_frame.h"
 
 namespace qv {
@@ -54,6 +55,12 @@ GameObject& addHeldWeapon(Engine& engine, GameObject& root, const char* name, Fi
   weapon.setLocalRotation(held.rotation);
   holdInHand(weapon, links, held);
   return weapon;
+}
+
+GameObject& finishWeapon(const WeaponBuild& build, GameObject& object, const HitTuning& hits) {
+  configureHits(object.add<WeaponCollisionManager>(), build.side, hits, build.links);
+  object.setActive(false);
+  return object;
 }
 
 GameObject& weaponPiece(Engine& engine, GameObject& parent, const char* name, Vec2 at, Shape shape, Vec2 size,

@@ -29,8 +29,8 @@ struct ThrustRig {
   std::vector<GameObject*> weapon;
   Match m;
 
-  explicit ThrustRig(WeaponBuilder build, FighterSide side = FighterSide::Blue)
-      : m([this, build, side](Engine& e, GameManager& gm) {
+  explicit ThrustRig(int number, FighterSide side = FighterSide::Blue)
+      : m([this, number, side](Engine& e, GameManager& gm) {
           gm.OnePlayer = true;
           e.physics().setGravity({0, 0});
           applyCollisionMatrix(e.physics());
@@ -51,7 +51,7 @@ struct ThrustRig {
           links.hand = hand;
           links.pools = pools;
           links.right = stick;
-          weapon = build(e, *root, side, links);
+          weapon = buildWeapon(e, *root, side, links, number);
           for (GameObject* o : weapon) o->setActive(true);
         }) {
     m.gm->LeftUser = false;  // after the game manager's creation, which defaults it to on

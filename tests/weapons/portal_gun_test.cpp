@@ -33,7 +33,7 @@ struct PortalGunRig {
           hand.add<Rigidbody2D>(Rigidbody2D::Settings{BodyType::Kinematic});
           pools = &e.create("Pools Bleu");
           WeaponLinks links{&hand, nullptr, nullptr, nullptr, pools, nullptr, stick};
-          GameObject& built = *buildPortalGun(e, fighter, FighterSide::Blue, links).front();
+          GameObject& built = *buildWeapon(e, fighter, FighterSide::Blue, links, 16).front();
           built.setActive(true);
           gun = built.get<PortalGun>();
         }) {
