@@ -6,6 +6,7 @@
 #include "core/layers.h"
 #include "tests/support/fighter_rig.h"
 #include "tests/support/match.h"
+#include "fighter/hit_resolution.h"
 #include "weapons/sword.h"
 
 namespace qv {
@@ -48,6 +49,32 @@ TEST(WeaponDefs, EveryRowsObjectsAreTaggedOnTheirSidesWeaponLayerAndInactive) {
     GameObject& sword = m.object(side == FighterSide::Blue ? "Sword1" : "Sword2");
     ASSERT_NE(sword.get<Sword>(), nullptr);
     EXPECT_EQ(sword.get<Sword>()->PlayerOneOrTwo, side == FighterSide::Red);
+  }
+}
+
+// A builder's own objects, before buildWeapon fills any gap: exactly the loadout entry's fields, in
+// order, each carrying a weapon behaviour or a hit resolver (a builder that misnames or forgets an
+// object fails here, not only in the log).
+TEST(WeaponDefs, EveryBuilderMakesTheEntrysObjectsEachWithABehaviourOrAHitResolver) {
+  for (FighterSide side : {FighterSide::Blue, FighterSide::Red}) {
+    test::Match m([side](Engine& e, GameManager&) {
+      GameObject& root = test::addFighterRoot(e, side);
+      WeaponLinks links;
+      links.pools = &e.create(side == FighterSide::Blue ? "Pools Bleu" : "Pools Rouge");
+      for (const WeaponDef& def : kWeaponDefs) {
+        if (!def.build) continue;
+        const WeaponEntry& entry = *weaponEntry(def.number);
+        SCOPED_TRACE(entry.weapon);
+        std::vector<GameObject*> made = def.build({e, root, side, links, entry});
+        const auto& fields = side == FighterSide::Blue ? entry.blue : entry.red;
+        ASSERT_EQ(made.size(), *fields[1] ? 2u : 1u);
+        for (size_t i = 0; i < made.size(); ++i) {
+          EXPECT_EQ(made[i]->name(), fields[i]);
+          EXPECT_TRUE(made[i]->get<Weapon>() || made[i]->get<WeaponCollisionManager>())
+              << made[i]->name() << " neither fights nor hits";
+        }
+      }
+    });
   }
 }
 
