@@ -4,6 +4,7 @@
 
 #include "content/weapon_defs.h"
 #include "core/layers.h"
+#include "tests/engine/test_support.h"
 #include "tests/support/fighter_rig.h"
 #include "tests/support/match.h"
 #include "fighter/hit_resolution.h"
@@ -81,9 +82,11 @@ TEST(WeaponDefs, EveryBuilderMakesTheEntrysObjectsEachWithABehaviourOrAHitResolv
 TEST(WeaponDefs, ANumberOutsideTheLoadoutBuildsNothing) {
   test::Match m([](Engine& e, GameManager&) {
     GameObject& root = test::addFighterRoot(e, FighterSide::Blue);
+    test::LogCapture log;
     EXPECT_TRUE(buildWeapon(e, root, FighterSide::Blue, {}, 0).empty());
     EXPECT_TRUE(buildWeapon(e, root, FighterSide::Blue, {}, kWeaponCount + 1).empty());
     EXPECT_EQ(root.childCount(), 0);
+    EXPECT_TRUE(log.contains("loadout: there is no weapon number 0"));
   });
 }
 

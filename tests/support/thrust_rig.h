@@ -14,6 +14,7 @@
 #include "fighter/joystick.h"
 #include "tests/support/fighter_rig.h"
 #include "tests/support/match.h"
+#include "tests/support/stick.h"
 #include "tests/support/sound_log.h"
 #include "weapons/weapon_frame.h"
 
@@ -35,7 +36,7 @@ struct ThrustRig {
           e.physics().setGravity({0, 0});
           applyCollisionMatrix(e.physics());
           e.create("SoundEffect").add<AudioSource>();
-          stick = &e.create("Right Joystick").add<RightJoystick>();
+          stick = &test::addStick<RightJoystick>(e, "Right Joystick");
           root = &addFighterRoot(e, side);
           const FighterNames& names = fighterNames(side);
           hand = &addBodyPart(e, root, names.hand, side);

@@ -7,6 +7,7 @@
 #include "fighter/joystick.h"
 #include "tests/support/fighter_rig.h"
 #include "tests/support/match.h"
+#include "tests/support/stick.h"
 #include "tests/support/sound_log.h"
 #include "weapons/portal_gun.h"
 
@@ -26,7 +27,7 @@ struct PortalGunRig {
           gm.OnePlayer = true;
           e.physics().setGravity({0, 0});
           e.create("SoundEffect").add<AudioSource>();
-          stick = &e.create("Right Joystick").add<RightJoystick>();
+          stick = &test::addStick<RightJoystick>(e, "Right Joystick");
           GameObject& fighter = test::addFighterRoot(e, FighterSide::Blue);
           GameObject& hand = test::addBodyPart(e, &fighter, "bout", FighterSide::Blue);
           hand.setLocalPosition({0, 1.624f, 0});
