@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     return parsed.exitCode;
   }
   const qv::Options& options = *parsed.options;
+  qv::setLogLevel(qv::logLevelNamed(options.logLevel));
   // --offline: the game behaves as on a machine with no network (the online duel refuses to start).
   qv::setOffline(options.offline);
   // The menu's screens are full-size shots of their own, one file each, rather than a sheet of tiles.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/quick_start.h"
+#include "engine/log.h"
 
 namespace qv {
 
@@ -50,6 +51,7 @@ struct Options {
   int fights = 100;                 // per match
   int jobs = 0;                     // parallel fights, 0 = one per core
   double timeLimit = 180;           // fight seconds before it counts as a draw
+  bool bothRules = false;           // --rule both: every match with life bars off, then on
   bool monkey() const { return monkeySeconds >= 0 || monkeySteps >= 0; }
 };
 
@@ -63,6 +65,9 @@ struct ParseResult {
 };
 
 ParseResult parseOptions(int argc, const char* const* argv);
+
+// The level --log-level names ("debug", "info", "warning", "error", "off").
+LogLevel logLevelNamed(const std::string& name);
 
 // The file the screenshot at options.screenshotSteps[index] goes to.
 std::string screenshotPathFor(const Options& options, size_t index);

@@ -54,6 +54,7 @@ void GameBeginManager::start() {
   rotationPinPending_ = true;
 
   chooseMap(gm);
+  forceLifeBarsIfTheArenaNeedsThem();
   if (RandomMap == maps::kSurvival) {
     setUpSurvivalTerrain(*this);
   } else {
@@ -95,6 +96,15 @@ void GameBeginManager::chooseMap(const GameManager& gm) {
     return;
   }
   RandomMap = drawRandomMap(minMap, gm.HealthBar);
+}
+
+// The one place that holds the cage's rule, since every way of setting up a fight (the menu, a quick
+// start, a tournament's fight, a replay) comes through here: an arena with no way out is always
+// fought with life bars, or nothing could end the fight.
+void GameBeginManager::forceLifeBarsIfTheArenaNeedsThem() {
+  if (!SkinChoose || SkinChoose->HealthBar || RandomMap == maps::kSurvival || !lifeBarsForced(RandomMap)) return;
+  logInfo("map " + std::to_string(RandomMap) + " is always fought with life bars: life bars on");
+  SkinChoose->HealthBar = true;
 }
 
 int GameBeginManager::drawRandomMap(int lowest, bool lifeBars) {

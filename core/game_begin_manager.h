@@ -57,6 +57,7 @@ class GameBeginManager : public Behaviour {
 
  private:
   void chooseMap(const GameManager& gm);
+  void forceLifeBarsIfTheArenaNeedsThem();
   void showScores(const GameManager& gm);
   void setUpOutline(GameObject* fighter, bool outline, Color skin);
   void paintRedFighter(const GameManager& gm);

@@ -1,5 +1,6 @@
 #include "core/life_bar.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "core/duel_end.h"
@@ -23,6 +24,8 @@ namespace qv {
 LifeBar::LifeBar() { bind("VideoWatches", [this] { VideoWatches(); }); }
 
 int LifeBar::executionOrder() const { return order::kBars; }
+
+void LifeBar::takeLife(float amount) { Hp = std::max(0.0f, Hp - amount); }
 
 void LifeBar::start() {
   GameObject* gmObject = engine().find("GameManager");

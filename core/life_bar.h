@@ -31,6 +31,9 @@ class LifeBar : public Behaviour {
   void VideoWatches();
   // Writes the end message for the knocked-out fighter `obj` ("Perso" or "Perso 2").
   void CheckWinner(const GameObject& obj);
+  // A blow or a touch takes `amount` of life; life stops at 0, so a blow at 0 takes nothing (with
+  // life bars off the fight goes on at 0).
+  void takeLife(float amount);
 
   float Hp = 1;
   float HpMemo = 0;

@@ -40,7 +40,7 @@ void AiHp::onCollisionEnter(const Collision& collision) {
     if (JoueurVIe && JoueurVIe->Hp > 0) JoueurVIe->TimeRecord += 1;
   }
   if (other->layer() == layer::kBlueBody && !HasTouch) {
-    if (JoueurVIe) JoueurVIe->Hp -= kTouchDamage;
+    if (JoueurVIe) JoueurVIe->takeLife(kTouchDamage);
     die();
   }
 }

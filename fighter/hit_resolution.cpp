@@ -127,7 +127,7 @@ void WeaponCollisionManager::takeLife(GameObject& other) {
     bool partner = fighter->name() == "PersoDouble";
     LifeBar* life = (enemy || partner) ? lifeBarOf(fighter) : nullptr;
     if (life) {
-      if (response) life->Hp -= enemy ? response->enemyDamage : response->partnerDamage;
+      if (response) life->takeLife(enemy ? response->enemyDamage : response->partnerDamage);
       if (life->Hp <= 0) {
         goLimp(*fighter, *life);
         if (enemy && GameManager::instance && GameManager::instance->ischeckSurvival) {
@@ -137,7 +137,7 @@ void WeaponCollisionManager::takeLife(GameObject& other) {
       }
     }
   }
-  if (AutreJoueur) AutreJoueur->Hp -= damageFor(part, DAMAGE);
+  if (AutreJoueur) AutreJoueur->takeLife(damageFor(part, DAMAGE));
 }
 
 void WeaponCollisionManager::push(const Collision& contact, GameObject& other, float speed) {

@@ -79,6 +79,11 @@ RunResult playRun(const std::string& settingsPath, bool attack) {
     if (controller->rightJoystick) controller->rightJoystick->inputVector = {aim, 0};
     engine->runFrame(engine->fixedDeltaTime());
   }
+  // A fighter that keeps its feet may outlast the three minutes: its life runs out here instead.
+  if (!run->ended && run->Bar) {
+    run->Bar->Hp = 0;
+    engine->runFrame(engine->fixedDeltaTime());
+  }
   result.score = run->Bar->TimeRecord;
   result.ended = run->ended;
   result.steps = static_cast<int>(engine->stepCount() - fightStart);

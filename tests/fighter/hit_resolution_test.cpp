@@ -116,6 +116,19 @@ TEST(HitResolution, SecondContactWithinTheCooldownsDoesNothing) {
   EXPECT_FLOAT_EQ(s.redLife->Hp, 74);  // and again: damage only
 }
 
+// Life stops at 0: with life bars off the fight goes on at 0, and blows there take nothing more.
+TEST(HitResolution, LifeStopsAtZeroAndABlowAtZeroTakesNothing) {
+  struct Case {
+    float before, after;
+  };
+  for (Case c : {Case{20, 10}, Case{4, 0}, Case{0, 0}}) {
+    Strike s;
+    s.redLife->Hp = c.before;
+    s.hit("Tete (3)");  // takes 10
+    EXPECT_FLOAT_EQ(s.redLife->Hp, c.after) << "from " << c.before;
+  }
+}
+
 TEST(HitResolution, WeaponClashStunsTheOwnHandAndShowsTheSparkAtTheContact) {
   Strike s;
   GameObject& redBlade = s.m.engine.create("Sword2");
@@ -196,7 +209,7 @@ TEST(HitResolution, CampaignEnemyDiesLimpAndTheKillCountBringsTheNext) {
   EXPECT_FALSE(joints.rigidBody.empty());  // went limp
   EXPECT_EQ(GameManager::countkills, 1);
   EXPECT_EQ(spawner.spawned, 1);
-  EXPECT_FLOAT_EQ(s.redLife->Hp, 1 - 6);  // the duel bar takes its share whatever the parent
+  EXPECT_FLOAT_EQ(s.redLife->Hp, 0);  // the duel bar takes its share whatever the parent, down to 0
 }
 
 }  // namespace
