@@ -66,6 +66,14 @@ TEST(WeaponPlayTable, EveryBuiltWeaponHasItsPlayRowAndEveryRowIsBuilt) {
         << weaponEntry(number)->weapon << " (" << number << "): a built weapon needs its row in kPlays";
 }
 
+// The fight's active objects without the sides' hit sparks, which flash on whenever the resting
+// fighters' weapons touch: one a side at the most, never more.
+int activeWithoutSparks(Engine& engine) {
+  int sparks = 0;
+  for (GameObject* spark : engine.findAll("Hit Spark")) sparks += spark->activeInHierarchy();
+  return test::activeWorldObjects(engine) - sparks;
+}
+
 class WeaponPlayTest : public ::testing::TestWithParam<WeaponPlay> {};
 
 // After the start lock (and with a full meter) a flick of Blue's stick launches the power hit; Red,
@@ -132,6 +140,7 @@ TEST_P(WeaponPlayTest, AMinuteOfRandomSticksKeepsTheObjectsBounded) {
   std::uniform_int_distribution<int> hold(1, 30);
   Joystick* sticks[] = {&duel.leftStick(), &duel.rightStick()};
   int start = test::activeWorldObjects(duel.engine), most = start;
+  int startWithoutSparks = activeWithoutSparks(duel.engine);
   for (int held = 0; duel.fightSteps() < 100 + 60 * 50; --held) {
     if (held <= 0) {
       held = hold(random);
@@ -147,7 +156,7 @@ TEST_P(WeaponPlayTest, AMinuteOfRandomSticksKeepsTheObjectsBounded) {
   EXPECT_LE(most, start + w.mostExtra) << "started with " << start;
   for (Joystick* s : sticks) s->IsTouching = false, s->inputVector = {};
   duel.steps(650);
-  EXPECT_EQ(test::activeWorldObjects(duel.engine), start);
+  EXPECT_EQ(activeWithoutSparks(duel.engine), startWithoutSparks);
 }
 
 std::string rowName(const ::testing::TestParamInfo<WeaponPlay>& info) {
