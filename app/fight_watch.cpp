@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/scenes.h"
-#include "core/duel_end.h"
+#include "match/duel_end.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"

@@ -4,9 +4,11 @@
 #include "app/gallery_menu.h"
 #include "app/host.h"
 #include "app/options.h"
+#include "content/game_tables.h"
 #include "engine/platform/system_info.h"
 
 int main(int argc, char** argv) {
+  qv::registerGameTables();
   qv::ParseResult parsed = qv::parseOptions(argc, argv);
   if (!parsed.options) {
     std::fputs(parsed.message.c_str(), parsed.exitCode == 0 ? stdout : stderr);

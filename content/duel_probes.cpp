@@ -5,8 +5,8 @@
 #include <optional>
 #include <type_traits>
 
-#include "core/duel_end.h"
-#include "core/game_begin_manager.h"
+#include "match/duel_end.h"
+#include "match/game_begin_manager.h"
 #include "core/life_bar.h"
 #include "core/loadout.h"
 #include "core/visual_state.h"

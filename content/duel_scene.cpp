@@ -7,7 +7,7 @@
 #include "content/scenes.h"
 #include "content/survival_map.h"
 #include "core/arena_table.h"
-#include "core/game_begin_manager.h"
+#include "match/game_begin_manager.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"

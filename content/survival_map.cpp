@@ -5,7 +5,7 @@
 #include "content/survival_enemies.h"
 #include "core/life_bar.h"
 #include "core/health_bar_enemies.h"
-#include "core/kill_zone.h"
+#include "match/kill_zone.h"
 #include "core/layers.h"
 #include "engine/log.h"
 #include "engine/object.h"

@@ -59,7 +59,7 @@ const std::array<WeaponDef, kWeaponCount> kWeaponDefs{{
     {31, nullptr},
 }};
 
-bool weaponBuilt(int number) {
+bool weaponHasBuilder(int number) {
   return number >= 1 && number <= kWeaponCount && kWeaponDefs[static_cast<size_t>(number - 1)].build != nullptr;
 }
 

@@ -70,6 +70,9 @@ struct WeaponDef {
 
 extern const std::array<WeaponDef, kWeaponCount> kWeaponDefs;
 
+// Whether weapon `number` has a builder row: the table behind weaponBuilt, registered at start.
+bool weaponHasBuilder(int number);
+
 // The objects of weapon `number` on `side`, one per object field of its loadout entry, all inactive:
 // made by its builder, or empty placeholders for a weapon not built yet.
 std::vector<GameObject*> buildWeapon(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links,

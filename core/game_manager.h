@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game_mode.h"
+#include "core/mode_rules.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/math.h"
@@ -31,7 +32,6 @@ class GameManager : public Behaviour {
   static int skinBcount;
   static Color colrofPlayer;
   static Color colrofEnemy;
-  static bool ischecMultiplayer;  // the co-operative campaign; written by setMode
   static int countkills;
 
   const char* typeName() const override { return "GameManager"; }
@@ -52,9 +52,10 @@ class GameManager : public Behaviour {
   // Adds skin bit `bit` to the stored set (only ever adds) and reads the set back.
   void addSkinBit(int bit);
 
-  // The match's mode. Setting it writes every per-mode flag below (`OnePlayer`, `Survival`,
-  // `TwoPlayerSurvival`, `ischeckSurvival`, `ischecMultiplayer`, the online flag) from it.
+  // The match's mode and its rules (core/mode_rules.h), chosen together when a mode is entered. Every
+  // decision that depends on the mode asks the rules; the trace shows `OnePlayer` and `Survival` from them.
   Mode mode() const { return mode_; }
+  const ModeRules& rules() const { return rules_ ? *rules_ : rulesFor(mode_); }
   void setMode(Mode mode);
 
   // Mirrored fields: change them through these so the statics follow.
@@ -88,16 +89,12 @@ class GameManager : public Behaviour {
   int weaponR = kDefaultWeapon;
   int AccesorieB = 0;
   int AccesorieR = 0;
-  // Per-mode flags, read by the fight; written only by setMode.
-  bool OnePlayer = false;
-  bool Survival = false;
   int TransitionTimerHome = 0;
   int TransitionTimerFight = 0;
   bool HealthBar = false;
   bool CharCustomize = false;
   std::string player2Te;
   int map = 21;
-  bool TwoPlayerSurvival = false;
   bool LeftUser = true;
   int AiLevel = 0;
   int SkinNumber = 1;
@@ -109,7 +106,6 @@ class GameManager : public Behaviour {
   Ref<GameObject> homebtn;
   bool ResetMenuScreen = true;
   bool BlueVerrou = false;
-  bool ischeckSurvival = false;
   Ref<GameObject> totaster;
   std::string txt;
   // The weapon captions of the selection screen: the chosen weapon's name.
@@ -121,6 +117,7 @@ class GameManager : public Behaviour {
   void routeMenuPresses();
 
   Mode mode_ = Mode::TwoPlayerDuel;
+  const ModeRules* rules_ = nullptr;  // null until a mode is entered: the two-player duel's
 };
 
 }  // namespace qv

@@ -104,7 +104,7 @@ Vec2 computerRawDirection(const PlayerDirection& c) {
   if (c.PowerWeapon >= 0) return {};
   if (c.Charge >= 0) return c.direction;
   const char* target = c.PlayerOneOrTwo ? "Corps" : "Corps d";
-  if (c.SkinChoose && c.SkinChoose->TwoPlayerSurvival) {
+  if (rulesOf(c.SkinChoose.get()).redJoinsBlue()) {
     if (c.AiSuivrePlayer == 0)
       target = "Corps";
     else if (c.AiSuivrePlayer == 1)

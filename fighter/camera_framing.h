@@ -3,6 +3,7 @@
 // trailing one fighter.
 #pragma once
 
+#include "core/mode_rules.h"
 #include "core/run_order.h"
 #include "engine/component.h"
 #include "engine/handle.h"
@@ -20,10 +21,7 @@ struct Framing {
   float tailleCamera;  // the size worked out, before the view's cap
   float viewSize;      // what the camera shows
 };
-struct FramingMode {
-  bool survival = false, twoPlayerSurvival = false, onePlayer = false;
-};
-Framing frameFighters(Vec3 p1, Vec3 p2, Vec3 camera, float delay, float tailleCamera, float focus, FramingMode mode);
+Framing frameFighters(Vec3 p1, Vec3 p2, Vec3 camera, float delay, float tailleCamera, float focus, CameraStyle style);
 
 class CameraFraming : public Behaviour {
  public:

@@ -93,8 +93,8 @@ void skinad::onDisable() {
 
 void skinad::fixedUpdate() {
   if (invincib >= 0 && invincib-- == 1) {
-    bool twoPlayerSurvival = gm && gm->TwoPlayerSurvival;
-    object().setLayer(!AiPart && twoPlayerSurvival ? layer::kBlueBody : layer);
+    bool redOnBlueSide = rulesOf(gm.get()).redJoinsBlue();
+    object().setLayer(!AiPart && redOnBlueSide ? layer::kBlueBody : layer);
   }
   if (Desactive > 0 && --Desactive == 0 && AIAllBody) AIAllBody->setActive(false);
 }

@@ -97,7 +97,7 @@ void toggle(GameManager& gm, bool& choice) {
 }
 
 void stepMap(GameManager& gm, int step) {
-  if (gm.Survival) return;
+  if (gm.rules().onSurvivalTerrain()) return;
   gm.map = wrapStep(gm.map, step, kMapChoices);
   click(gm.engine());
 }
@@ -160,7 +160,7 @@ void addPlayer(GameManager& gm, bool idle) {
     if (red) red->setActive(!red->activeSelf());
     return;
   }
-  bool joining = !gm.TwoPlayerSurvival;
+  bool joining = !gm.rules().redJoinsBlue();
   gm.setMode(joining ? Mode::TwoPlayerTerrainSurvival : Mode::TerrainSurvival);
   if (joining)
     for (skip* badge : engine.findBehaviours<skip>(true)) badge->object().setActive(true);
@@ -240,8 +240,8 @@ void touchLock(GameManager& gm, bool blue) {
 const std::array<TouchRow, 38> kRows{{
     {"Verrou Bleu", false, false, [](GameManager& gm, bool) { touchLock(gm, true); }},
     {"Verrou Rouge", false, false, [](GameManager& gm, bool) { touchLock(gm, false); }},
-    {"Coeur1", false, true, [](GameManager& gm, bool) { if (!gm.Survival) toggleLifeBars(gm); }},
-    {"Coeur2", false, true, [](GameManager& gm, bool) { if (!gm.Survival) toggleLifeBars(gm); }},
+    {"Coeur1", false, true, [](GameManager& gm, bool) { if (!gm.rules().onSurvivalTerrain()) toggleLifeBars(gm); }},
+    {"Coeur2", false, true, [](GameManager& gm, bool) { if (!gm.rules().onSurvivalTerrain()) toggleLifeBars(gm); }},
     {"AiLevel", false, true, [](GameManager& gm, bool) { raiseAiLevel(gm); }},
     {"MoreGame", false, false, [](GameManager&, bool) { openMoreGames(); }},
     {"accept", false, false, [](GameManager& gm, bool) { acceptPrivacy(gm.engine()); }},

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "core/game_begin_manager.h"
+#include "match/game_begin_manager.h"
 #include "core/game_manager.h"
 #include "core/visual_state.h"
-#include "core/weapon_manager.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/random.h"
@@ -44,7 +43,7 @@ void showActive(GameObject* o, bool on) {
 
 }  // namespace
 
-bool OnlineDuel::ischeckOnlinemode() { return WeaponManager::onlineDuel; }
+bool OnlineDuel::ischeckOnlinemode() { return rulesOf(GameManager::instance.get()).opponentIsOnline(); }
 
 void OnlineDuel::awake() {
   (void)kResetRegistered;

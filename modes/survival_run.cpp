@@ -1,6 +1,6 @@
 #include "modes/survival_run.h"
 
-#include "core/duel_end.h"
+#include "match/duel_end.h"
 #include "core/life_bar.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"

@@ -16,7 +16,7 @@ AimReading readAim(bool redSide, const PlayerDirection* controller, const GameMa
     return aim;
   }
   const Joystick* stick = nullptr;
-  if (redSide || (gm && gm->OnePlayer && !gm->LeftUser))
+  if (redSide || PlayerDirection::playerOnRightStick(gm))
     stick = right;
   else
     stick = left;
@@ -32,7 +32,8 @@ PlayerDirection* findWeaponController(GameObject& weapon, bool redSide) {
   GameObject* fighter = weapon.parent() ? weapon.parent() : &weapon;
   if (auto* own = fighter->getInChildren<PlayerDirection>(true)) return own;
   if (!redSide) return nullptr;
-  GameObject* hand = weapon.engine().find(GameManager::ischecMultiplayer ? "bout23" : "bout2");
+  bool partner = rulesOf(GameManager::instance.get()).partnerJoinsBlue();
+  GameObject* hand = weapon.engine().find(partner ? "bout23" : "bout2");
   return hand ? hand->get<PlayerDirection>() : nullptr;
 }
 

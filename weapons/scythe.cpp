@@ -21,7 +21,7 @@ void Scythe::fixedUpdate() {
   if (directionChosen) launch();
   if (Cooldown >= kShrinkUntil) followWithZone();
   if (Cooldown == kSolidAgain) {
-    bool blueLayers = !PlayerOneOrTwo || (gManag && gManag->TwoPlayerSurvival);
+    bool blueLayers = !PlayerOneOrTwo || rulesOf(gManag.get()).redJoinsBlue();
     setGhost(1, blueLayers ? layer::kBlueBody : layer::kRedBody);
   }
 }

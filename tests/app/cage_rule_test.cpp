@@ -9,7 +9,7 @@
 #include "app/replay.h"
 #include "app/tournament.h"
 #include "content/scenes.h"
-#include "core/game_begin_manager.h"
+#include "match/game_begin_manager.h"
 #include "core/game_manager.h"
 #include "core/quick_start.h"
 #include "engine/engine.h"

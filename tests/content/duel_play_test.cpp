@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/duel_scene.h"
-#include "core/duel_end.h"
-#include "core/end_panels.h"
+#include "match/duel_end.h"
+#include "match/end_panels.h"
 #include "core/visual_state.h"
 #include "engine/physics/physics.h"
 #include "fighter/to_get_all_joints.h"

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "content/weapon_defs.h"
-#include "core/duel_end.h"
 #include "core/life_bar.h"
 #include "engine/audio/clip_bank.h"
 #include "fighter/hit_resolution.h"
 #include "fighter/player_direction.h"
 #include "fighter/skinad.h"
+#include "match/duel_end.h"
 #include "tests/support/duel_scene.h"
 #include "tests/support/fighter_rig.h"
 #include "tests/support/match.h"

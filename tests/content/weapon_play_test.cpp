@@ -9,7 +9,7 @@
 #include <string>
 
 #include "content/weapon_defs.h"
-#include "core/duel_end.h"
+#include "match/duel_end.h"
 #include "tests/support/duel_scene.h"
 
 namespace qv {

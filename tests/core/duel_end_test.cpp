@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/duel_end.h"
-#include "core/end_panels.h"
+#include "match/duel_end.h"
+#include "match/end_panels.h"
 #include "core/game_manager.h"
 #include "core/life_bar.h"
 #include "core/health_bar_enemies.h"
@@ -26,7 +26,7 @@ struct Fight {
     engine.addScene("duel", [this](Engine& e) { build(e); });
     engine.loadScene(2);
     engine.runFrame(0);
-    gm().OnePlayer = onePlayer;
+    gm().setMode(onePlayer ? Mode::Duel : Mode::TwoPlayerDuel);
     gm().HealthBar = lifeBars;
   }
   ~Fight() { Engine::resetStatics(); }

@@ -43,14 +43,13 @@ TEST(MenuButtons, TitleEntriesSetTheirModes) {
   struct Case {
     void (*press)(GameManager&);
     Mode mode;
-    bool onePlayer, killCount, coop;
     const char* caption;
   };
   const Case cases[] = {
-      {[](GameManager& gm) { multiplayerfun(gm, true); }, Mode::Campaign, true, false, false, "bEGINNER"},
-      {[](GameManager& gm) { multiplayerfun(gm, false); }, Mode::CoopCampaign, false, false, true, "Player 2"},
-      {suvivalbtn, Mode::KillCountSurvival, true, true, false, "bEGINNER"},
-      {playbtn, Mode::Duel, true, false, false, "bEGINNER"},
+      {[](GameManager& gm) { multiplayerfun(gm, true); }, Mode::Campaign, "bEGINNER"},
+      {[](GameManager& gm) { multiplayerfun(gm, false); }, Mode::CoopCampaign, "Player 2"},
+      {suvivalbtn, Mode::KillCountSurvival, "bEGINNER"},
+      {playbtn, Mode::Duel, "bEGINNER"},
   };
   for (const Case& c : cases) {
     MenuRig menu;
@@ -58,10 +57,6 @@ TEST(MenuButtons, TitleEntriesSetTheirModes) {
     gm.setMode(Mode::TwoPlayerTerrainSurvival);  // whatever came before goes
     c.press(gm);
     EXPECT_EQ(gm.mode(), c.mode);
-    EXPECT_EQ(gm.OnePlayer, c.onePlayer);
-    EXPECT_FALSE(gm.Survival);
-    EXPECT_EQ(gm.ischeckSurvival, c.killCount);
-    EXPECT_EQ(GameManager::ischecMultiplayer, c.coop);
     EXPECT_EQ(gm.player2Te, c.caption);
   }
 }

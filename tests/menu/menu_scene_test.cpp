@@ -112,7 +112,7 @@ const std::vector<Row>& rows() {
       {"AddPlayer", Screen_::Survival, nothing,
        [](MenuRig& m) {
          EXPECT_EQ(m.gm().mode(), Mode::TwoPlayerTerrainSurvival);
-         EXPECT_FALSE(m.gm().OnePlayer);
+         EXPECT_EQ(m.gm().rules().humanPlayers(), 2);
          EXPECT_TRUE(m.shownObject("P2 JOINED"));
          EXPECT_TRUE(panelShown(m.engine, "Player Droite"));
        }},

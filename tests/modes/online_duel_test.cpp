@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/menu_rig.h"
-#include "core/game_begin_manager.h"
+#include "match/game_begin_manager.h"
 #include "core/visual_state.h"
 #include "core/weapon_manager.h"
 #include "core/weapon_skin_selection.h"

@@ -25,7 +25,7 @@ struct HeldWeaponRig {
 
   explicit HeldWeaponRig(int number, FighterSide side = FighterSide::Blue)
       : m([this, number, side](Engine& e, GameManager& gm) {
-          gm.OnePlayer = true;
+          gm.setMode(Mode::Duel);
           e.physics().setGravity({0, 0});
           stick = &test::addStick<RightJoystick>(e, "Right Joystick");
           pools = &e.create(isRed(side) ? "Pools Rouge" : "Pools Bleu");

@@ -23,7 +23,7 @@ struct LoadoutRig {
 
   explicit LoadoutRig(int number, FighterSide side = FighterSide::Blue)
       : m([this, number, side](Engine& e, GameManager& gm) {
-          gm.OnePlayer = true;
+          gm.setMode(Mode::Duel);
           e.physics().setGravity({0, 0});
           applyCollisionMatrix(e.physics());
           stick = &test::addStick<RightJoystick>(e, "Right Joystick");

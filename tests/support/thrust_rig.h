@@ -32,7 +32,7 @@ struct ThrustRig {
 
   explicit ThrustRig(int number, FighterSide side = FighterSide::Blue)
       : m([this, number, side](Engine& e, GameManager& gm) {
-          gm.OnePlayer = true;
+          gm.setMode(Mode::Duel);
           e.physics().setGravity({0, 0});
           applyCollisionMatrix(e.physics());
           e.create("SoundEffect").add<AudioSource>();

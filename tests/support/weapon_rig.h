@@ -24,7 +24,7 @@ struct SwordRig {
 
   explicit SwordRig(bool computer = false)
       : m([this, computer](Engine& e, GameManager& gm) {
-          gm.OnePlayer = true;
+          gm.setMode(Mode::Duel);
           e.physics().setGravity({0, 0});
           stick = &test::addStick<RightJoystick>(e, "Right Joystick");
           FighterSide side = computer ? FighterSide::Red : FighterSide::Blue;

@@ -24,7 +24,7 @@ struct PortalGunRig {
 
   PortalGunRig()
       : m([this](Engine& e, GameManager& gm) {
-          gm.OnePlayer = true;
+          gm.setMode(Mode::Duel);
           e.physics().setGravity({0, 0});
           e.create("SoundEffect").add<AudioSource>();
           stick = &test::addStick<RightJoystick>(e, "Right Joystick");

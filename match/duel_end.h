@@ -45,16 +45,8 @@ class DuelEnd : public Behaviour {
 // sparks and stuns, but an empty life ends nothing. The campaign and the survival modes keep life.
 bool ringOutOnly(const GameManager& gm);
 
-// Writes the end message for the knocked-out fighter on the first child of `endMessage` and plays
-// the one-player jingle on its sound source. A name that is neither duel fighter changes nothing.
-void writeEndMessage(GameObject& endMessage, const std::string& knockedOut, bool onePlayer, const std::string& youwin,
-                     const std::string& youlose);
-
 // A fighter knocked out in a duel: its balance, legs and feet stop holding it up, so it falls in a heap
 // where it stands (it keeps its joints and colliders, unlike a fall on the kill zone).
 void collapse(GameObject& fighter);
-
-// The lose panel of a fight: child 7 of "StartCanvas".
-GameObject* findLosePanel(Engine& engine);
 
 }  // namespace qv

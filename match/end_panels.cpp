@@ -1,4 +1,4 @@
-#include "core/end_panels.h"
+#include "match/end_panels.h"
 
 #include <string>
 
@@ -25,8 +25,7 @@ LosePanelScript::LosePanelScript() {
 }
 
 void LosePanelScript::onEnable() {
-  bool killCount = GameManager::instance && GameManager::instance->ischeckSurvival;
-  if (killCount) {
+  if (rulesOf(GameManager::instance.get()).losePanelShowsKills()) {
     logInfo("SurvivalFailed: Kills_By_Users= " + std::to_string(GameManager::countkills));
     if (survivalPanel) {
       survivalPanel->setActive(true);
