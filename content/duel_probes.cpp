@@ -5,8 +5,6 @@
 #include <optional>
 #include <type_traits>
 
-#include "match/duel_end.h"
-#include "match/game_begin_manager.h"
 #include "core/life_bar.h"
 #include "core/loadout.h"
 #include "core/visual_state.h"
@@ -15,6 +13,8 @@
 #include "engine/object.h"
 #include "engine/scene/camera.h"
 #include "fighter/fighter_probes.h"
+#include "match/duel_end.h"
+#include "match/game_begin_manager.h"
 #include "modes/createrrain.h"
 #include "modes/survival_run.h"
 #include "weapons/sword.h"

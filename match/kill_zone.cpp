@@ -2,12 +2,10 @@
 
 #include <cstring>
 
-#include "match/duel_end.h"
-#include "match/game_begin_manager.h"
 #include "core/game_manager.h"
-#include "core/life_bar.h"
 #include "core/health_bar_enemies.h"
 #include "core/layers.h"
+#include "core/life_bar.h"
 #include "core/run_order.h"
 #include "core/screen_fades.h"
 #include "core/visual_state.h"
@@ -20,6 +18,8 @@
 #include "engine/scene/camera.h"
 #include "engine/settings.h"
 #include "fighter/to_get_all_joints.h"
+#include "match/duel_end.h"
+#include "match/game_begin_manager.h"
 
 namespace qv {
 
