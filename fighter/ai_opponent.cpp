@@ -1,6 +1,7 @@
 #include "fighter/ai_opponent.h"
 
 #include "core/game_manager.h"
+#include "core/mode_rules.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -136,6 +137,7 @@ int blueAiLevel() { return gBlueAiLevel; }
 
 int computerLevel(const PlayerDirection& c, const GameManager* gm) {
   if (!c.PlayerOneOrTwo && gBlueAiLevel > 0) return gBlueAiLevel;
+  if (gm && gm->rules().opponentIsOnline() && gm->onlineLevel > 0) return gm->onlineLevel;
   return gm ? gm->AiLevel : 0;
 }
 
