@@ -42,50 +42,43 @@ GameObject& addRocket(Engine& engine, GameObject* pool, const std::string& name,
 
 }  // namespace
 
-std::vector<GameObject*> buildBazooka(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+std::vector<GameObject*> buildBazooka(const WeaponBuild& b) {
   BazookaTuning tuning;
-  bool blue = side == FighterSide::Blue;
-
-  GameObject& tube = addWeaponObject(engine, root, blue ? "Bazouka1" : "Bazouka2", side);
-  holdIn(tube, links.hand.get(), kGrip, {tuning.mass, 0.5f, 1});
-  tube.add<BoxCollider2D>(kTube);
+  bool blue = b.blue();
+  auto [tube, behaviour] =
+      addHeldCooldownWeapon<Bazooka>(b, {.size = kTube, .grip = kGrip, .mass = tuning.mass}, tuning.maniment);
   auto& shell = tube.add<SpriteRenderer>(Shape::of(ShapeKind::RoundedRectangle), kTube, kOlive);
   shell.setOrderInLayer(2);
   shell.outline = {true, kDark, 0.03f};
-  drawPiece(engine, tube, "Muzzle", {0, -kTube.y / 2}, Shape::of(ShapeKind::Rectangle), {0.5f, 0.16f}, kDark, 3);
-  drawPiece(engine, tube, "Rear", {0, kTube.y / 2}, Shape::of(ShapeKind::Rectangle), {0.46f, 0.12f}, kDark, 3);
-  drawPiece(engine, tube, "Handle", {0.25f, 0.15f}, Shape::of(ShapeKind::Rectangle), {0.14f, 0.3f}, kDark, 1);
+  drawPiece(b.engine, tube, "Muzzle", {0, -kTube.y / 2}, Shape::of(ShapeKind::Rectangle), {0.5f, 0.16f}, kDark, 3);
+  drawPiece(b.engine, tube, "Rear", {0, kTube.y / 2}, Shape::of(ShapeKind::Rectangle), {0.46f, 0.12f}, kDark, 3);
+  drawPiece(b.engine, tube, "Handle", {0.25f, 0.15f}, Shape::of(ShapeKind::Rectangle), {0.14f, 0.3f}, kDark, 1);
 
-  auto& behaviour = tube.add<Bazooka>();
-  takeSide(behaviour, side, links);
-  behaviour.isBlue = blue;
-  behaviour.maniment = tuning.maniment;
   behaviour.SpeedBull = tuning.SpeedBull;
   behaviour.speed = tuning.speed;
   behaviour.mainHing = tube.get<HingeJoint2D>();
   behaviour.gunsprite =
-      &readyIndicator(engine, tube, "gunsprite", {-0.26f, -0.3f}, Shape::of(ShapeKind::Circle), {0.16f, 0.16f});
+      &readyIndicator(b.engine, tube, "gunsprite", {-0.26f, -0.3f}, Shape::of(ShapeKind::Circle), {0.16f, 0.16f});
   Shape burst = Shape::of(ShapeKind::Star);
   burst.points = 8;
-  GameObject& flash = weaponPiece(engine, tube, "SuperShootParticle", {0, -kTube.y / 2 - 0.3f}, burst, {0.9f, 0.9f},
+  GameObject& flash = weaponPiece(b.engine, tube, "SuperShootParticle", {0, -kTube.y / 2 - 0.3f}, burst, {0.9f, 0.9f},
                                   kFlame, 5);
   flash.add<DestroyerManager>().timeToDesactive = 30;
   flash.setActive(false);
   behaviour.SuperShootParticle = &flash;
-  configureHits(tube.add<WeaponCollisionManager>(), side, tuning.tube, links);
 
-  GameObject* pool = links.pools.get();
-  std::string prefix = blue ? "Rocket 1." : "Rocket 2.";
+  GameObject* pool = b.links.pools.get();
+  std::string prefix = b.blue() ? "Rocket 1." : "Rocket 2.";
   for (int i = 0; i < kRockets; ++i) {
     std::string name = prefix + std::to_string(i + 1);
-    GameObject& blast = addBlast(engine, pool, (name + " Blast").c_str(), side, links, tuning.blast);
-    behaviour.arrow.push_back(&addRocket(engine, pool, name, side, links, tuning.rocketMass, tuning.rocket, blast, 1));
+    GameObject& blast = addBlast(b.engine, pool, (name + " Blast").c_str(), b.side, b.links, tuning.blast);
+    behaviour.arrow.push_back(&addRocket(b.engine, pool, name, b.side, b.links, tuning.rocketMass, tuning.rocket, blast, 1));
   }
-  GameObject& blast = addBlast(engine, pool, (prefix + "Power Blast").c_str(), side, links, tuning.blast);
+  GameObject& blast = addBlast(b.engine, pool, (prefix + "Power Blast").c_str(), b.side, b.links, tuning.blast);
   behaviour.SuperBullet =
-      &addRocket(engine, pool, prefix + "Power", side, links, tuning.powerRocketMass, tuning.powerRocket, blast, 1.5f);
+      &addRocket(b.engine, pool, prefix + "Power", b.side, b.links, tuning.powerRocketMass, tuning.powerRocket, blast, 1.5f);
 
-  tube.setActive(false);
+  finishWeapon(b, tube, tuning.tube);
   return {&tube};
 }
 

@@ -23,6 +23,6 @@ struct BazookaTuning {
 
 // "Bazouka1" on Blue, "Bazouka2" on Red; three rockets, the power rocket and their four blasts in the
 // side's pool.
-std::vector<GameObject*> buildBazooka(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links);
+std::vector<GameObject*> buildBazooka(const WeaponBuild& build);
 
 }  // namespace qv

@@ -52,30 +52,24 @@ void drawBomb(Engine& engine, GameObject& o, float radius, Color body) {
             {1, 0.8f, 0.2f, 1}, 5);
 }
 
-std::vector<GameObject*> buildBomb(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+std::vector<GameObject*> buildBomb(const WeaponBuild& b) {
   BombTuning tuning;
-  bool blue = side == FighterSide::Blue;
-
-  GameObject& held = addWeaponObject(engine, root, blue ? "Bomb1" : "Bomb2", side);
+  GameObject& held = b.addObject();
   held.setLocalRotation(180);
-  holdIn(held, links.hand.get(), {0, -0.2f}, {tuning.mass, 0.5f, 1});
+  holdIn(held, b.links.hand.get(), {0, -0.2f}, {tuning.mass, 0.5f, 1});
   held.add<CircleCollider2D>(kRadius);
   // The held bomb's own sprite is its ready indicator: black when ready, white while recharging.
-  drawBomb(engine, held, kRadius, ready::kBlack);
+  drawBomb(b.engine, held, kRadius, ready::kBlack);
 
-  auto& behaviour = held.add<Bomb>();
-  takeSide(behaviour, side, links);
-  behaviour.isBlue = blue;
+  auto& behaviour = addWeaponBehaviour<Bomb>(b, held);
   behaviour.maniment = tuning.maniment;
   behaviour.Speed = tuning.Speed;
   behaviour.speed = tuning.speed;
-  configureHits(held.add<WeaponCollisionManager>(), side, tuning.held, links);
-
-  GameObject& holder = engine.create(blue ? "BombBleu" : "BombRouge", links.pools.get());
+  GameObject& holder = b.engine.create(b.looseName(), b.links.pools.get());
   for (int i = 0; i < kBombs; ++i)
-    behaviour.SuperBullet.push_back(&addThrownBomb(engine, holder, i, side, links, tuning));
+    behaviour.SuperBullet.push_back(&addThrownBomb(b.engine, holder, i, b.side, b.links, tuning));
 
-  held.setActive(false);
+  finishWeapon(b, held, tuning.held);
   return {&held};
 }
 

@@ -21,7 +21,7 @@ struct BombTuning {
 };
 
 // "Bomb1" on Blue, "Bomb2" on Red; three bombs and their three blasts under "BombBleu" / "BombRouge".
-std::vector<GameObject*> buildBomb(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links);
+std::vector<GameObject*> buildBomb(const WeaponBuild& build);
 
 // A round bomb with its fuse drawn on `o`, in `body` colour.
 void drawBomb(Engine& engine, GameObject& o, float radius, Color body);

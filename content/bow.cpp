@@ -47,54 +47,44 @@ GameObject& addArrow(Engine& engine, GameObject& quiver, int i, FighterSide side
 
 }  // namespace
 
-std::vector<GameObject*> buildBow(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+std::vector<GameObject*> buildBow(const WeaponBuild& b) {
   BowTuning tuning;
-  bool blue = side == FighterSide::Blue;
-  const FighterNames& names = fighterNames(side);
-
-  GameObject& bow = addWeaponObject(engine, root, blue ? "Arc1" : "Arc2", side);
+  const FighterNames& names = fighterNames(b.side);
   // Turned so that it points out along the arm of the standing fighter.
-  bow.setLocalRotation(180);
-  holdIn(bow, links.hand.get(), kGrip, {tuning.mass, 0.5f, 1});
-  bow.add<BoxCollider2D>(kLimb);
+  auto [bow, behaviour] = addHeldCooldownWeapon<Bow>(
+      b, {.size = kLimb, .grip = kGrip, .mass = tuning.mass, .rotation = 180}, tuning.maniment);
   auto& limb = bow.add<SpriteRenderer>(crescentShape(), Vec2{kLimb.x, 0.45f}, kWood);
   limb.setOrderInLayer(2);
   limb.outline = {true, kDark, 0.03f};
-  drawPiece(engine, bow, "Grip", {0, 0.1f}, Shape::of(ShapeKind::RoundedRectangle), {0.2f, 0.26f}, kDark, 3);
+  drawPiece(b.engine, bow, "Grip", {0, 0.1f}, Shape::of(ShapeKind::RoundedRectangle), {0.2f, 0.26f}, kDark, 3);
 
-  auto& behaviour = bow.add<Bow>();
-  takeSide(behaviour, side, links);
-  behaviour.isBlue = blue;
-  behaviour.maniment = tuning.maniment;
   behaviour.Speed = tuning.Speed;
   behaviour.dash = tuning.dash;
   behaviour.BrasCorrection = &bow;
-  behaviour.gunsprite = &readyIndicator(engine, bow, "gunsprite", {0, 0.2f}, Shape::of(ShapeKind::Circle), {0.2f, 0.2f});
-  behaviour.AvantBras = root.findInChildren(names.otherForearm);
-  behaviour.Bras = root.findInChildren(names.otherHand);
-  behaviour.AvantBras2 = root.findInChildren(names.otherUpperArm);
-  behaviour.Corps = root.findInChildren(names.upperTorso);
-  behaviour.PlayerParent = &root;
+  behaviour.gunsprite = &readyIndicator(b.engine, bow, "gunsprite", {0, 0.2f}, Shape::of(ShapeKind::Circle), {0.2f, 0.2f});
+  behaviour.AvantBras = b.root.findInChildren(names.otherForearm);
+  behaviour.Bras = b.root.findInChildren(names.otherHand);
+  behaviour.AvantBras2 = b.root.findInChildren(names.otherUpperArm);
+  behaviour.Corps = b.root.findInChildren(names.upperTorso);
+  behaviour.PlayerParent = &b.root;
   Vec2 tip{kLimb.x / 2, -0.2f};
-  behaviour.AttachFil1 = &weaponPiece(engine, bow, "AttachFil1", {-tip.x, tip.y}, Shape::of(ShapeKind::Circle),
+  behaviour.AttachFil1 = &weaponPiece(b.engine, bow, "AttachFil1", {-tip.x, tip.y}, Shape::of(ShapeKind::Circle),
                                       {0.06f, 0.06f}, kDark, 3);
-  behaviour.AttachFil2 = &weaponPiece(engine, bow, "AttachFil2", tip, Shape::of(ShapeKind::Circle), {0.06f, 0.06f},
+  behaviour.AttachFil2 = &weaponPiece(b.engine, bow, "AttachFil2", tip, Shape::of(ShapeKind::Circle), {0.06f, 0.06f},
                                       kDark, 3);
-  GameObject& string = engine.create("ArcFil", &bow);
+  GameObject& string = b.engine.create("ArcFil", &bow);
   auto& line = string.add<LineRenderer>();
   line.setPointCount(3);
   line.startWidth = line.endWidth = 0.03f;
   line.startColor = line.endColor = {0.95f, 0.95f, 0.9f, 1};
   line.setOrderInLayer(1);
   behaviour.ArcFil = &line;
-  configureHits(bow.add<WeaponCollisionManager>(), side, tuning.bow, links);
-
-  GameObject& quiver = engine.create(blue ? "FlecheBLeu" : "FlecheRouge", links.pools.get());
-  GameObject& puff = addImpactPuff(engine, &quiver, "Impact", 0.4f);
+  GameObject& quiver = b.engine.create(b.looseName(), b.links.pools.get());
+  GameObject& puff = addImpactPuff(b.engine, &quiver, "Impact", 0.4f);
   for (int i = 0; i < kArrows; ++i)
-    behaviour.SuperBullet.push_back(&addArrow(engine, quiver, i, side, links, tuning, puff));
+    behaviour.SuperBullet.push_back(&addArrow(b.engine, quiver, i, b.side, b.links, tuning, puff));
 
-  bow.setActive(false);
+  finishWeapon(b, bow, tuning.bow);
   return {&bow};
 }
 

@@ -19,6 +19,6 @@ struct BowTuning {
 };
 
 // "Arc1" on Blue, "Arc2" on Red; its five arrows and their puff under "FlecheBLeu" / "FlecheRouge".
-std::vector<GameObject*> buildBow(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links);
+std::vector<GameObject*> buildBow(const WeaponBuild& build);
 
 }  // namespace qv

@@ -23,46 +23,39 @@ constexpr Color kDark{0.08f, 0.08f, 0.1f, 1};
 
 }  // namespace
 
-std::vector<GameObject*> buildGun(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+std::vector<GameObject*> buildGun(const WeaponBuild& b) {
   GunTuning tuning;
-  bool blue = side == FighterSide::Blue;
-
-  GameObject& pistol = addWeaponObject(engine, root, blue ? "Shoot1" : "Shoot2", side);
-  pistol.setLocalRotation(180);  // pointing out along the arm of the standing fighter
-  holdIn(pistol, links.hand.get(), kGrip, {tuning.mass, 0.5f, 1});
-  pistol.add<BoxCollider2D>(kBarrel);
+  bool blue = b.blue();
+  // Turned so that it points out along the arm of the standing fighter.
+  auto [pistol, behaviour] = addHeldCooldownWeapon<Gun>(
+      b, {.size = kBarrel, .grip = kGrip, .mass = tuning.mass, .rotation = 180}, tuning.maniment);
   // The pistol's own sprite is its ready indicator: the slide, black while recharging.
   auto& slide = pistol.add<SpriteRenderer>(Shape::of(ShapeKind::RoundedRectangle), kBarrel, ready::kWhite);
   slide.setOrderInLayer(3);
   slide.outline = {true, kDark, 0.03f};
-  drawPiece(engine, pistol, "Handle", {0.2f, -0.22f}, Shape::of(ShapeKind::RoundedRectangle), {0.3f, 0.2f}, kGunMetal, 2);
-  drawPiece(engine, pistol, "Muzzle", {0, kBarrel.y / 2}, Shape::of(ShapeKind::Rectangle), {0.14f, 0.08f}, kDark, 4);
+  drawPiece(b.engine, pistol, "Handle", {0.2f, -0.22f}, Shape::of(ShapeKind::RoundedRectangle), {0.3f, 0.2f}, kGunMetal, 2);
+  drawPiece(b.engine, pistol, "Muzzle", {0, kBarrel.y / 2}, Shape::of(ShapeKind::Rectangle), {0.14f, 0.08f}, kDark, 4);
 
-  auto& behaviour = pistol.add<Gun>();
-  takeSide(behaviour, side, links);
-  behaviour.isBlue = blue;
-  behaviour.maniment = tuning.maniment;
   behaviour.Speed = tuning.Speed;
   behaviour.speed = tuning.speed;
-  GameObject& smoke = weaponPiece(engine, pistol, "Fumer", {0, kBarrel.y / 2 + 0.25f}, Shape::of(ShapeKind::Circle),
+  GameObject& smoke = weaponPiece(b.engine, pistol, "Fumer", {0, kBarrel.y / 2 + 0.25f}, Shape::of(ShapeKind::Circle),
                                   {0.4f, 0.4f}, {0.75f, 0.75f, 0.75f, 0.6f}, 5);
   smoke.add<DestroyerManager>().timeToDesactive = 60;
   smoke.setActive(false);
   behaviour.Fumer = &smoke;
-  configureHits(pistol.add<WeaponCollisionManager>(), side, tuning.pistol, links);
 
-  GameObject* pool = links.pools.get();
-  GameObject& puff = addImpactPuff(engine, pool, blue ? "Gun Impact 1" : "Gun Impact 2", 0.35f);
-  std::string prefix = blue ? "Bullet 1." : "Bullet 2.";
+  GameObject* pool = b.links.pools.get();
+  GameObject& puff = addImpactPuff(b.engine, pool, b.blue() ? "Gun Impact 1" : "Gun Impact 2", 0.35f);
+  std::string prefix = b.blue() ? "Bullet 1." : "Bullet 2.";
   for (int i = 0; i < kBullets; ++i)
     behaviour.arrow.push_back(
-        &addBullet(engine, pool, (prefix + std::to_string(i + 1)).c_str(), side, links, tuning.bullet, &puff));
+        &addBullet(b.engine, pool, (prefix + std::to_string(i + 1)).c_str(), b.side, b.links, tuning.bullet, &puff));
   Ref<GameObject>* power[] = {&behaviour.SuperBullet, &behaviour.SuperBullet1, &behaviour.SuperBullet2};
   for (int i = 0; i < 3; ++i)
-    *power[i] = &addBullet(engine, pool, (prefix + "Power " + std::to_string(i + 1)).c_str(), side, links,
+    *power[i] = &addBullet(b.engine, pool, (prefix + "Power " + std::to_string(i + 1)).c_str(), b.side, b.links,
                            tuning.powerBullet, &puff, 0.11f);
 
-  pistol.setActive(false);
+  finishWeapon(b, pistol, tuning.pistol);
   return {&pistol};
 }
 

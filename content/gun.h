@@ -18,6 +18,6 @@ struct GunTuning {
 };
 
 // "Shoot1" on Blue, "Shoot2" on Red; six bullets, three power bullets and their puff in the side's pool.
-std::vector<GameObject*> buildGun(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links);
+std::vector<GameObject*> buildGun(const WeaponBuild& build);
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "content/shuriken.h"
 
 #include "content/weapon_parts.h"
+#include "core/visual_state.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
@@ -31,49 +32,45 @@ void drawStar(Engine& engine, GameObject& o, float radius) {
 
 }  // namespace
 
-std::vector<GameObject*> buildShuriken(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+std::vector<GameObject*> buildShuriken(const WeaponBuild& b) {
   ShurikenTuning tuning;
-  bool blue = side == FighterSide::Blue;
-
-  GameObject& held = addWeaponObject(engine, root, blue ? "Shuriken1" : "Shuriken2", side);
+  bool blue = b.blue();
+  GameObject& held = b.addObject();
   held.setLocalRotation(180);
-  holdIn(held, links.hand.get(), {0, -0.3f}, {tuning.mass, 0.5f, 1});
+  holdIn(held, b.links.hand.get(), {0, -0.3f}, {tuning.mass, 0.5f, 1});
   held.add<CircleCollider2D>(kRadius);
-  drawStar(engine, held, kRadius);
+  drawStar(b.engine, held, kRadius);
 
-  auto& behaviour = held.add<Shuriken>();
-  takeSide(behaviour, side, links);
-  behaviour.isBlue = blue;
+  auto& behaviour = addWeaponBehaviour<Shuriken>(b, held);
   behaviour.maniment = tuning.maniment;
-  behaviour.PlayerParent = &root;
+  behaviour.PlayerParent = &b.root;
   // The next power hit: a star for a throw, a flame for the fire dash.
   Shape small = Shape::of(ShapeKind::Star);
   small.points = 4;
   small.innerRatio = 0.35f;
-  behaviour.symboleUlt = &readyIndicator(engine, held, "symboleUlt", {0, 0.5f}, small, {0.26f, 0.26f});
-  behaviour.symboleUlt->setColor(sideReadyColor(side));
+  behaviour.symboleUlt = &readyIndicator(b.engine, held, "symboleUlt", {0, 0.5f}, small, {0.26f, 0.26f});
+  behaviour.symboleUlt->setColor(sideReadyColor(b.side));
   Shape flame = polygonShape({{0, 0.5f}, {0.35f, -0.1f}, {0.2f, -0.5f}, {-0.2f, -0.5f}, {-0.35f, -0.1f}});
-  GameObject& indicator = weaponPiece(engine, held, "FireCooldownIndic", {0, 0.5f}, flame, {0.26f, 0.34f},
+  GameObject& indicator = weaponPiece(b.engine, held, "FireCooldownIndic", {0, 0.5f}, flame, {0.26f, 0.34f},
                                       {1, 0.5f, 0.1f, 1}, 5);
   indicator.setTag("arme");
-  indicator.setActive(false);
+  setDrawn(indicator, false);
   behaviour.FireCooldownIndic = &indicator;
-  GameObject& fire = weaponPiece(engine, held, "fire", {}, flame, {1.1f, 1.4f}, {1, 0.45f, 0.1f, 0.8f}, 2);
+  GameObject& fire = weaponPiece(b.engine, held, "fire", {}, flame, {1.1f, 1.4f}, {1, 0.45f, 0.1f, 0.8f}, 2);
   fire.setTag("arme");
-  weaponPiece(engine, fire, "Core", {0, -0.1f}, flame, {0.55f, 0.7f}, {1, 0.9f, 0.3f, 0.9f}, 3).setTag("arme");
+  weaponPiece(b.engine, fire, "Core", {0, -0.1f}, flame, {0.55f, 0.7f}, {1, 0.9f, 0.3f, 0.9f}, 3).setTag("arme");
   fire.setActive(false);
   behaviour.fire = &fire;
-  configureHits(held.add<WeaponCollisionManager>(), side, tuning.held, links);
 
-  GameObject& star = addThrownObject(engine, links, blue ? "Thrown Star 1" : "Thrown Star 2", side, tuning.starMass);
+  GameObject& star = addThrownObject(b.engine, b.links, b.blue() ? "Thrown Star 1" : "Thrown Star 2", b.side, tuning.starMass);
   star.body()->setGravityScale(0.5f);
   star.add<CircleCollider2D>(kRadius);
-  drawStar(engine, star, kRadius);
-  configureHits(star.add<WeaponCollisionManager>(), side, tuning.star, links);
+  drawStar(b.engine, star, kRadius);
+  configureHits(star.add<WeaponCollisionManager>(), b.side, tuning.star, b.links);
   star.add<DestroyerManager>().timeToDesactive = tuning.starLife;
   behaviour.Montagne = &star;
 
-  held.setActive(false);
+  finishWeapon(b, held, tuning.held);
   return {&held};
 }
 

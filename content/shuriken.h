@@ -17,6 +17,6 @@ struct ShurikenTuning {
 };
 
 // "Shuriken1" on Blue, "Shuriken2" on Red; the thrown star in the side's pool.
-std::vector<GameObject*> buildShuriken(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links);
+std::vector<GameObject*> buildShuriken(const WeaponBuild& build);
 
 }  // namespace qv

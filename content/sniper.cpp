@@ -44,42 +44,35 @@ GameObject& addShell(Engine& engine, GameObject* pool, FighterSide side, const W
 
 }  // namespace
 
-std::vector<GameObject*> buildSniper(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+std::vector<GameObject*> buildSniper(const WeaponBuild& b) {
   SniperTuning tuning;
-  bool blue = side == FighterSide::Blue;
-
-  GameObject& rifle = addWeaponObject(engine, root, blue ? "Sniper1" : "Sniper2", side);
-  rifle.setLocalRotation(180);  // pointing out along the arm of the standing fighter
-  holdIn(rifle, links.hand.get(), kGrip, {tuning.mass, 0.5f, 1});
-  rifle.add<BoxCollider2D>(kRifle);
+  bool blue = b.blue();
+  // Turned so that it points out along the arm of the standing fighter.
+  auto [rifle, behaviour] = addHeldCooldownWeapon<Sniper>(
+      b, {.size = kRifle, .grip = kGrip, .mass = tuning.mass, .rotation = 180}, tuning.maniment);
   auto& barrel = rifle.add<SpriteRenderer>(Shape::of(ShapeKind::Rectangle), Vec2{0.1f, kRifle.y}, kMetal);
   barrel.setOrderInLayer(2);
   barrel.outline = {true, kDark, 0.02f};
-  drawPiece(engine, rifle, "Stock", {0.05f, -0.55f}, polygonShape({{-0.3f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}}),
+  drawPiece(b.engine, rifle, "Stock", {0.05f, -0.55f}, polygonShape({{-0.3f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}}),
             {0.3f, 0.55f}, kStock, 3);
-  drawPiece(engine, rifle, "Scope", {-0.15f, 0.05f}, Shape::of(ShapeKind::Capsule), {0.16f, 0.55f}, kDark, 3);
-  drawPiece(engine, rifle, "Muzzle", {0, kRifle.y / 2}, Shape::of(ShapeKind::Rectangle), {0.16f, 0.1f}, kDark, 3);
+  drawPiece(b.engine, rifle, "Scope", {-0.15f, 0.05f}, Shape::of(ShapeKind::Capsule), {0.16f, 0.55f}, kDark, 3);
+  drawPiece(b.engine, rifle, "Muzzle", {0, kRifle.y / 2}, Shape::of(ShapeKind::Rectangle), {0.16f, 0.1f}, kDark, 3);
 
-  auto& behaviour = rifle.add<Sniper>();
-  takeSide(behaviour, side, links);
-  behaviour.isBlue = blue;
-  behaviour.maniment = tuning.maniment;
   behaviour.Speed = tuning.Speed;
   behaviour.SpeedUltime = tuning.SpeedUltime;
   behaviour.speed = tuning.speed;
   behaviour.gunsprite =
-      &readyIndicator(engine, rifle, "gunsprite", {-0.15f, 0.3f}, Shape::of(ShapeKind::Circle), {0.14f, 0.14f});
-  configureHits(rifle.add<WeaponCollisionManager>(), side, tuning.rifle, links);
+      &readyIndicator(b.engine, rifle, "gunsprite", {-0.15f, 0.3f}, Shape::of(ShapeKind::Circle), {0.14f, 0.14f});
 
-  GameObject* pool = links.pools.get();
-  GameObject& puff = addImpactPuff(engine, pool, blue ? "Sniper Impact 1" : "Sniper Impact 2", 0.4f);
-  std::string prefix = blue ? "Rifle Bullet 1." : "Rifle Bullet 2.";
+  GameObject* pool = b.links.pools.get();
+  GameObject& puff = addImpactPuff(b.engine, pool, b.blue() ? "Sniper Impact 1" : "Sniper Impact 2", 0.4f);
+  std::string prefix = b.blue() ? "Rifle Bullet 1." : "Rifle Bullet 2.";
   for (int i = 0; i < kBullets; ++i)
     behaviour.arrow.push_back(
-        &addBullet(engine, pool, (prefix + std::to_string(i + 1)).c_str(), side, links, tuning.bullet, &puff, 0.07f));
-  behaviour.SuperBullet = &addShell(engine, pool, side, links, tuning);
+        &addBullet(b.engine, pool, (prefix + std::to_string(i + 1)).c_str(), b.side, b.links, tuning.bullet, &puff, 0.07f));
+  behaviour.SuperBullet = &addShell(b.engine, pool, b.side, b.links, tuning);
 
-  rifle.setActive(false);
+  finishWeapon(b, rifle, tuning.rifle);
   return {&rifle};
 }
 

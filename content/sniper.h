@@ -21,6 +21,6 @@ struct SniperTuning {
 };
 
 // "Sniper1" on Blue, "Sniper2" on Red; four bullets, the stun shell and a puff in the side's pool.
-std::vector<GameObject*> buildSniper(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links);
+std::vector<GameObject*> buildSniper(const WeaponBuild& build);
 
 }  // namespace qv

@@ -18,6 +18,7 @@ namespace qv {
 
 void takeSide(WeaponContext& weapon, FighterSide side, const WeaponLinks& links) {
   weapon.PlayerOneOrTwo = side == FighterSide::Red;
+  weapon.isBlue = side == FighterSide::Blue;
   weapon.leftJoystick = links.left;
   weapon.rightJoystick = links.right;
 }
@@ -59,6 +60,12 @@ GameObject& addHeldWeapon(Engine& engine, GameObject& root, const char* name, Fi
   weapon.setLocalRotation(held.rotation);
   holdInHand(weapon, links, held);
   return weapon;
+}
+
+GameObject& finishWeapon(const WeaponBuild& build, GameObject& object, const HitTuning& hits) {
+  configureHits(object.add<WeaponCollisionManager>(), build.side, hits, build.links);
+  object.setActive(false);
+  return object;
 }
 
 GameObject& weaponPiece(Engine& engine, GameObject& parent, const char* name, Vec2 at, Shape shape, Vec2 size,

@@ -1,14 +1,11 @@
 #include "weapons/bazooka.h"
 
-#include "core/run_order.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "fighter/hit_resolution.h"
 
 namespace qv {
-
-int Bazooka::executionOrder() const { return order::kWeapon; }
 
 void Bazooka::start() {
   startShooter(*this, object());

@@ -3,6 +3,9 @@
 // recoil: 5 steps of push along the aim, or, aimed steeply down, 10 steps of lift (a rocket jump).
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/handle.h"
 #include "weapons/shooter_frame.h"
 
@@ -29,10 +32,10 @@ class Bazooka : public Weapon, public ShooterFrame {
     PowerAbilityBigShot = "big_shot";
   }
   const char* typeName() const override { return "Bazouka"; }
-  int executionOrder() const override;
   void start() override;
   void fixedUpdate() override;
   WeaponStatus status() const override;
+  std::vector<std::string> clips() const override { return {PowerAbility, PowerAbilityBigShot}; }
 
   Pool arrow;  // the rockets
   Ref<GameObject> SuperBullet;

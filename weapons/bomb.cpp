@@ -1,13 +1,10 @@
 #include "weapons/bomb.h"
 
-#include "core/run_order.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/sprite.h"
 
 namespace qv {
-
-int Bomb::executionOrder() const { return order::kWeapon; }
 
 void Bomb::start() {
   startShooter(*this, object());

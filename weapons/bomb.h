@@ -2,6 +2,9 @@
 // bomb's fuse and blast are its own (BombBlastManager, DestroyerManager).
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/handle.h"
 #include "weapons/shooter_frame.h"
 
@@ -18,10 +21,10 @@ class Bomb : public Weapon, public ShooterFrame {
     speed = 10;
   }
   const char* typeName() const override { return "bomb"; }
-  int executionOrder() const override;
   void start() override;
   void fixedUpdate() override;
   WeaponStatus status() const override;
+  std::vector<std::string> clips() const override { return {PowerAbility}; }
 
   Pool SuperBullet;  // the bombs
 

@@ -2,7 +2,6 @@
 
 #include "core/game_manager.h"
 #include "core/layers.h"
-#include "core/run_order.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/line_renderer.h"
@@ -19,8 +18,6 @@ void pull(GameObject* part, Vec2 force) {
 Vec3 stringPoint(const GameObject* o) { return o ? Vec3{o->position().xy(), -2} : Vec3{0, 0, -2}; }
 
 }  // namespace
-
-int Bow::executionOrder() const { return order::kWeapon; }
 
 void Bow::start() {
   startShooter(*this, object());

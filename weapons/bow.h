@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/handle.h"
 #include "weapons/shooter_frame.h"
@@ -28,11 +29,11 @@ class Bow : public Weapon, public ShooterFrame {
 
   Bow() { PowerAbility = "string"; }
   const char* typeName() const override { return "Arc"; }
-  int executionOrder() const override;
   void start() override;
   void fixedUpdate() override;
   void lateUpdate() override;
   WeaponStatus status() const override;
+  std::vector<std::string> clips() const override { return {PowerAbility}; }
 
   Pool SuperBullet;  // the arrows
   int CooldownUlt = 0;

@@ -1,12 +1,9 @@
 #include "weapons/gun.h"
 
-#include "core/run_order.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 
 namespace qv {
-
-int Gun::executionOrder() const { return order::kWeapon; }
 
 void Gun::start() {
   startShooter(*this, object());

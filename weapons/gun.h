@@ -3,6 +3,9 @@
 // and -10 degrees with one and a half times the impulse, and a bigger kick.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/handle.h"
 #include "weapons/shooter_frame.h"
 
@@ -25,10 +28,10 @@ class Gun : public Weapon, public ShooterFrame {
     PowerAbilityBigShot = "big_shot";
   }
   const char* typeName() const override { return "Gun"; }
-  int executionOrder() const override;
   void start() override;
   void fixedUpdate() override;
   WeaponStatus status() const override;
+  std::vector<std::string> clips() const override { return {PowerAbility, PowerAbilityBigShot}; }
 
   Pool arrow;  // the bullets
   Ref<GameObject> SuperBullet, SuperBullet1, SuperBullet2;

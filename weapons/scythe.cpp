@@ -4,15 +4,12 @@
 
 #include "core/game_manager.h"
 #include "core/layers.h"
-#include "core/run_order.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/sprite.h"
 #include "weapons/fighter_ghost.h"
 
 namespace qv {
-
-int Scythe::executionOrder() const { return order::kWeapon; }
 
 void Scythe::start() {
   startCooldownWeapon(*this, object());

@@ -2,7 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/layers.h"
-#include "core/run_order.h"
+#include "core/visual_state.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/audio_source.h"
@@ -12,8 +12,6 @@
 #include "weapons/projectile.h"
 
 namespace qv {
-
-int Shuriken::executionOrder() const { return order::kWeapon; }
 
 void Shuriken::start() {
   resolveWeaponContext(*this, object(), nullptr, nullptr);
@@ -46,7 +44,7 @@ void Shuriken::announce() {
   if (NumberShuriken < kThrows) {
     if (symboleUlt) symboleUlt->shown = true;
   } else if (FireCooldownIndic) {
-    FireCooldownIndic->setActive(true);
+    setDrawn(*FireCooldownIndic, true);
   }
 }
 
@@ -65,7 +63,7 @@ void Shuriken::throwStar() {
 
 void Shuriken::fireDash() {
   if (source) source->playOneShot(PowerAbilityUltime, 1);
-  if (FireCooldownIndic) FireCooldownIndic->setActive(false);
+  if (FireCooldownIndic) setDrawn(*FireCooldownIndic, false);
   FireCooldown = kFireSteps;
   maniment *= kFireHandling;
   Cooldown = kDashCooldown;

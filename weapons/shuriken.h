@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/handle.h"
 #include "weapons/cooldown_frame.h"
@@ -25,16 +26,16 @@ class Shuriken : public Weapon, public CooldownFrame {
 
   Shuriken() { PowerAbility = "shing"; }
   const char* typeName() const override { return "Shuriken"; }
-  int executionOrder() const override;
   void start() override;
   void fixedUpdate() override;
   WeaponStatus status() const override;
+  std::vector<std::string> clips() const override { return {PowerAbility, PowerAbilityUltime}; }
 
   Ref<GameObject> Montagne;  // the thrown star
   int NumberShuriken = 0;
   Ref<GameObject> fire;
   int FireCooldown = 0;
-  Ref<GameObject> FireCooldownIndic;
+  Ref<GameObject> FireCooldownIndic;  // shown, not switched on, so the sign is no part in play
   std::string PowerAbilityUltime = "fire";
   Ref<GameManager> gManag;
   Ref<GameObject> PlayerParent;

@@ -1,12 +1,9 @@
 #include "weapons/sniper.h"
 
-#include "core/run_order.h"
 #include "engine/object.h"
 #include "fighter/hit_resolution.h"
 
 namespace qv {
-
-int Sniper::executionOrder() const { return order::kWeapon; }
 
 void Sniper::start() { startShooter(*this, object()); }
 

@@ -2,6 +2,9 @@
 // small kick. Its power hit fires the stun shell along the aim with a bigger kick.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/handle.h"
 #include "weapons/shooter_frame.h"
 
@@ -22,10 +25,10 @@ class Sniper : public Weapon, public ShooterFrame {
     PowerAbilityBigShot = "big_shot";
   }
   const char* typeName() const override { return "Sniper"; }
-  int executionOrder() const override;
   void start() override;
   void fixedUpdate() override;
   WeaponStatus status() const override;
+  std::vector<std::string> clips() const override { return {PowerAbility, PowerAbilityBigShot}; }
 
   Pool arrow;  // the bullets
   Ref<GameObject> SuperBullet;  // the stun shell

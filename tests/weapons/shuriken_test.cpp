@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/layers.h"
+#include "core/visual_state.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/sprite.h"
 #include "tests/support/loadout_rig.h"
@@ -33,7 +34,7 @@ TEST(Shuriken, ThreeThrowsThenAFireDash) {
   }
   EXPECT_EQ(sounds.count("shing"), 3);
   EXPECT_FALSE(shuriken.symboleUlt->shown);
-  EXPECT_TRUE(shuriken.FireCooldownIndic->activeSelf()) << "the flame announces the dash";
+  EXPECT_TRUE(isDrawn(*shuriken.FireCooldownIndic)) << "the flame announces the dash";
 
   float handling = shuriken.maniment;
   rig.flick({0.25f, 0});
@@ -42,7 +43,7 @@ TEST(Shuriken, ThreeThrowsThenAFireDash) {
   EXPECT_EQ(shuriken.Cooldown, Shuriken::kDashCooldown);
   EXPECT_FLOAT_EQ(shuriken.maniment, handling * Shuriken::kFireHandling);
   EXPECT_TRUE(shuriken.fire->activeSelf());
-  EXPECT_FALSE(shuriken.FireCooldownIndic->activeSelf());
+  EXPECT_FALSE(isDrawn(*shuriken.FireCooldownIndic));
   EXPECT_FALSE(shuriken.object().get<Collider2D>()->enabled());
   EXPECT_EQ(torso.layer(), layer::kGhost);
   EXPECT_FLOAT_EQ(torso.get<SpriteRenderer>()->color().a, 0) << "invisible";
