@@ -30,6 +30,7 @@
 
 #include "bench_fight.h"
 #include "bench_names.h"
+#include "frame_layers.h"
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
 
@@ -47,17 +48,21 @@ class Collector : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      const std::string& name = run.run_name.function_name;
+      // A benchmark with an argument is "Name/argument".
+      std::string name = run.run_name.function_name;
+      if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
       if (run.error_occurred) {
         skipped[name] = run.error_message;
       } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
         seconds[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        for (const auto& [counter, value] : run.counters) counters[name][counter] = value;
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> seconds;
   std::map<std::string, std::string> skipped;
+  std::map<std::string, std::map<std::string, double>> counters;
 };
 
 // What --count-steps counts: "duel" (the menu's map), "box2d" (its bare Box2D step), "survival" (every
@@ -202,6 +207,24 @@ struct ModeCounts {
   int busiestMap = -1;
 };
 
+// The software frame layer by layer: each drawn alone on a cleared screen, without the update.
+void printLayers(const Collector& c) {
+  std::printf("\nSoftware frame 1920x1080 by layer (each alone)            ms   triangles   screens rasterised\n");
+  for (int layer = 0; layer <= kFrameLayers; ++layer) {
+    std::string name = "FrameLayerSoftware/" + std::to_string(layer);
+    auto time = c.seconds.find(name);
+    if (time == c.seconds.end()) continue;
+    auto counters = c.counters.find(name);
+    auto counter = [&](const char* key) {
+      if (counters == c.counters.end()) return 0.0;
+      auto found = counters->second.find(key);
+      return found == counters->second.end() ? 0.0 : found->second;
+    };
+    const char* what = layer < kFrameLayers ? kFrameLayerNames[layer] : "the clear alone";
+    std::printf("  %-50s %8.2f %11.0f %10.2f\n", what, time->second * 1e3, counter("triangles"), counter("screens"));
+  }
+}
+
 void printTable(const Collector& c, StepCount duel, StepCount bare, double memory, const ModeCounts& modes) {
   auto seconds = [&](const char* name) {
     auto found = c.seconds.find(name);
@@ -238,6 +261,7 @@ void printTable(const Collector& c, StepCount duel, StepCount bare, double memor
   row("frame update + draw list, no renderer", time("FrameDrawListOnly", 1e3, "%.3f ms"), "");
   row("frame update + draw, window renderer", time("FrameWindow", 1e3, "%.2f ms"), "under 2 ms");
   row("peak memory of a whole fight", memory > 0 ? format("%.1f MB", memory) : "not measured", "under 80 MB");
+  printLayers(c);
 }
 
 }  // namespace

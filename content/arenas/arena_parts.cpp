@@ -22,9 +22,7 @@ constexpr float kHillsWidth = 260;
 
 // A range of hills across a box of 1 x 1 centred on the origin: flat bottom, bumpy top.
 Shape hills(int seed, int bumps, float roughness) {
-  Shape shape = Shape::of(ShapeKind::Polygon);
-  shape.polygon.push_back({0.5f, -0.5f});
-  shape.polygon.push_back({-0.5f, -0.5f});
+  Shape shape = Shape::of(ShapeKind::Ridge);
   constexpr int kPoints = 240;
   for (int i = 0; i <= kPoints; ++i) {
     float t = static_cast<float>(i) / kPoints;

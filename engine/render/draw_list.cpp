@@ -268,6 +268,72 @@ void DrawList::polygon(const Affine2& xf, std::span<const Vec2> points, Color co
   fillOutline(outline_, outlineColors_, false);
 }
 
+void DrawList::ridgeOutline(const Affine2& xf, std::span<const Vec2> top, float bottom, Color color) {
+  outline_.clear();
+  outline_.push_back(xf.apply({top.back().x, bottom}));
+  outline_.push_back(xf.apply({top.front().x, bottom}));
+  for (Vec2 p : top) outline_.push_back(xf.apply(p));
+  outlineColors_.assign(1, color);
+  compact(outline_, outlineColors_);
+  fillOutline(outline_, outlineColors_, false);
+}
+
+void DrawList::ridge(const Affine2& xf, std::span<const Vec2> top, float bottom, Color color) {
+  if (top.size() < 2) return;
+  bool upright = xf.b == 0 && xf.c == 0 && xf.a > 0 && xf.d > 0;
+  if (!upright) return ridgeOutline(xf, top, bottom, color);
+  outline_.clear();
+  for (Vec2 p : top)
+    if (outline_.empty() || (xf.apply(p) - outline_.back()).sqrLength() >= kSamePoint * kSamePoint) outline_.push_back(xf.apply(p));
+  size_t n = outline_.size();
+  float base = xf.apply({0, bottom}).y;
+  // The fringe straddles the top line, as round a polygon: the fill's top runs half a pixel inside.
+  normals_.assign(n, Vec2{});
+  if (feather_) {
+    for (size_t i = 0; i < n; ++i) {
+      Vec2 before = i > 0 ? perpLeft((outline_[i] - outline_[i - 1]).normalized()) : Vec2{};
+      Vec2 after = i + 1 < n ? perpLeft((outline_[i + 1] - outline_[i]).normalized()) : Vec2{};
+      Vec2 up = i > 0 && i + 1 < n ? (before + after) * 0.5f : before + after;
+      float len2 = up.sqrLength();
+      if (len2 > 1e-6f) up *= std::fmin(1.0f / len2, 4.0f);
+      normals_[i] = up * (0.5f * kFringe);
+    }
+  }
+  for (size_t i = 0; i < n; ++i) {
+    Vec2 inner = outline_[i] - normals_[i];
+    bool rises = i == 0 || inner.x > outline_[i - 1].x - normals_[i - 1].x;
+    if (!rises || !(inner.y > base)) return ridgeOutline(xf, top, bottom, color);  // folds over or hangs down
+  }
+
+  int first = beginBatch({});
+  if (feather_) {
+    for (size_t i = 0; i < n; ++i) {
+      addVertex(outline_[i] - normals_[i], color);
+      addVertex(outline_[i] + normals_[i], color.withAlpha(0));
+    }
+    for (int i = 0; i + 1 < static_cast<int>(n); ++i) {
+      int k = first + 2 * i;
+      addTriangle(k, k + 2, k + 3);
+      addTriangle(k, k + 3, k + 1);
+    }
+  }
+  // Each column: an upright rectangle up to its lower corner, and the triangle above it.
+  for (size_t i = 0; i + 1 < n; ++i) {
+    Vec2 a = outline_[i] - normals_[i], b = outline_[i + 1] - normals_[i + 1];
+    float low = std::fmin(a.y, b.y);
+    int k = beginBatch({});
+    addVertex({a.x, base}, color);
+    addVertex({b.x, base}, color);
+    addVertex({b.x, low}, color);
+    addVertex({a.x, low}, color);
+    addTriangle(k, k + 1, k + 2);
+    addTriangle(k, k + 2, k + 3);
+    addVertex(a, color);
+    addVertex(b, color);
+    addTriangle(k + 3, k + 2, a.y > b.y ? k + 4 : k + 5);
+  }
+}
+
 void DrawList::star(const Affine2& xf, Vec2 center, int points, float outerRadius, float innerRadius, Color color,
                     float rotation) {
   if (points < 2) return;

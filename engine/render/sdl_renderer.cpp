@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/log.h"
 #include "engine/render/sdl_fonts.h"
 
@@ -52,6 +54,8 @@ std::unique_ptr<Renderer> createOffscreenRenderer(PixelSize size) { return SdlRe
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface), text_(*this) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -84,9 +88,84 @@ void SdlRenderer::submit(const DrawList& list) {
     if (batch.indexCount == 0) continue;
     SDL_Texture* texture = lookup(batch.texture);
     if (batch.texture && !texture) continue;  // released since the list was made
-    SDL_RenderGeometry(renderer_, texture, scratch_.data() + batch.firstVertex, batch.vertexCount,
-                       indices + batch.firstIndex, batch.indexCount);
+    const SDL_Vertex* first = scratch_.data() + batch.firstVertex;
+    const int* batchIndices = indices + batch.firstIndex;
+    if (texture || !software_) {
+      SDL_RenderGeometry(renderer_, texture, first, batch.vertexCount, batchIndices, batch.indexCount);
+      continue;
+    }
+    submitSoftware(first, batch.vertexCount, batchIndices, batch.indexCount);
   }
+}
+
+// SDL's software rasteriser visits every pixel of a triangle's bounding box, blends a triangle through
+// a scratch surface of that box, and fills the rectangles it finds in a list with blending too. An
+// opaque triangle written straight, or an opaque rectangle filled as one, gives the same pixels for
+// a fraction of the work, so opaque runs go unblended and opaque rectangles become fills.
+void SdlRenderer::submitSoftware(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
+  auto opaque = [&](int at) {
+    return vertices[indices[at]].color.a == 255 && vertices[indices[at + 1]].color.a == 255 &&
+           vertices[indices[at + 2]].color.a == 255;
+  };
+  int runStart = 0;
+  bool runOpaque = true;
+  auto flush = [&](int end) {
+    if (end > runStart) {
+      SDL_SetRenderDrawBlendMode(renderer_, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_RenderGeometry(renderer_, nullptr, vertices, vertexCount, indices + runStart, end - runStart);
+    }
+    runStart = end;
+  };
+  for (int at = 0; at < indexCount;) {
+    SDL_Rect fill;
+    if (at + 6 <= indexCount && opaqueRectangle(vertices, indices + at, fill)) {
+      flush(at);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      const SDL_Color& c = vertices[indices[at]].color;
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+      SDL_RenderFillRect(renderer_, &fill);
+      at += 6;
+      runStart = at;
+      continue;
+    }
+    bool solid = opaque(at);
+    if (solid != runOpaque) {
+      flush(at);
+      runOpaque = solid;
+    }
+    at += 3;
+  }
+  flush(indexCount);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+// Two triangles that make an upright rectangle of one opaque colour, split along a diagonal. The
+// fill covers the pixels the rasteriser would: it cuts every corner down to whole pixels.
+bool SdlRenderer::opaqueRectangle(const SDL_Vertex* vertices, const int* six, SDL_Rect& fill) {
+  const SDL_Vertex& first = vertices[six[0]];
+  float x0 = first.position.x, x1 = x0, y0 = first.position.y, y1 = y0;
+  for (int i = 0; i < 6; ++i) {
+    const SDL_Vertex& v = vertices[six[i]];
+    if (v.color.a != 255 || v.color.r != first.color.r || v.color.g != first.color.g || v.color.b != first.color.b)
+      return false;
+    x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+  }
+  // Every point on a corner, and the two triangles sharing exactly the corners of one diagonal.
+  int corners = 0, shared = 0;
+  for (int i = 0; i < 6; ++i) {
+    const SDL_FPoint& p = vertices[six[i]].position;
+    if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return false;
+    corners |= 1 << ((p.x == x1) + 2 * (p.y == y1));
+  }
+  SDL_FPoint diagonal[2];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 3; j < 6; ++j)
+      if (six[i] == six[j] && shared < 2) diagonal[shared++] = vertices[six[i]].position;
+  if (corners != 15 || shared != 2 || diagonal[0].x == diagonal[1].x || diagonal[0].y == diagonal[1].y) return false;
+  int left = static_cast<int>(x0), top = static_cast<int>(y0);
+  fill = {left, top, static_cast<int>(x1) - left, static_cast<int>(y1) - top};
+  return true;
 }
 
 void SdlRenderer::present() {

@@ -33,9 +33,12 @@ class SdlRenderer final : public Renderer, private TextRasterizer {
   TextureRef rasterize(std::string_view text, int renderSize, TextStyle style, int& width, int& height) override;
   void release(TextureRef texture) override;
   SDL_Texture* lookup(TextureRef texture) const;
+  void submitSoftware(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+  static bool opaqueRectangle(const SDL_Vertex* vertices, const int* six, SDL_Rect& fill);
 
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;  // the offscreen target; null on a window
+  bool software_ = false;  // SDL's own rasteriser, offscreen or on a window
   std::vector<SDL_Texture*> textures_;  // by id - 1; null slots are free
   std::vector<uint32_t> freeIds_;
   std::vector<SDL_Vertex> scratch_;
