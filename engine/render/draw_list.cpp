@@ -128,9 +128,32 @@ void DrawList::fillOutline(std::span<const Vec2> points, std::span<const Color> 
   }
 
   if (convex) {
-    for (size_t i = 1; i + 1 < n; ++i) addTriangle(base, base + static_cast<int>(i), base + static_cast<int>(i) + 1);
+    sweepConvex(points, base);
   } else {
     triangulateConcave(points, orientation, base);
+  }
+}
+
+// A fan from one corner makes triangles as large as the shape, and a software rasteriser visits every
+// pixel of each one's bounding box. Sweeping from the leftmost point to the rightmost along both sides
+// at once cuts the shape into narrow upright slices instead.
+void DrawList::sweepConvex(std::span<const Vec2> points, int base) {
+  size_t n = points.size();
+  size_t start = 0;
+  for (size_t i = 1; i < n; ++i)
+    if (points[i].x < points[start].x) start = i;
+  // The ends of the slices so far, along and against the outline, from the first slice at the start.
+  size_t ahead = (start + 1) % n, behind = (start + n - 1) % n;
+  addTriangle(base + static_cast<int>(behind), base + static_cast<int>(start), base + static_cast<int>(ahead));
+  for (size_t k = 1; k + 2 < n; ++k) {
+    size_t next = (ahead + 1) % n, previous = (behind + n - 1) % n;
+    if (points[next].x <= points[previous].x) {
+      addTriangle(base + static_cast<int>(behind), base + static_cast<int>(ahead), base + static_cast<int>(next));
+      ahead = next;
+    } else {
+      addTriangle(base + static_cast<int>(previous), base + static_cast<int>(behind), base + static_cast<int>(ahead));
+      behind = previous;
+    }
   }
 }
 
@@ -305,11 +328,18 @@ void DrawList::ridge(const Affine2& xf, std::span<const Vec2> top, float bottom,
     if (!rises || !(inner.y > base)) return ridgeOutline(xf, top, bottom, color);  // folds over or hangs down
   }
 
+  // The columns' shared edges lie on whole pixels, where SDL's rasteriser moves corners to (left and
+  // up), so a rectangle filled as such meets the triangles beside and above it without a seam. The
+  // fringe starts from the same points.
+  auto columnTop = [&](size_t i) {
+    Vec2 p = outline_[i] - normals_[i];
+    return Vec2{std::floor(p.x), p.y};
+  };
   int first = beginBatch({});
   if (feather_) {
     for (size_t i = 0; i < n; ++i) {
-      addVertex(outline_[i] - normals_[i], color);
-      addVertex(outline_[i] + normals_[i], color.withAlpha(0));
+      addVertex(columnTop(i), color);
+      addVertex(columnTop(i) + normals_[i] * 2, color.withAlpha(0));
     }
     for (int i = 0; i + 1 < static_cast<int>(n); ++i) {
       int k = first + 2 * i;
@@ -319,8 +349,9 @@ void DrawList::ridge(const Affine2& xf, std::span<const Vec2> top, float bottom,
   }
   // Each column: an upright rectangle up to its lower corner, and the triangle above it.
   for (size_t i = 0; i + 1 < n; ++i) {
-    Vec2 a = outline_[i] - normals_[i], b = outline_[i + 1] - normals_[i + 1];
-    float low = std::fmin(a.y, b.y);
+    Vec2 a = columnTop(i), b = columnTop(i + 1);
+    if (a.x == b.x) continue;
+    float low = std::ceil(std::fmin(a.y, b.y));
     int k = beginBatch({});
     addVertex({a.x, base}, color);
     addVertex({b.x, base}, color);

@@ -139,8 +139,7 @@ void SdlRenderer::submitSoftware(const SDL_Vertex* vertices, int vertexCount, co
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-// Two triangles that make an upright rectangle of one opaque colour, split along a diagonal. The
-// fill covers the pixels the rasteriser would: it cuts every corner down to whole pixels.
+// Two triangles that make an upright rectangle of one opaque colour, split along a diagonal.
 bool SdlRenderer::opaqueRectangle(const SDL_Vertex* vertices, const int* six, SDL_Rect& fill) {
   const SDL_Vertex& first = vertices[six[0]];
   float x0 = first.position.x, x1 = x0, y0 = first.position.y, y1 = y0;
@@ -163,8 +162,8 @@ bool SdlRenderer::opaqueRectangle(const SDL_Vertex* vertices, const int* six, SD
     for (int j = 3; j < 6; ++j)
       if (six[i] == six[j] && shared < 2) diagonal[shared++] = vertices[six[i]].position;
   if (corners != 15 || shared != 2 || diagonal[0].x == diagonal[1].x || diagonal[0].y == diagonal[1].y) return false;
-  int left = static_cast<int>(x0), top = static_cast<int>(y0);
-  fill = {left, top, static_cast<int>(x1) - left, static_cast<int>(y1) - top};
+  // Cut down to whole pixels as SDL's own rectangles are: corner and size each.
+  fill = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
   return true;
 }
 

@@ -226,9 +226,23 @@ TEST_F(OffscreenTest, RidgeDrawsThePixelsOfItsOutline) {
   list.polygon(place, outline, kGreen);
   drawFrame();
   std::vector<Color> polygon = pixels(*renderer);
-  // Only pixels along the top line may differ, and only a little: the fringe is there in both.
-  EXPECT_LT(differing(ridge, polygon, 0.2f), 5);
-  EXPECT_LT(differing(ridge, polygon, 0.01f), 200);
+  // The columns sit on whole pixels: the edge may move by one pixel sideways, nothing more, and no
+  // seam opens inside.
+  auto solidAround = [&](const std::vector<Color>& image, int x, int y, Color c) {
+    for (int dx = -1; dx <= 1; ++dx)
+      if (x + dx < 0 || x + dx >= 200 || !near(image[static_cast<size_t>(y * 200 + x + dx)], c)) return false;
+    return true;
+  };
+  int seams = 0, spills = 0;
+  for (int y = 0; y < 150; ++y)
+    for (int x = 0; x < 200; ++x) {
+      Color drawn = ridge[static_cast<size_t>(y * 200 + x)];
+      seams += solidAround(polygon, x, y, kGreen) && !near(drawn, kGreen);
+      spills += solidAround(polygon, x, y, kBackground) && !near(drawn, kBackground);
+    }
+  EXPECT_EQ(seams, 0);
+  EXPECT_EQ(spills, 0);
+  EXPECT_LT(differing(ridge, polygon, 0.2f), 400);  // the top line's pixels, not the hills'
   EXPECT_COLOR(at(100, 20), kGreen);
 }
 
