@@ -89,13 +89,7 @@ void FrameLayerSoftware(benchmark::State& state) {
   int layer = static_cast<int>(state.range(0));
   if (layer < kFrameLayers) split.showOnly(FrameLayer(layer));
   qv::DrawList list;
-  for (auto _ : state) {
-    list.clear();
-    list.setTextCache(renderer->textCache());
-    if (layer < kFrameLayers) scene.render(list, 1);
-    renderer->beginFrame(scene.clearColor());
-    renderer->submit(list);
-  }
+  for (auto _ : state) drawSoftwareFrame(scene, *renderer, list, layer < kFrameLayers);
   state.counters["triangles"] = list.triangleCount();
   state.counters["screens"] = rasterisedScreens(list, 1920, 1080);
 }

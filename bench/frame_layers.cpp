@@ -6,6 +6,8 @@
 #include "core/layers.h"
 #include "engine/object.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_renderer.h"
 #include "engine/scene/drawable.h"
 #include "engine/scene/text_label.h"
 #include "engine/ui/graphic.h"
@@ -63,6 +65,14 @@ LayerSplit::~LayerSplit() { showOnly(std::nullopt); }
 
 void LayerSplit::showOnly(std::optional<FrameLayer> layer) {
   for (Piece& p : pieces_) *p.shown = p.wasShown && (!layer || p.layer == *layer);
+}
+
+void drawSoftwareFrame(SceneRenderer& scene, Renderer& renderer, DrawList& list, bool drawScene) {
+  list.clear();
+  list.setTextCache(renderer.textCache());
+  if (drawScene) scene.render(list, 1);
+  renderer.beginFrame(scene.clearColor());
+  renderer.submit(list);
 }
 
 double rasterisedScreens(const DrawList& list, int width, int height) {

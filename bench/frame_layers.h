@@ -11,6 +11,8 @@
 
 namespace qv {
 class DrawList;
+class Renderer;
+class SceneRenderer;
 }
 
 namespace qv::bench {
@@ -37,6 +39,10 @@ class LayerSplit {
   };
   std::vector<Piece> pieces_;
 };
+
+// One frame without its update: the scene's draw list (none when `scene` is false) and the renderer's
+// work on it, as the host draws.
+void drawSoftwareFrame(SceneRenderer& scene, Renderer& renderer, DrawList& list, bool drawScene = true);
 
 // The screens' worth of pixels the rasteriser visits for `list`: each triangle's bounding box,
 // clipped to a screen of `width` x `height`, summed and divided by the screen's area.

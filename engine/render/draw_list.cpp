@@ -93,9 +93,34 @@ void DrawList::addTriangle(int a, int b, int c) {
 // ---------------------------------------------------------------------------------------------
 // Filled shapes
 
-void DrawList::fillOutline(std::span<const Vec2> points, std::span<const Color> colors, bool convex) {
+// A long slanted edge makes triangles with large bounding boxes (its fringe, and the slices or ears
+// along it), all of whose pixels a software rasteriser visits. Cut into pieces whose boxes stay small,
+// it costs a few more triangles instead.
+void DrawList::splitSlantedEdges(std::span<const Vec2> points, std::span<const Color> colors) {
+  constexpr float kMaxBox = 512;  // pixels, about what a triangle costs to set up
+  bool perPoint = colors.size() == points.size() && colors.size() > 1;
+  split_.clear();
+  splitColors_.clear();
+  for (size_t i = 0, n = points.size(); i < n; ++i) {
+    Vec2 a = points[i], b = points[(i + 1) % n];
+    Color ca = perPoint ? colors[i] : colors[0], cb = perPoint ? colors[(i + 1) % n] : colors[0];
+    float box = std::fabs((b.x - a.x) * (b.y - a.y));
+    int pieces = box > kMaxBox ? static_cast<int>(std::ceil(std::sqrt(box / kMaxBox))) : 1;
+    for (int k = 0; k < pieces; ++k) {
+      float t = static_cast<float>(k) / static_cast<float>(pieces);
+      split_.push_back(a + (b - a) * t);
+      if (perPoint) splitColors_.push_back(lerpColor(ca, cb, t));
+    }
+  }
+  if (!perPoint) splitColors_.assign(colors.begin(), colors.begin() + 1);
+}
+
+void DrawList::fillOutline(std::span<const Vec2> rawPoints, std::span<const Color> rawColors, bool convex) {
+  if (rawPoints.size() < 3 || rawColors.empty()) return;
+  splitSlantedEdges(rawPoints, rawColors);
+  std::span<const Vec2> points = split_;
+  std::span<const Color> colors = splitColors_;
   size_t n = points.size();
-  if (n < 3 || colors.empty()) return;
   float area = signedArea(points);
   if (!(std::fabs(area) > 1e-6f)) return;  // also drops NaN outlines
   float orientation = area > 0 ? 1.0f : -1.0f;

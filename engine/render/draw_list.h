@@ -110,6 +110,7 @@ class DrawList {
   void fillOutline(std::span<const Vec2> points, std::span<const Color> colors, bool convex);
   // The ridge as an outline, for a transform that turns or mirrors it.
   void ridgeOutline(const Affine2& xf, std::span<const Vec2> top, float bottom, Color color);
+  void splitSlantedEdges(std::span<const Vec2> points, std::span<const Color> colors);
   void sweepConvex(std::span<const Vec2> points, int base);
   void triangulateConcave(std::span<const Vec2> points, float orientation, int base);
   void strokeOutline(std::span<const Vec2> points, std::span<const float> halfWidths,
@@ -132,6 +133,8 @@ class DrawList {
   std::vector<Vec2> normals_;
   std::vector<int> remaining_;
   std::vector<Section> sections_;
+  std::vector<Vec2> split_;
+  std::vector<Color> splitColors_;
 };
 
 // How many segments a circle of this radius on screen needs to look round.
