@@ -31,6 +31,7 @@
 
 #include "bench_fight.h"
 #include "bench_names.h"
+#include "content/game_tables.h"
 #include "frame_layers.h"
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
@@ -306,6 +307,7 @@ void printTable(const Collector& c, StepCount duel, StepCount bare, double memor
 }  // namespace
 
 int main(int argc, char** argv) {
+  qv::registerGameTables();
   if (argc == 4 && std::strcmp(argv[1], "--count-steps") == 0) return countSteps(argv[2], std::atoi(argv[3]));
   if (argc == 4 && std::strcmp(argv[1], "--count-frames") == 0) return countFrames(argv[2], std::atoi(argv[3]));
   benchmark::Initialize(&argc, argv);

@@ -5,10 +5,9 @@
 
 #include "content/ui_parts.h"
 #include "core/camera_fit.h"
-#include "core/end_panels.h"
 #include "core/fight_pause.h"
 #include "core/game_manager.h"
-#include "core/health_bar.h"
+#include "core/life_bar.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/scene/audio_source.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "match/end_panels.h"
 
 namespace qv {
 
@@ -42,7 +42,7 @@ constexpr Vec2 kBoxSize{900, 330};
 // A life bar: a dark frame with the fill, which keeps its outer edge as it shrinks (the left edge of
 // the left bar, the right edge of the right one), and the green and red markers that flash while
 // the life changes.
-GameObject& lifeBar(Engine& engine, const char* name, GameObject& canvas, bool right, barre*& life) {
+GameObject& lifeBar(Engine& engine, const char* name, GameObject& canvas, bool right, LifeBar*& life) {
   Vec2 corner{right ? 1.0f : 0.0f, 1};
   Vec2 at{right ? -kBarInset.x : kBarInset.x, -kBarInset.y};
   GameObject& frame = uiObject(engine, name, &canvas, corner, corner, at, kBarSize);
@@ -62,7 +62,7 @@ GameObject& lifeBar(Engine& engine, const char* name, GameObject& canvas, bool r
   rect.pivot = {right ? 1.0f : 0.0f, 0.5f};
   fill.add<Image>(kFill, rounded(10)).raycastTarget = false;
 
-  auto& bar = fill.add<barre>();
+  auto& bar = fill.add<LifeBar>();
   bar.Hp = 1;
   bar.SurvivalModeOff = true;
   bar.TexteVert = &glow;
@@ -165,7 +165,7 @@ void pausePanel(Engine& engine, GameObject& canvas, CanvasSetting& settings) {
 // The hint line under the fight: the stick's holds, then the keys of this mode.
 std::string hintLine() {
   const GameManager* gm = GameManager::instance.get();
-  bool twoPlayers = gm && !gm->OnePlayer;
+  bool twoPlayers = gm && gm->rules().humanPlayers() == 2;
   return std::string("hold up: jump / hold down: shield / keys: ") +
          (twoPlayers ? "WASD left, arrows right" : "arrows or WASD") + ", Esc: pause";
 }
@@ -211,7 +211,7 @@ DuelHud buildDuelHud(Engine& engine, GameObject* parent, GameObject& camera) {
   return hud;
 }
 
-barre& buildSurvivalBar(Engine& engine, GameObject& canvas) {
+LifeBar& buildSurvivalBar(Engine& engine, GameObject& canvas) {
   GameObject& frame = uiObject(engine, "SurvivalBar", &canvas, {0.5f, 1}, {0.5f, 1}, {0, -40}, kSurvivalBarSize);
   frame.add<Image>(kFrame, rounded(14));
   GameObject& flash = engine.create("TexteRouge", &frame);
@@ -226,7 +226,7 @@ barre& buildSurvivalBar(Engine& engine, GameObject& canvas) {
   GameObject& best = uiLabel(engine, "Best Score", &frame, {0.5f, 0}, {0, -105}, {600, 44}, "Best Score : 0", 32);
   best.get<Text>()->setColor({1, 1, 1, 0.8f});
 
-  auto& bar = fill.add<barre>();
+  auto& bar = fill.add<LifeBar>();
   bar.Hp = 1;
   bar.SurvivalModeOff = false;
   bar.TexteRouge = &flash;

@@ -7,7 +7,7 @@ namespace qv {
 
 class Engine;
 class GameObject;
-class barre;
+class LifeBar;
 
 struct DuelHud {
   GameObject* startCanvas = nullptr;
@@ -15,8 +15,8 @@ struct DuelHud {
   GameObject* scoreDroite = nullptr;
   GameObject* barreGauche = nullptr;  // the frames, inactive until the set-up turns life bars on
   GameObject* barreDroite = nullptr;
-  barre* blueLife = nullptr;
-  barre* redLife = nullptr;
+  LifeBar* blueLife = nullptr;
+  LifeBar* redLife = nullptr;
   GameObject* losePanel = nullptr;
   GameObject* winPanel = nullptr;
   GameObject* endMessage = nullptr;
@@ -27,6 +27,6 @@ DuelHud buildDuelHud(Engine& engine, GameObject* parent, GameObject& camera);
 
 // The terrain survival's one bar, at the top of `canvas`: the player's life, the run's score under it
 // and the best score stored.
-barre& buildSurvivalBar(Engine& engine, GameObject& canvas);
+LifeBar& buildSurvivalBar(Engine& engine, GameObject& canvas);
 
 }  // namespace qv

@@ -122,7 +122,7 @@ void selectionPanel(Engine& engine) {
              {0.2f, 0.4f, 0.75f, 1}, 0.3f);
   GameObject& go = menuButton(engine, &selection, "Go", "Untagged", {1.45f, -3.45f}, {2.5f, 1.0f}, "GO",
                               {0.2f, 0.65f, 0.25f, 1}, 0.5f);
-  go.add<makeview>();
+  go.add<ButtonPulse>();
   GameObject& joined = menuCaption(engine, &selection, "P2 JOINED", {0, -2.45f}, "P2 JOINED", 0.32f, {1, 1, 0.3f, 1});
   joined.add<skip>();
   joined.setActive(false);
@@ -232,7 +232,7 @@ void addDuelChoices(Engine& engine) {
   GameObject& activation = menuPanel(engine, "Player Droite activation", {kPanelX, -3.9f}, false);
   GameObject& add = menuButton(engine, &activation, "AddPlayer", "Untagged", {}, {1.9f, 0.75f}, "+ P2",
                                {0.75f, 0.6f, 0.05f, 1}, 0.4f);
-  add.add<makeview>();
+  add.add<ButtonPulse>();
 }
 
 }  // namespace qv

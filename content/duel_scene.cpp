@@ -7,13 +7,13 @@
 #include "content/scenes.h"
 #include "content/survival_map.h"
 #include "core/arena_table.h"
-#include "core/game_begin_manager.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/audio_source.h"
 #include "engine/scene/camera.h"
 #include "fighter/joystick.h"
+#include "match/game_begin_manager.h"
 
 namespace qv {
 

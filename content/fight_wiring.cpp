@@ -6,13 +6,9 @@
 #include "content/layers.h"
 #include "content/weapon_defs.h"
 #include "core/arena_table.h"
-#include "core/duel_end.h"
-#include "core/game_begin_manager.h"
-#include "core/health_bar.h"
 #include "core/health_bar_enemies.h"
-#include "core/kill_zone.h"
+#include "core/life_bar.h"
 #include "core/loadout.h"
-#include "fighter/skinad.h"
 #include "core/weapon_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -25,6 +21,11 @@
 #include "fighter/destroyer_manager.h"
 #include "fighter/joystick.h"
 #include "fighter/player_direction.h"
+#include "fighter/skinad.h"
+#include "match/duel_end.h"
+#include "match/end_panels.h"
+#include "match/game_begin_manager.h"
+#include "match/kill_zone.h"
 
 namespace qv {
 
@@ -75,7 +76,7 @@ void addBodyReactions(GameObject& root, FighterSide side) {
   }
 }
 
-void linkLife(GameObject& root, barre* life, GameObject* frame) {
+void linkLife(GameObject& root, LifeBar* life, GameObject* frame) {
   auto* link = root.get<HealthBarEnemies>();
   if (!link) link = &root.add<HealthBarEnemies>();
   link->enemiesHp = life;
@@ -90,12 +91,12 @@ GameObject& addKillZone(Engine& engine, const ArenaDef& arena) {
   zone.setLayer(layer::kDefault);
   zone.setPosition({0, arena.killZoneTop - kThickness / 2, 0});
   zone.add<BoxCollider2D>(Vec2{400, kThickness});
-  zone.add<endgame>();
+  zone.add<KillZone>();
   return zone;
 }
 
-MultiPlayerJoyStick& frameFighters(GameObject& camera, float size) {
-  auto& framing = camera.add<MultiPlayerJoyStick>();
+CameraFraming& frameFighters(GameObject& camera, float size) {
+  auto& framing = camera.add<CameraFraming>();
   framing.Joueur = named(camera.engine(), "Corps");
   framing.Joueur2 = named(camera.engine(), "Corps d");
   framing.delay = 0;
@@ -160,17 +161,20 @@ void wireFightScene(Engine& engine) {
   addBodyReactions(*red, FighterSide::Red);
   const ArenaDef& arena = arenaTable().front();
   GameObject& killZone = addKillZone(engine, arena);
-  MultiPlayerJoyStick& framing = frameFighters(*camera, arena.cameraSize);
+  CameraFraming& framing = frameFighters(*camera, arena.cameraSize);
   if (auto* setup = setupObject->get<GameBeginManager>()) {
     setup->KillZone = &killZone;
-    setup->CameraFraming = &framing;
+    setup->cameraFraming = &framing;
   }
 
   auto& end = setupObject->add<DuelEnd>();
   end.EndMessage = hud.endMessage;
   end.LosePanel = hud.losePanel;
   end.WinPanel = hud.winPanel;
-  if (sticks) end.HideAtEnd.push_back(sticks);
+  if (sticks) {
+    if (auto* lose = hud.losePanel ? hud.losePanel->get<LosePanelScript>() : nullptr) lose->HideWhenShown.push_back(sticks);
+    if (auto* win = hud.winPanel ? hud.winPanel->get<DuelWinPanel>() : nullptr) win->HideWhenShown.push_back(sticks);
+  }
 }
 
 }  // namespace qv

@@ -18,9 +18,9 @@ void buildGoHint(Engine& engine) {
   GameObject& badge = uiObject(engine, "GoHint", &canvas, {0.5f, 0}, {0.5f, 0}, {0, 130}, {220, 90});
   badge.add<Image>(Color{0.2f, 0.65f, 0.25f, 0.9f}, rounded(24)).raycastTarget = false;
   uiLabel(engine, "Text", &badge, {0.5f, 0.5f}, {}, {200, 80}, "GO!", 52);
-  badge.add<makeview>();
+  badge.add<ButtonPulse>();
   badge.setActive(false);
-  canvas.add<GoBtnScript>().goBtn = &badge;
+  canvas.add<GoHint>().goBtn = &badge;
 }
 
 }  // namespace qv

@@ -75,7 +75,7 @@ JoystickCanvas buildJoystickCanvas(Engine& engine, GameObject* parent) {
   built.leftSet->get<JoystickTouchArea>()->stick = built.left;
   built.rightSet->get<JoystickTouchArea>()->stick = built.right;
 
-  auto& touches = canvasObject.add<TwoPlayerJoyStickerController>();
+  auto& touches = canvasObject.add<TwoPlayerJoystickController>();
   touches.leftJoystickBackgroundImage = built.left->object().get<Image>();
   touches.rightJoystickBackgroundImage = built.right->object().get<Image>();
   touches.leftJoystickAlwaysVisible = true;

@@ -104,7 +104,7 @@ void addTitleCanvas(Engine& engine) {
     t->suvivalbtn();
     t->gobtn();
   }, 40);
-  kills.add<makeview>();
+  kills.add<ButtonPulse>();
   uiButton(engine, "PLAY", row, {465, 0}, {290, 100}, "QUICK PLAY", kGreenButton, [t] { t->playbtn(); }, 36);
 
   // The small buttons of the top left corner.

@@ -45,7 +45,7 @@ GameObject& addZone(Engine& engine, FighterSide side, const WeaponLinks& links, 
   GameObject& zone = engine.create("ObjectEnvoi", links.pools.get());
   zone.setLayer(layer::weapon(!blue));
   zone.add<Rigidbody2D>(Rigidbody2D::Settings{BodyType::Kinematic});
-  auto& area = zone.add<CircleCollider2D>(Faux::kZoneRadius);
+  auto& area = zone.add<CircleCollider2D>(Scythe::kZoneRadius);
   area.setTrigger(true);
   area.setUsedByEffector(true);
   auto& pull = zone.add<PointEffector2D>();
@@ -54,7 +54,7 @@ GameObject& addZone(Engine& engine, FighterSide side, const WeaponLinks& links, 
   Shape ring = Shape::of(ShapeKind::Ring);
   ring.thickness = 0.5f;
   Color tint = blue ? Color{0.5f, 0.9f, 1, 0.45f} : Color{1, 0.95f, 0.45f, 0.45f};
-  zone.add<SpriteRenderer>(ring, Vec2{2 * Faux::kZoneRadius, 2 * Faux::kZoneRadius}, tint).setOrderInLayer(-1);
+  zone.add<SpriteRenderer>(ring, Vec2{2 * Scythe::kZoneRadius, 2 * Scythe::kZoneRadius}, tint).setOrderInLayer(-1);
   zone.add<ZoneRing>();
   zone.add<DestroyerManager>().timeToDesactive = tuning.zoneSteps;
   zone.setActive(false);
@@ -63,27 +63,19 @@ GameObject& addZone(Engine& engine, FighterSide side, const WeaponLinks& links, 
 
 }  // namespace
 
-std::vector<GameObject*> buildScythe(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+std::vector<GameObject*> buildScythe(const WeaponBuild& b) {
   ScytheTuning tuning;
-  bool blue = side == FighterSide::Blue;
-  GameObject& scythe = addWeaponObject(engine, root, blue ? "Faux1" : "Faux2", side);
-  holdInHand(scythe, links, {.size = kHandle, .grip = kGrip, .mass = tuning.mass, .drag = tuning.drag});
+  auto [scythe, behaviour] = addHeldCooldownWeapon<Scythe>(
+      b, {.size = kHandle, .grip = kGrip, .mass = tuning.mass, .drag = tuning.drag}, tuning.maniment);
   auto& wood = scythe.add<SpriteRenderer>(Shape::of(ShapeKind::Capsule), kHandle, kWood);
   wood.outline = {true, {0.15f, 0.1f, 0.05f, 1}, 0.03f};
   wood.setOrderInLayer(1);
-  addBlade(engine, scythe, !blue);
+  addBlade(b.engine, scythe, !b.blue());
 
-  auto& behaviour = scythe.add<Faux>();
-  takeSide(behaviour, side, links);
-  behaviour.isBlue = blue;
-  behaviour.maniment = tuning.maniment;
-  behaviour.PlayerParent = &root;
-  behaviour.symboleUlt = &readyIndicator(engine, scythe, {0, -0.5f});
-  if (links.pools) behaviour.ObjectEnvoi = &addZone(engine, side, links, tuning);
-
-  configureHits(scythe.add<WeaponCollisionManager>(), side, tuning.hits, links);
-  scythe.setActive(false);
-  return {&scythe};
+  behaviour.PlayerParent = &b.root;
+  behaviour.symboleUlt = &readyIndicator(b.engine, scythe, {0, -0.5f});
+  if (b.links.pools) behaviour.ObjectEnvoi = &addZone(b.engine, b.side, b.links, tuning);
+  return {&finishWeapon(b, scythe, tuning.hits)};
 }
 
 }  // namespace qv

@@ -1,7 +1,7 @@
 #include "content/survival_enemies.h"
 
 #include "content/fighter_template.h"
-#include "core/health_bar.h"
+#include "core/life_bar.h"
 #include "core/health_bar_enemies.h"
 #include "core/layers.h"
 #include "engine/object.h"
@@ -41,8 +41,8 @@ void makeChaser(PlayerDirection& controller) {
 
 }  // namespace
 
-Template survivalEnemyTemplate(barre* playerLife, barre* secondLife) {
-  Ref<barre> blue = playerLife, red = secondLife;
+Template survivalEnemyTemplate(LifeBar* playerLife, LifeBar* secondLife) {
+  Ref<LifeBar> blue = playerLife, red = secondLife;
   return [blue, red](Engine& engine, GameObject* parent) -> GameObject& {
     GameObject& enemy = engine.spawn(fighterTemplate(FighterSide::Red, {}), parent);
     enemy.setName("SurvivalEnemy");
@@ -72,7 +72,7 @@ Template survivalEnemyTemplate(barre* playerLife, barre* secondLife) {
 
     // The kill zone takes a fallen enemy for a fighter and empties its life: a hidden one of its own.
     GameObject& life = engine.create("EnemyLife", &enemy);
-    auto& dummy = life.add<barre>();
+    auto& dummy = life.add<LifeBar>();
     dummy.SurvivalModeOff = false;
     dummy.Hp = 1;
     auto* link = enemy.get<HealthBarEnemies>();
@@ -82,8 +82,8 @@ Template survivalEnemyTemplate(barre* playerLife, barre* secondLife) {
   };
 }
 
-Template flyerTemplate(barre* playerLife) {
-  Ref<barre> blue = playerLife;
+Template flyerTemplate(LifeBar* playerLife) {
+  Ref<LifeBar> blue = playerLife;
   return [blue](Engine& engine, GameObject* parent) -> GameObject& {
     GameObject& flyer = engine.create("Flyer", parent);
     flyer.setLayer(layer::kDefault);
@@ -117,7 +117,7 @@ Template flyerTemplate(barre* playerLife) {
     auto& controller = flyer.add<PlayerDirection>();
     controller.rb = &body;
     makeChaser(controller);
-    auto& flying = flyer.add<Ai_HP>();
+    auto& flying = flyer.add<AiHp>();
     flying.MouvementAi = &controller;
     flying.angleRot = 0;
     flying.yeuxNormal = &eyes;

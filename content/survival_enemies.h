@@ -6,13 +6,13 @@
 
 namespace qv {
 
-class barre;
+class LifeBar;
 
 // A ragdoll enemy: the pooled root is the enemy itself. Knockdowns score on `playerLife`; touching
 // "Perso" takes from `playerLife`, touching "Perso 2" from `secondLife`.
-Template survivalEnemyTemplate(barre* playerLife, barre* secondLife);
+Template survivalEnemyTemplate(LifeBar* playerLife, LifeBar* secondLife);
 
 // A flyer: one round body with no gravity that chases the player's torso.
-Template flyerTemplate(barre* playerLife);
+Template flyerTemplate(LifeBar* playerLife);
 
 }  // namespace qv

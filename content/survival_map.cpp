@@ -3,10 +3,9 @@
 #include "content/arenas/arena_parts.h"
 #include "content/duel_hud.h"
 #include "content/survival_enemies.h"
-#include "core/health_bar.h"
 #include "core/health_bar_enemies.h"
-#include "core/kill_zone.h"
 #include "core/layers.h"
+#include "core/life_bar.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
@@ -14,6 +13,7 @@
 #include "fighter/destroyer_manager.h"
 #include "fighter/hit_effects.h"
 #include "fighter/propulseur_position.h"
+#include "match/kill_zone.h"
 #include "modes/createrrain.h"
 #include "modes/survival_run.h"
 #include "modes/survivor_map_generation.h"
@@ -52,7 +52,7 @@ GameObject& killZone(Engine& engine, GameObject& map) {
   zone.setLayer(layer::kDefault);
   zone.setLocalPosition({(kLeft + kRight) / 2, kKillZoneTop - kThickness / 2, 0});
   zone.add<BoxCollider2D>(Vec2{kRight - kLeft, kThickness});
-  zone.add<endgame>();
+  zone.add<KillZone>();
   return zone;
 }
 
@@ -90,13 +90,13 @@ Createrrain& spawner(Engine& engine, GameObject& map, const char* name, Template
 
 // The one bar of the run: the player's life, and the score it shows. Hits of the enemies and the
 // kill zone find the player's life through the fighter's link, so the link points here now.
-barre* survivalBar(Engine& engine) {
+LifeBar* survivalBar(Engine& engine) {
   GameObject* canvas = engine.find("StartCanvas");
   if (!canvas) {
     logWarning("SurvivalMap: no \"StartCanvas\" for the survival bar; the run shows no score");
     return nullptr;
   }
-  barre& bar = buildSurvivalBar(engine, *canvas);
+  LifeBar& bar = buildSurvivalBar(engine, *canvas);
   if (GameObject* player = engine.find("Perso"))
     if (auto* link = player->get<HealthBarEnemies>()) {
       link->enemiesHp = &bar;
@@ -144,9 +144,9 @@ Template survivalMapTemplate() {
     killZone(engine, map);
     enemyBlast(engine, map);
 
-    barre* bar = survivalBar(engine);
+    LifeBar* bar = survivalBar(engine);
     GameObject* second = engine.find("Perso 2");
-    barre* secondLife = lifeBarOf(second);
+    LifeBar* secondLife = lifeBarOf(second);
     spawner(engine, map, "RagdollSpawner", survivalEnemyTemplate(bar, secondLife), 4, {20, 240}, {20, 30}, 5, 6);
     spawner(engine, map, "FlyerSpawner", flyerTemplate(bar), 5, {20, 240}, {10, 40}, 8, 4);
 

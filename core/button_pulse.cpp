@@ -4,13 +4,13 @@
 
 namespace qv {
 
-void makeview::start() {
+void ButtonPulse::start() {
   taille = normaltaille = object().localScale().x;
   Maxtaille = taille * 1.1f;
   Mintaille = taille / 1.1f;
 }
 
-void makeview::fixedUpdate() {
+void ButtonPulse::fixedUpdate() {
   float height = newButtonGrwo ? taille * 0.5f + 0.1f : taille;
   object().setLocalScale({taille, height, taille});
   float c = normaltaille / 150;

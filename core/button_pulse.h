@@ -6,7 +6,7 @@
 
 namespace qv {
 
-class makeview : public Behaviour {
+class ButtonPulse : public Behaviour {
  public:
   const char* typeName() const override { return "makeview"; }
   void start() override;

@@ -20,22 +20,6 @@ float canvasMatchFor(int width, int height) {
 
 void fitCanvasToScreen(Canvas& canvas) { canvas.matchWidthOrHeight = canvasMatchFor(Screen::width(), Screen::height()); }
 
-void CameraAssig::onEnable() {
-  Canvas* canvas = object().get<Canvas>();
-  if (!canvas) {
-    logWarning("CameraAssig on " + object().path() + ": no canvas");
-    return;
-  }
-  // Canvases always draw over the scene's sprites: that is the "UI" layer's place.
-  canvas->camera = Camera::main(engine());
-}
-
-void Bottomleft::start() {
-  Camera* camera = Camera::main(engine());
-  if (!camera) return;
-  object().setPosition(camera->viewportToWorld({1, 0, 10}));
-}
-
 CanvasSetting::CanvasSetting() {
   bind("homeBtn", [this] { homeBtn(); });
   bind("panelofftut", [this] { panelofftut(); });
@@ -52,13 +36,7 @@ void CanvasSetting::awake() {
   fitCanvasToScreen(*canvasRez);
 }
 
-void CanvasSetting::homeBtn() {
-  GameObject* gmObject = engine().find("GameManager");
-  GameManager* gm = gmObject ? gmObject->get<GameManager>() : nullptr;
-  if (!gm) return;
-  gm->ResetMenuScreen = true;
-  gm->StartHomeTransition();
-}
+void CanvasSetting::homeBtn() { goHome(engine()); }
 
 void CanvasSetting::panelofftut() {
   engine().setTimeScale(1);

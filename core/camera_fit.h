@@ -1,6 +1,5 @@
 // Fitting the interface to the screen and the camera: wide screens scale the canvases by height,
-// others by width; canvases draw through the scene's main camera; a few small helpers pin an object
-// to a screen corner.
+// others by width; the fight's canvas and its buttons.
 #pragma once
 
 #include "engine/component.h"
@@ -15,20 +14,6 @@ class GameObject;
 float canvasMatchFor(int width, int height);
 // Applies that match to the canvas, for the current screen.
 void fitCanvasToScreen(Canvas& canvas);
-
-// Makes the main camera the camera of its canvas.
-class CameraAssig : public Behaviour {
- public:
-  const char* typeName() const override { return "CameraAssig"; }
-  void onEnable() override;
-};
-
-// Places its object at the bottom-right corner of the main camera's view.
-class Bottomleft : public Behaviour {
- public:
-  const char* typeName() const override { return "Bottomleft"; }
-  void start() override;
-};
 
 // Does nothing; kept for the scenes that carry it.
 class screenFit : public Behaviour {

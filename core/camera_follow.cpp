@@ -5,7 +5,7 @@
 
 namespace qv {
 
-void MainCameraFollower::fixedUpdate() {
+void CameraFollow::fixedUpdate() {
   if (!Joueur) return;
   Vec3 target = Joueur->position();
   Vec3 at = object().position();

@@ -9,7 +9,7 @@ namespace qv {
 
 class GameObject;
 
-class MainCameraFollower : public Behaviour {
+class CameraFollow : public Behaviour {
  public:
   static constexpr float kGain = 3;
 

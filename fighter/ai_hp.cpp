@@ -1,6 +1,6 @@
 #include "fighter/ai_hp.h"
 
-#include "core/health_bar.h"
+#include "core/life_bar.h"
 #include "core/layers.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
@@ -12,14 +12,14 @@ namespace {
 constexpr int kVanishTicks = 3;
 }  // namespace
 
-Ai_HP::Ai_HP() { bind("fixeJoueur", [this] { fixeJoueur(); }); }
+AiHp::AiHp() { bind("fixeJoueur", [this] { fixeJoueur(); }); }
 
-void Ai_HP::start() {
+void AiHp::start() {
   rb = object().body();
   invokeRepeating("fixeJoueur", 0.7, 0.4);
 }
 
-void Ai_HP::onEnable() {
+void AiHp::onEnable() {
   if (MouvementAi) MouvementAi->setEnabled(true);
   HasTouch = false;
   if (yeuxMort) yeuxMort->setActive(false);
@@ -27,12 +27,12 @@ void Ai_HP::onEnable() {
   if (MouvementAi && MouvementAi->speed < kTopSpeed) MouvementAi->speed += 0.5f;
 }
 
-void Ai_HP::onDisable() {
+void AiHp::onDisable() {
   time = kVanishTicks;
   HasTouch = false;
 }
 
-void Ai_HP::onCollisionEnter(const Collision& collision) {
+void AiHp::onCollisionEnter(const Collision& collision) {
   GameObject* other = collision.object;
   if (!other) return;
   if (other->compareTag("arme") && !HasTouch) {
@@ -40,12 +40,12 @@ void Ai_HP::onCollisionEnter(const Collision& collision) {
     if (JoueurVIe && JoueurVIe->Hp > 0) JoueurVIe->TimeRecord += 1;
   }
   if (other->layer() == layer::kBlueBody && !HasTouch) {
-    if (JoueurVIe) JoueurVIe->Hp -= kTouchDamage;
+    if (JoueurVIe) JoueurVIe->takeLife(kTouchDamage);
     die();
   }
 }
 
-void Ai_HP::die() {
+void AiHp::die() {
   HasTouch = true;
   if (MouvementAi) MouvementAi->setEnabled(false);
   time = kVanishTicks;
@@ -53,7 +53,7 @@ void Ai_HP::die() {
   if (yeuxNormal) yeuxNormal->setActive(false);
 }
 
-void Ai_HP::fixeJoueur() {
+void AiHp::fixeJoueur() {
   if (HasTouch) {
     --time;
     return;
@@ -63,7 +63,7 @@ void Ai_HP::fixeJoueur() {
   object().setRotation(atan2Deg(d.y, d.x) - angleRot);
 }
 
-void Ai_HP::fixedUpdate() {
+void AiHp::fixedUpdate() {
   if (time < 0) object().setActive(false);
 }
 

@@ -11,14 +11,14 @@ namespace qv {
 class GameObject;
 class PlayerDirection;
 class Rigidbody2D;
-class barre;
+class LifeBar;
 
-class Ai_HP : public Behaviour {
+class AiHp : public Behaviour {
  public:
   static constexpr float kTopSpeed = 7.5f;
   static constexpr float kTouchDamage = 0.15f;
 
-  Ai_HP();
+  AiHp();
   const char* typeName() const override { return "Ai_HP"; }
   void start() override;
   void onEnable() override;
@@ -33,7 +33,7 @@ class Ai_HP : public Behaviour {
   float angleRot = 0;
   int time = 0;
   Ref<GameObject> yeuxNormal, yeuxMort;
-  Ref<barre> JoueurVIe;
+  Ref<LifeBar> JoueurVIe;
 
  private:
   void die();

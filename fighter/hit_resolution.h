@@ -23,7 +23,7 @@ class AudioSource;
 class GameManager;
 class GameObject;
 class Rigidbody2D;
-class barre;
+class LifeBar;
 
 class WeaponCollisionManager : public Behaviour {
  public:
@@ -51,7 +51,7 @@ class WeaponCollisionManager : public Behaviour {
   float TimeReCollision = -1;
   Ref<GameObject> PlayerBout;
   Ref<Rigidbody2D> CorpsDeAutreStick;
-  Ref<barre> AutreJoueur;
+  Ref<LifeBar> AutreJoueur;
   float DAMAGE = 0.07f;
   int TimeCollision = -1;
   Ref<AudioSource> source;

@@ -2,7 +2,7 @@
 
 #include "core/articulation.h"
 #include "core/game_manager.h"
-#include "core/health_bar.h"
+#include "core/life_bar.h"
 #include "core/layers.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"
@@ -40,6 +40,14 @@ void paintPart(GameObject& part, Color color) {
 }
 
 Equilibre* balanceOf(const Ref<GameObject>& torso) { return torso ? torso->get<Equilibre>() : nullptr; }
+
+// The body layer a part belongs to. A part of the other fighter that this very contact has just moved
+// out of reach still counts as the body it was: otherwise whichever fighter hears the contact first
+// would turn untouchable alone.
+int bodyLayerOf(const GameObject& part) {
+  const skinad* reactions = part.get<skinad>();
+  return reactions && reactions->layer != 0 && part.layer() == layer::kGhost ? reactions->layer : part.layer();
+}
 
 }  // namespace
 
@@ -85,8 +93,8 @@ void skinad::onDisable() {
 
 void skinad::fixedUpdate() {
   if (invincib >= 0 && invincib-- == 1) {
-    bool twoPlayerSurvival = gm && gm->TwoPlayerSurvival;
-    object().setLayer(!AiPart && twoPlayerSurvival ? layer::kBlueBody : layer);
+    bool redOnBlueSide = rulesOf(gm.get()).redJoinsBlue();
+    object().setLayer(!AiPart && redOnBlueSide ? layer::kBlueBody : layer);
   }
   if (Desactive > 0 && --Desactive == 0 && AIAllBody) AIAllBody->setActive(false);
 }
@@ -94,7 +102,8 @@ void skinad::fixedUpdate() {
 void skinad::onCollisionEnter(const Collision& collision) {
   GameObject* other = collision.object;
   if (!other) return;
-  if (other->layer() == layer::kBlueBody || other->layer() == layer::kRedBody) {
+  int otherLayer = bodyLayerOf(*other);
+  if (otherLayer == layer::kBlueBody || otherLayer == layer::kRedBody) {
     invincib += kPerContact;
     if (invincib >= kGhostAt) object().setLayer(layer::kGhost);
   }
@@ -110,8 +119,8 @@ bool skinad::survivalEnemyLive() const { return AiPart && FollowPlayer1 && Follo
 
 void skinad::stun(const Collision& collision) {
   float blow = collision.relativeSpeed() * 3 + 100;
-  if (Equilibre* upper = balanceOf(Corps1)) upper->stun += blow;
-  if (Equilibre* lower = balanceOf(Corps2)) lower->stun += blow;
+  if (Equilibre* upper = balanceOf(Corps1)) upper->takeBlow(blow);
+  if (Equilibre* lower = balanceOf(Corps2)) lower->takeBlow(blow);
 }
 
 void skinad::setEnemyLimbs(bool enabled) {
@@ -130,9 +139,9 @@ void skinad::knockDown() {
 
 void skinad::hurtPlayer(const Collision& collision) {
   GameObject* fighter = collision.object->parent();
-  if (fighter && fighter->name() == "Perso" && JoueurVIe) JoueurVIe->Hp -= kEnemyTouchDamage;
+  if (fighter && fighter->name() == "Perso" && JoueurVIe) JoueurVIe->takeLife(kEnemyTouchDamage);
   if (fighter && fighter->name() == "Perso 2" && JoueurVIe2 && engine().find("Perso 2"))
-    JoueurVIe2->Hp -= kEnemyTouchDamage;
+    JoueurVIe2->takeLife(kEnemyTouchDamage);
   if (gameRandom().range(0, 4) != 2) return;
   for (Vec2 point : collision.points) {
     for (explsionActiveKnockBack* blast : engine().findBehaviours<explsionActiveKnockBack>(true)) {

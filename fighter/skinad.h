@@ -17,7 +17,7 @@ class GameObject;
 class Jambe;
 class Pied;
 class PlayerDirection;
-class barre;
+class LifeBar;
 
 class skinad : public Behaviour {
  public:
@@ -47,7 +47,7 @@ class skinad : public Behaviour {
   Ref<GameObject> AIParent, AIAllBody, BoutAi;
   float hauteur = 0;
   int Desactive = -5;
-  Ref<barre> JoueurVIe, JoueurVIe2;
+  Ref<LifeBar> JoueurVIe, JoueurVIe2;
   float ImpactPower = 10;
   float BonusScore = 0;
   Ref<AudioSource> source;

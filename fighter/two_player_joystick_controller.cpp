@@ -11,7 +11,7 @@
 
 namespace qv {
 
-int TwoPlayerJoyStickerController::executionOrder() const { return order::kJoystick; }
+int TwoPlayerJoystickController::executionOrder() const { return order::kJoystick; }
 
 namespace {
 
@@ -40,7 +40,7 @@ void setUpSide(Graphic* background, bool alwaysVisible, Ref<Stick>& stick, Ref<G
 
 }  // namespace
 
-void TwoPlayerJoyStickerController::start() {
+void TwoPlayerJoystickController::start() {
   setUpSide(leftJoystickBackgroundImage.get(), leftJoystickAlwaysVisible, leftJoystick, leftJoystickHandleImage,
             "There is no LeftJoystick script attached to the Left Joystick game object.",
             "There is no left joystick handle image attached to this script.");
@@ -49,9 +49,9 @@ void TwoPlayerJoyStickerController::start() {
             "There is no right joystick handle attached to this script.");
 }
 
-void TwoPlayerJoyStickerController::fixedUpdate() { handleTouches(engine().input().stepTouches()); }
+void TwoPlayerJoystickController::fixedUpdate() { handleTouches(engine().input().stepTouches()); }
 
-void TwoPlayerJoyStickerController::handleTouches(std::span<const Touch> touches) {
+void TwoPlayerJoystickController::handleTouches(std::span<const Touch> touches) {
   for (const Touch& touch : touches) {
     Phase phase = Phase::Held;
     if (touch.phase == TouchPhase::Began) phase = Phase::Began;
@@ -60,7 +60,7 @@ void TwoPlayerJoyStickerController::handleTouches(std::span<const Touch> touches
   }
 }
 
-void TwoPlayerJoyStickerController::showStick(Graphic* background, Graphic* handle, bool shown) {
+void TwoPlayerJoystickController::showStick(Graphic* background, Graphic* handle, bool shown) {
   if (background) {
     background->shown = shown;
     // The pressed look (the glow, child 0) ends with the touch.
@@ -70,7 +70,7 @@ void TwoPlayerJoyStickerController::showStick(Graphic* background, Graphic* hand
   if (handle) handle->shown = shown;
 }
 
-void TwoPlayerJoyStickerController::touchBegan(Joystick& stick, Graphic& background, Vec2 position) {
+void TwoPlayerJoystickController::touchBegan(Joystick& stick, Graphic& background, Vec2 position) {
   if (stick.joystickStaysInFixedPosition) {
     if (!stick.covers(position)) return;
   } else {
@@ -81,7 +81,7 @@ void TwoPlayerJoyStickerController::touchBegan(Joystick& stick, Graphic& backgro
   if (Graphic* glow = glowObject ? glowObject->get<Graphic>() : nullptr) glow->shown = true;
 }
 
-void TwoPlayerJoyStickerController::handleTouch(Phase phase, int finger, Vec2 position) {
+void TwoPlayerJoystickController::handleTouch(Phase phase, int finger, Vec2 position) {
   float middle = static_cast<float>(Screen::width() / 2);
   if (phase == Phase::Began) {
     if (position.x < middle) {

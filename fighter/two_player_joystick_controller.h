@@ -17,7 +17,7 @@ class Joystick;
 class LeftJoystick;
 class RightJoystick;
 
-class TwoPlayerJoyStickerController : public Behaviour {
+class TwoPlayerJoystickController : public Behaviour {
  public:
   enum class Phase { Began, Held, Ended };
 

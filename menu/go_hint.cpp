@@ -7,26 +7,26 @@
 
 namespace qv {
 
-bool GoBtnScript::ischeckGo = false;
+bool GoHint::ischeckGo = false;
 
 namespace {
-const bool kResetRegistered = (Engine::registerStaticReset([] { GoBtnScript::ischeckGo = false; }), true);
+const bool kResetRegistered = (Engine::registerStaticReset([] { GoHint::ischeckGo = false; }), true);
 }  // namespace
 
-GoBtnScript::GoBtnScript() { bind("openGoBtn", [this] { openGoBtn(); }); }
+GoHint::GoHint() { bind("openGoBtn", [this] { openGoBtn(); }); }
 
-void GoBtnScript::awake() {
+void GoHint::awake() {
   (void)kResetRegistered;
   ischeckGo = false;
 }
 
-void GoBtnScript::start() {
+void GoHint::start() {
   for (Joystick* stick : engine().findBehaviours<Joystick>()) sticks_.emplace_back(stick);
 }
 
-void GoBtnScript::update() {
+void GoHint::update() {
   GameManager* gm = GameManager::instance.get();
-  if (gm && gm->ischeckSurvival) return;
+  if (!rulesOf(gm).showsGoHint()) return;
   ischeckGo = false;
   for (const Ref<Joystick>& stick : sticks_) ischeckGo = ischeckGo || (stick && stick->IsTouching);
   if (!ischeckGo) {
@@ -38,7 +38,7 @@ void GoBtnScript::update() {
   }
 }
 
-void GoBtnScript::openGoBtn() {
+void GoHint::openGoBtn() {
   if (goBtn) goBtn->setActive(true);
 }
 

@@ -12,13 +12,13 @@ namespace qv {
 class GameObject;
 class Joystick;
 
-class GoBtnScript : public Behaviour {
+class GoHint : public Behaviour {
  public:
   static constexpr double kQuietSeconds = 5;
   // A stick is held. The hint reads it from the sticks each frame, so the sticks need not know it.
   static bool ischeckGo;
 
-  GoBtnScript();
+  GoHint();
   const char* typeName() const override { return "GoBtnScript"; }
   void awake() override;
   void start() override;

@@ -2,30 +2,29 @@
 
 #include <algorithm>
 
-#include "core/game_begin_manager.h"
 #include "core/game_manager.h"
 #include "core/visual_state.h"
-#include "core/weapon_manager.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/ui/rect_transform.h"
+#include "match/game_begin_manager.h"
 #include "modes/player_name.h"
 
 namespace qv {
 
-int ForOnlineMOde::randNUmer = 0;
+int OnlineDuel::randNUmer = 0;
 
 namespace {
 
-const bool kResetRegistered = (Engine::registerStaticReset([] { ForOnlineMOde::randNUmer = 0; }), true);
+const bool kResetRegistered = (Engine::registerStaticReset([] { OnlineDuel::randNUmer = 0; }), true);
 
 constexpr float kBannerOpen = 640;
 constexpr double kSlideSeconds = 0.5;
 
 size_t identityIndex(const PlayerName& asset) {
   size_t n = asset.size();
-  return n == 0 ? 0 : static_cast<size_t>(ForOnlineMOde::randNUmer) % n;
+  return n == 0 ? 0 : static_cast<size_t>(OnlineDuel::randNUmer) % n;
 }
 
 void setLocalX(GameObject* o, float x) {
@@ -44,9 +43,9 @@ void showActive(GameObject* o, bool on) {
 
 }  // namespace
 
-bool ForOnlineMOde::ischeckOnlinemode() { return WeaponManager::onlineDuel; }
+bool OnlineDuel::ischeckOnlinemode() { return rulesOf(GameManager::instance.get()).opponentIsOnline(); }
 
-void ForOnlineMOde::awake() {
+void OnlineDuel::awake() {
   (void)kResetRegistered;
   if (!PlayerName) PlayerName = &playerNameAsset();
   if (ischeckOnlinemode()) {
@@ -66,11 +65,11 @@ void ForOnlineMOde::awake() {
   }
 }
 
-void ForOnlineMOde::update() {
+void OnlineDuel::update() {
   if (circle && circle->activeInHierarchy()) circle->setLocalRotation(circle->localRotation() - 270 * engine().deltaTime());
 }
 
-Routine ForOnlineMOde::matchmaking() {
+Routine OnlineDuel::matchmaking() {
   // The versus banner slides open, easing out.
   float leftFrom = localX(leftImage.get()), rightFrom = localX(riteImage.get());
   int slideSteps = std::max(1, static_cast<int>(kSlideSeconds / engine().fixedDeltaTime()));
@@ -88,7 +87,7 @@ Routine ForOnlineMOde::matchmaking() {
   showActive(part2.get(), true);
 }
 
-void ForOnlineMOde::reveal() {
+void OnlineDuel::reveal() {
   const struct PlayerName& asset = *PlayerName;
   if (asset.size() == 0) return;
   size_t i = identityIndex(asset);
@@ -106,7 +105,7 @@ void ForOnlineMOde::reveal() {
 void ScriptForBar::onEnable() {
   if (!PlayerName) PlayerName = &playerNameAsset();
   GameManager* gm = GameManager::instance.get();
-  if (ForOnlineMOde::ischeckOnlinemode()) {
+  if (OnlineDuel::ischeckOnlinemode()) {
     const struct PlayerName& asset = *PlayerName;
     if (asset.size() > 0) {
       size_t i = identityIndex(asset);
@@ -124,6 +123,6 @@ void ScriptForBar::onEnable() {
   }
 }
 
-void ScriptForBar::homeBtn() { engine().loadScene("Menu"); }
+void ScriptForBar::homeBtn() { goHome(engine()); }
 
 }  // namespace qv

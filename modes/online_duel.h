@@ -14,7 +14,7 @@ class GameManager;
 class GameObject;
 struct PlayerName;
 
-class ForOnlineMOde : public Behaviour {
+class OnlineDuel : public Behaviour {
  public:
   // Whether the fight is a simulated online duel (the match's mode says so).
   static bool ischeckOnlinemode();

@@ -1,6 +1,6 @@
 #include "modes/pooled_enemy.h"
 
-#include "core/health_bar.h"
+#include "core/life_bar.h"
 #include "core/health_bar_enemies.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
@@ -24,7 +24,7 @@ void PooledEnemy::onEnable() {
       false);
   if (auto* link = object().get<HealthBarEnemies>()) {
     link->fellOut = false;
-    if (barre* life = lifeBarOf(&object())) life->Hp = 1;
+    if (LifeBar* life = lifeBarOf(&object())) life->Hp = 1;
   }
 }
 

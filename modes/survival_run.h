@@ -8,7 +8,7 @@
 
 namespace qv {
 
-class barre;
+class LifeBar;
 
 class SurvivalRun : public Behaviour {
  public:
@@ -19,7 +19,7 @@ class SurvivalRun : public Behaviour {
   // The best score stored, 0 before the first run.
   static float storedBest(Engine& engine);
 
-  Ref<barre> Bar;  // the survival bar: the player's life and the run's score
+  Ref<LifeBar> Bar;  // the survival bar: the player's life and the run's score
   bool ended = false;
 
  private:

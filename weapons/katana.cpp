@@ -1,17 +1,14 @@
 #include "weapons/katana.h"
 
-#include "core/run_order.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/sprite.h"
 
 namespace qv {
 
-int katana::executionOrder() const { return order::kWeapon; }
+void Katana::start() { startCooldownWeapon(*this, object()); }
 
-void katana::start() { startCooldownWeapon(*this, object()); }
-
-void katana::fixedUpdate() {
+void Katana::fixedUpdate() {
   stepCooldownWeapon(*this, rb.get());
 
   if (FireCooldown > 0) {
@@ -34,6 +31,6 @@ void katana::fixedUpdate() {
   directionChosen = false;
 }
 
-WeaponStatus katana::status() const { return cooldownStatus(*this, FireCooldown > 2); }
+WeaponStatus Katana::status() const { return cooldownStatus(*this, FireCooldown > 2); }
 
 }  // namespace qv

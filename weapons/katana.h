@@ -10,19 +10,19 @@ namespace qv {
 
 class GameObject;
 
-class katana : public Weapon, public CooldownFrame {
+class Katana : public Weapon, public CooldownFrame {
  public:
   static constexpr int kCooldown = 375;
   static constexpr int kFire = 150;
   static constexpr float kFireBoost = 10;
   static constexpr Color kFiring{1, 1, 1, 0.3f};
 
-  katana() { PowerAbility = "fire"; }
+  Katana() { PowerAbility = "fire"; }
   const char* typeName() const override { return "katana"; }
-  int executionOrder() const override;
   void start() override;
   void fixedUpdate() override;
   WeaponStatus status() const override;
+  std::vector<std::string> clips() const override { return {PowerAbility}; }
 
   Ref<GameObject> fire;
   int FireCooldown = 0;  // steps of fire left

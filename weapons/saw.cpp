@@ -1,17 +1,14 @@
 #include "weapons/saw.h"
 
-#include "core/run_order.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/sprite.h"
 
 namespace qv {
 
-int SCi::executionOrder() const { return order::kWeapon; }
+void Saw::start() { startCooldownWeapon(*this, object()); }
 
-void SCi::start() { startCooldownWeapon(*this, object()); }
-
-void SCi::fixedUpdate() {
+void Saw::fixedUpdate() {
   stepCooldownWeapon(*this, Bras.get());
 
   if (directionChosen) {
@@ -24,14 +21,14 @@ void SCi::fixedUpdate() {
   if (Cooldown == kShrinkAt) stretchBlades(false);
 }
 
-void SCi::stretchBlades(bool longer) {
+void Saw::stretchBlades(bool longer) {
   object().visit([longer](GameObject& o) {
-    if (o.get<SCi>()) return;
+    if (o.get<Saw>()) return;
     Vec3 scale = o.localScale();
     o.setLocalScale({scale.x, longer ? scale.y * kStretch : scale.y / kStretch, scale.z});
   });
 }
 
-WeaponStatus SCi::status() const { return cooldownStatus(*this, Cooldown > kShrinkAt); }
+WeaponStatus Saw::status() const { return cooldownStatus(*this, Cooldown > kShrinkAt); }
 
 }  // namespace qv

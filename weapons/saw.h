@@ -8,18 +8,18 @@
 
 namespace qv {
 
-class SCi : public Weapon, public CooldownFrame {
+class Saw : public Weapon, public CooldownFrame {
  public:
   static constexpr int kCooldown = 220;
   static constexpr int kShrinkAt = 135;  // 85 steps after the launch
   static constexpr float kStretch = 5;
 
-  SCi() { PowerAbility = "saw"; }
+  Saw() { PowerAbility = "saw"; }
   const char* typeName() const override { return "SCi"; }
-  int executionOrder() const override;
   void start() override;
   void fixedUpdate() override;
   WeaponStatus status() const override;
+  std::vector<std::string> clips() const override { return {PowerAbility}; }
 
   Ref<Rigidbody2D> Bras;  // the forearm, which the handling force pushes
 

@@ -5,31 +5,28 @@
 
 #include "core/game_manager.h"
 #include "core/layers.h"
-#include "core/run_order.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/sprite.h"
 
 namespace qv {
 
-int Faux::executionOrder() const { return order::kWeapon; }
-
-void Faux::start() {
+void Scythe::start() {
   startCooldownWeapon(*this, object());
   gManag = SkinChoose;
 }
 
-void Faux::fixedUpdate() {
+void Scythe::fixedUpdate() {
   stepCooldownWeapon(*this, rb.get());
   if (directionChosen) launch();
   if (Cooldown >= kShrinkUntil) followWithZone();
   if (Cooldown == kSolidAgain) {
-    bool blueLayers = !PlayerOneOrTwo || (gManag && gManag->TwoPlayerSurvival);
+    bool blueLayers = !PlayerOneOrTwo || rulesOf(gManag.get()).redJoinsBlue();
     setGhost(1, blueLayers ? layer::kBlueBody : layer::kRedBody);
   }
 }
 
-void Faux::launch() {
+void Scythe::launch() {
   playPowerAbility(*this);
   Cooldown = kCooldown;
   if (ObjectEnvoi) {
@@ -42,7 +39,7 @@ void Faux::launch() {
   directionChosen = false;
 }
 
-void Faux::followWithZone() {
+void Scythe::followWithZone() {
   // The zone's own timer switches it off before the radius could reach zero; a zone that is off
   // keeps its last radius, and the radius never goes below zero.
   if (!ObjectEnvoi || !ObjectEnvoi->activeSelf()) return;
@@ -50,7 +47,7 @@ void Faux::followWithZone() {
   ObjectEnvoi->setPosition(object().position());
 }
 
-void Faux::setGhost(float alpha, int layer) {
+void Scythe::setGhost(float alpha, int layer) {
   if (!PlayerParent) return;
   std::vector<SpriteRenderer*> sprites;
   PlayerParent->visit([&](GameObject& o) {
@@ -63,7 +60,7 @@ void Faux::setGhost(float alpha, int layer) {
   });
 }
 
-WeaponStatus Faux::status() const {
+WeaponStatus Scythe::status() const {
   bool zone = ObjectEnvoi && ObjectEnvoi->activeSelf();
   return cooldownStatus(*this, Cooldown >= kShrinkUntil && zone, zone ? 1 : 0);
 }

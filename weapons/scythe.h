@@ -11,7 +11,7 @@ namespace qv {
 
 class GameObject;
 
-class Faux : public Weapon, public CooldownFrame {
+class Scythe : public Weapon, public CooldownFrame {
  public:
   static constexpr int kCooldown = 370;
   static constexpr float kZoneRadius = 15;
@@ -20,12 +20,12 @@ class Faux : public Weapon, public CooldownFrame {
   static constexpr int kSolidAgain = 320;   // 50 steps after the launch
   static constexpr float kGhostAlpha = 0.35f;
 
-  Faux() { PowerAbility = "wail"; }
+  Scythe() { PowerAbility = "wail"; }
   const char* typeName() const override { return "Faux"; }
-  int executionOrder() const override;
   void start() override;
   void fixedUpdate() override;
   WeaponStatus status() const override;
+  std::vector<std::string> clips() const override { return {PowerAbility}; }
 
   Ref<GameObject> ObjectEnvoi;   // the zone, with its circle collider
   Ref<GameObject> PlayerParent;  // the fighter that turns translucent

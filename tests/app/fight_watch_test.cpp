@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "content/scenes.h"
-#include "core/health_bar.h"
+#include "core/life_bar.h"
 #include "core/quick_start.h"
 #include "engine/engine.h"
 #include "engine/host/trace.h"

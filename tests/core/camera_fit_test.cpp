@@ -20,10 +20,10 @@ TEST(CameraFit, FollowerStartsAtThreeUnitsASecondPerUnitOfGapAndSlows) {
   test::Match m([](Engine& e, GameManager&) {
     GameObject& torso = e.create("Corps");
     torso.setPosition({1, 0, 0});
-    e.create("Main Camera").add<MainCameraFollower>().Joueur = &torso;
+    e.create("Main Camera").add<CameraFollow>().Joueur = &torso;
   });
   m.steps(1);
-  auto* follow = m.object("Main Camera").get<MainCameraFollower>();
+  auto* follow = m.object("Main Camera").get<CameraFollow>();
   EXPECT_FLOAT_EQ(follow->xpos, 3);
   float last = follow->xpos;
   for (int i = 0; i < 10; ++i) {
@@ -35,7 +35,7 @@ TEST(CameraFit, FollowerStartsAtThreeUnitsASecondPerUnitOfGapAndSlows) {
 }
 
 TEST(CameraFit, ButtonPulsesAboutTenPercentInStepsOfAHundredFiftieth) {
-  test::Match m([](Engine& e, GameManager&) { e.create("Go").add<makeview>(); });
+  test::Match m([](Engine& e, GameManager&) { e.create("Go").add<ButtonPulse>(); });
   float lo = 10, hi = 0;
   float previous = 1;
   for (int i = 0; i < 200; ++i) {

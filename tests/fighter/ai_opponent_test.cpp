@@ -3,7 +3,7 @@
 #include <map>
 
 #include "tests/support/match.h"
-#include "core/health_bar.h"
+#include "core/life_bar.h"
 #include "engine/physics/physics.h"
 #include "engine/random.h"
 #include "fighter/ai_hp.h"
@@ -122,7 +122,7 @@ struct Chase {
   test::Match m;
   explicit Chase(bool twoPlayerSurvival = false)
       : m([this, twoPlayerSurvival](Engine& e, GameManager& gm) {
-          gm.TwoPlayerSurvival = twoPlayerSurvival;
+          if (twoPlayerSurvival) gm.setMode(Mode::TwoPlayerTerrainSurvival);
           e.create("Corps").setPosition({-4, 0, 0});
           e.create("Corps d").setPosition({0, 3, 0});
           GameObject& hand = e.create("bout2");
@@ -203,8 +203,8 @@ TEST(AiOpponent, BlueHarnessLevelStaysApartFromTheMenuLevel) {
 
 // A simple enemy that dies on touch, with the player's bar.
 struct Popper {
-  Ai_HP* enemy = nullptr;
-  barre* player = nullptr;
+  AiHp* enemy = nullptr;
+  LifeBar* player = nullptr;
   test::Match m;
   Popper()
       : m([this](Engine& e, GameManager&) {
@@ -212,11 +212,11 @@ struct Popper {
           auto& controller = body.add<PlayerDirection>();
           controller.speed = 6;
           body.add<Rigidbody2D>();
-          enemy = &body.add<Ai_HP>();
+          enemy = &body.add<AiHp>();
           enemy->MouvementAi = &controller;
           enemy->yeuxNormal = &e.create("Eyes", &body);
           enemy->yeuxMort = &e.create("Dead eyes", &body);
-          player = &e.create("Fill").add<barre>();
+          player = &e.create("Fill").add<LifeBar>();
           enemy->JoueurVIe = player;
           e.create("Sword1").setTag("arme");
           e.create("Corps").setLayer(8);

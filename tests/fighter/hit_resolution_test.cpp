@@ -2,7 +2,7 @@
 
 #include "tests/support/fighter_rig.h"
 #include "tests/support/match.h"
-#include "core/health_bar.h"
+#include "core/life_bar.h"
 #include "core/health_bar_enemies.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
@@ -16,7 +16,7 @@ namespace {
 // A Blue blade and a Red fighter's parts floating in empty space; contacts are handed in directly.
 struct Strike {
   WeaponCollisionManager* blade = nullptr;
-  barre* redLife = nullptr;
+  LifeBar* redLife = nullptr;
   PlayerDirection* hand = nullptr;
   test::Match m;
 
@@ -28,7 +28,7 @@ struct Strike {
           for (auto [name, tag] : {std::pair{"Tete (3)", "tete"}, {"Corps d", "pointfaible"}, {"Bras d", "membre"},
                                    {"bout2", "red"}})
             test::addFloatingBody(test::addBodyPart(e, &red, name, FighterSide::Red, tag), {2, 0});
-          redLife = &e.create("Fill").add<barre>();
+          redLife = &e.create("Fill").add<LifeBar>();
           red.add<HealthBarEnemies>().enemiesHp = redLife;
 
           GameObject& blue = test::addFighterRoot(e, FighterSide::Blue);
@@ -116,6 +116,19 @@ TEST(HitResolution, SecondContactWithinTheCooldownsDoesNothing) {
   EXPECT_FLOAT_EQ(s.redLife->Hp, 74);  // and again: damage only
 }
 
+// Life stops at 0: with life bars off the fight goes on at 0, and blows there take nothing more.
+TEST(HitResolution, LifeStopsAtZeroAndABlowAtZeroTakesNothing) {
+  struct Case {
+    float before, after;
+  };
+  for (Case c : {Case{20, 10}, Case{4, 0}, Case{0, 0}}) {
+    Strike s;
+    s.redLife->Hp = c.before;
+    s.hit("Tete (3)");  // takes 10
+    EXPECT_FLOAT_EQ(s.redLife->Hp, c.after) << "from " << c.before;
+  }
+}
+
 TEST(HitResolution, WeaponClashStunsTheOwnHandAndShowsTheSparkAtTheContact) {
   Strike s;
   GameObject& redBlade = s.m.engine.create("Sword2");
@@ -181,11 +194,11 @@ TEST(HitResolution, CampaignEnemyDiesLimpAndTheKillCountBringsTheNext) {
   limb.setLayer(11);
   limb.add<Rigidbody2D>();
   auto& joints = enemy.add<ToGetAllJoints>();
-  barre& enemyLife = e.create("EnemyBar").add<barre>();
+  LifeBar& enemyLife = e.create("EnemyBar").add<LifeBar>();
   enemyLife.Hp = 0.3f;
   enemy.add<HealthBarEnemies>().enemiesHp = &enemyLife;
   auto& spawner = e.create("Campaign").add<Spawner>();
-  s.m.gm->ischeckSurvival = true;
+  s.m.gm->setMode(Mode::KillCountSurvival);
   GameManager::instance = s.m.gm;
   s.m.steps(1);
   Collision c;
@@ -196,7 +209,7 @@ TEST(HitResolution, CampaignEnemyDiesLimpAndTheKillCountBringsTheNext) {
   EXPECT_FALSE(joints.rigidBody.empty());  // went limp
   EXPECT_EQ(GameManager::countkills, 1);
   EXPECT_EQ(spawner.spawned, 1);
-  EXPECT_FLOAT_EQ(s.redLife->Hp, 1 - 6);  // the duel bar takes its share whatever the parent
+  EXPECT_FLOAT_EQ(s.redLife->Hp, 0);  // the duel bar takes its share whatever the parent, down to 0
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ TEST(Joystick, MissingImagesAreReportedAndTheStickStaysAtRest) {
   test::LogCapture log;
   engine.addScene("s", [](Engine& e) {
     e.create("Left Joystick").add<LeftJoystick>();
-    auto& touches = e.create("JoystickCanvas").add<TwoPlayerJoyStickerController>();
+    auto& touches = e.create("JoystickCanvas").add<TwoPlayerJoystickController>();
     touches.leftJoystickBackgroundImage = nullptr;
   });
   engine.loadScene(0);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/health_bar.h"
+#include "core/life_bar.h"
 #include "fighter/skinad.h"
 #include "engine/physics/physics.h"
 #include "fighter/equilibre.h"
@@ -15,6 +15,7 @@ namespace {
 struct Part {
   skinad* part = nullptr;
   GameObject* redArm = nullptr;
+  skinad* redReactions = nullptr;
   GameObject* weapon = nullptr;
   test::Match m;
 
@@ -24,6 +25,8 @@ struct Part {
           for (const char* torso : {"Corps", "Corps 2"}) e.create(torso, &fighter).add<Equilibre>();
           part = &test::addBodyPart(e, &fighter, "Bras", FighterSide::Blue).add<skinad>();
           redArm = &test::addBodyPart(e, nullptr, "Bras d", FighterSide::Red);
+          redReactions = &redArm->add<skinad>();
+          redReactions->Player1 = true;
           weapon = &test::addWeaponPart(e, nullptr, "Sword2", FighterSide::Red);
         }) {
     m.steps(1);
@@ -48,6 +51,21 @@ TEST(Skinad, FourQuickBodyContactsPutThePartOutOfReachUntilTheCounterRunsOut) {
   EXPECT_EQ(p.part->object().layer(), 20);
   p.m.steps(1);
   EXPECT_EQ(p.part->object().layer(), 8);
+}
+
+// Both parts of one contact hear it, one after the other; the one heard second must not find the
+// first already out of reach and let it alone turn untouchable.
+TEST(Skinad, ABodyContactCountsForBothPartsWhicheverHearsItFirst) {
+  Part p;
+  Collision fromBlue;
+  fromBlue.object = &p.part->object();
+  for (int i = 0; i < 4; ++i) {
+    p.touch(*p.redArm);
+    p.redReactions->onCollisionEnter(fromBlue);
+  }
+  EXPECT_EQ(p.part->object().layer(), 20);
+  EXPECT_EQ(p.redArm->layer(), 20);
+  EXPECT_EQ(p.part->invincib, p.redReactions->invincib);
 }
 
 TEST(Skinad, WeaponContactStunsBothTorsoPartsByItsSpeed) {
@@ -85,7 +103,7 @@ TEST(Skinad, SurvivalEnemyFallsOnlyAboveTheImpactPowerAndScoresForThePlayer) {
     part.Player1 = true;
     part.FollowPlayer1 = &hand;
     part.AIAllBody = &enemy;
-    part.JoueurVIe = &e.create("Fill").add<barre>();
+    part.JoueurVIe = &e.create("Fill").add<LifeBar>();
     part.BonusScore = 0.5f;
     e.create("Sword1").setTag("arme");
   });

@@ -11,7 +11,7 @@
 #include "content/scenes.h"
 #include "content/tuning.h"
 #include "core/game_manager.h"
-#include "core/health_bar.h"
+#include "core/life_bar.h"
 #include "core/quick_start.h"
 #include "engine/engine.h"
 #include "engine/host/trace.h"

@@ -24,7 +24,7 @@ TEST(CooldownWeapons, GateCooldownAndIndicatorColoursByWeapon) {
       {24, 200, ready::kRed, ready::kBlack},        // spear
       {10, 150, Color{1, 0, 0, 1}, ready::kWhite},  // ice cream: red, not yellow
       {19, 270, ready::kRed, ready::kWhite},        // axe
-      {14, 375, ready::kRed, katana::kFiring},      // katana
+      {14, 375, ready::kRed, Katana::kFiring},      // katana
       {18, 220, ready::kRed, ready::kBlack},        // saw
       {17, 370, ready::kRed, ready::kBlack},        // scythe
   };

@@ -14,12 +14,12 @@ using test::HeldWeaponRig;
 // the dot translucent white meanwhile; then opaque white, and the ready colour only with the cooldown.
 TEST(Katana, TheFireBoostsTheHandlingForceForItsFirst148StepsThenTheDotTurnsWhite) {
   HeldWeaponRig rig(14);
-  katana& k = rig.weapon<katana>();
+  Katana& k = rig.weapon<Katana>();
   rig.m.steps(120);
   float normal = k.maniment;
   EXPECT_FALSE(k.fire->activeSelf());
   rig.flick({0.25f, 0});
-  EXPECT_EQ(k.FireCooldown, katana::kFire);
+  EXPECT_EQ(k.FireCooldown, Katana::kFire);
   EXPECT_FLOAT_EQ(k.maniment, normal * 10);
   EXPECT_TRUE(k.fire->activeSelf());
   EXPECT_EQ(k.symboleUlt->color(), (Color{1, 1, 1, 0.3f}));
@@ -40,7 +40,7 @@ TEST(Katana, TheFireBoostsTheHandlingForceForItsFirst148StepsThenTheDotTurnsWhit
 TEST(Katana, TheBladeIsPushedAlongTheAimHarderWhileItBurns) {
   auto push = [](bool burning) {
     HeldWeaponRig rig(14);
-    katana& k = rig.weapon<katana>();
+    Katana& k = rig.weapon<Katana>();
     rig.m.steps(120);
     if (burning) rig.flick({0.25f, 0});
     k.rb->setVelocity({});

@@ -10,11 +10,11 @@ namespace {
 
 using test::HeldWeaponRig;
 
-// Every part of the saw but the object that carries SCi grows five times longer for 85 steps, the
+// Every part of the saw but the object that carries Saw grows five times longer for 85 steps, the
 // blade's collider with it; the second blade in the other hand is not part of the saw and keeps its size.
 TEST(Saw, ThePowerHitStretchesTheBladesButNotTheHandleFor85Steps) {
   HeldWeaponRig rig(18);
-  SCi& saw = rig.weapon<SCi>();
+  Saw& saw = rig.weapon<Saw>();
   GameObject& handle = saw.object();
   GameObject& blade = *handle.findInChildren("Lame");
   GameObject& other = *rig.objects[1];
@@ -24,7 +24,7 @@ TEST(Saw, ThePowerHitStretchesTheBladesButNotTheHandleFor85Steps) {
   EXPECT_FALSE(edge.overlapPoint(blade.transformPoint(farEnd)));
 
   rig.flick({0.25f, 0});
-  EXPECT_EQ(saw.Cooldown, SCi::kCooldown);
+  EXPECT_EQ(saw.Cooldown, Saw::kCooldown);
   rig.m.steps(1);
   EXPECT_FLOAT_EQ(blade.localScale().y, 5);
   EXPECT_FLOAT_EQ(handle.findInChildren("Dents")->localScale().y, 5);
@@ -36,7 +36,7 @@ TEST(Saw, ThePowerHitStretchesTheBladesButNotTheHandleFor85Steps) {
   rig.m.steps(83);  // the launch step and 84 more
   EXPECT_FLOAT_EQ(blade.localScale().y, 5);
   rig.m.steps(1);
-  EXPECT_EQ(saw.Cooldown, SCi::kShrinkAt);
+  EXPECT_EQ(saw.Cooldown, Saw::kShrinkAt);
   EXPECT_FLOAT_EQ(blade.localScale().y, 1);
   rig.m.steps(200);
   EXPECT_FLOAT_EQ(blade.localScale().y, 1) << "shrunk once only";
@@ -44,7 +44,7 @@ TEST(Saw, ThePowerHitStretchesTheBladesButNotTheHandleFor85Steps) {
 
 TEST(Saw, TheHandlingForcePushesTheForearm) {
   HeldWeaponRig rig(18);
-  SCi& saw = rig.weapon<SCi>();
+  Saw& saw = rig.weapon<Saw>();
   ASSERT_TRUE(saw.Bras);
   EXPECT_EQ(saw.Bras->object().name(), fighterNames(FighterSide::Blue).forearm);
   rig.m.steps(2);

@@ -12,11 +12,11 @@ namespace {
 
 using test::HeldWeaponRig;
 
-float zoneRadius(const Faux& scythe) { return scythe.ObjectEnvoi->get<CircleCollider2D>()->radius(); }
+float zoneRadius(const Scythe& scythe) { return scythe.ObjectEnvoi->get<CircleCollider2D>()->radius(); }
 
 TEST(Scythe, TheZoneOpensWideAtTheBladeAndShrinksAsItFollowsIt) {
   HeldWeaponRig rig(17);
-  Faux& scythe = rig.weapon<Faux>();
+  Scythe& scythe = rig.weapon<Scythe>();
   ASSERT_TRUE(scythe.ObjectEnvoi);
   EXPECT_EQ(scythe.ObjectEnvoi->parent(), rig.pools) << "the zone lives in the side's pool";
   EXPECT_FALSE(scythe.ObjectEnvoi->activeSelf());
@@ -35,7 +35,7 @@ TEST(Scythe, TheZoneOpensWideAtTheBladeAndShrinksAsItFollowsIt) {
 // off neither shrinks nor moves; the next power hit opens the same zone at full size again.
 TEST(Scythe, TheZoneEndsBeforeItsRadiusReachesZeroAndIsReusedByTheNextPowerHit) {
   HeldWeaponRig rig(17);
-  Faux& scythe = rig.weapon<Faux>();
+  Scythe& scythe = rig.weapon<Scythe>();
   GameObject& zone = *scythe.ObjectEnvoi;
   rig.m.steps(120);
   rig.flick({0.25f, 0});
@@ -43,14 +43,14 @@ TEST(Scythe, TheZoneEndsBeforeItsRadiusReachesZeroAndIsReusedByTheNextPowerHit) 
   while (scythe.Cooldown > 0) {
     rig.m.steps(1);
     smallest = std::min(smallest, zoneRadius(scythe));
-    if (scythe.Cooldown >= Faux::kShrinkUntil) continue;
+    if (scythe.Cooldown >= Scythe::kShrinkUntil) continue;
     ASSERT_FALSE(zone.activeSelf()) << "still on when the shrinking ends";
   }
   EXPECT_GT(smallest, 0);
   EXPECT_LE(zone.get<DestroyerManager>()->timeToDesactive, 93) << "15 / 0.16 steps would pass zero";
   rig.m.steps(1);
   rig.flick({-0.25f, 0});
-  EXPECT_EQ(scythe.Cooldown, Faux::kCooldown);
+  EXPECT_EQ(scythe.Cooldown, Scythe::kCooldown);
   EXPECT_TRUE(zone.activeSelf());
   EXPECT_NEAR(zoneRadius(scythe), 15 - 0.16f, 1e-4f);
 }
@@ -67,8 +67,8 @@ TEST(Scythe, TheFighterTurnsTranslucentAndUntouchableFor50StepsButNotItsWeapon) 
                         Case{FighterSide::Red, true, layer::kBlueBody}}) {
     SCOPED_TRACE(testing::Message() << (c.side == FighterSide::Red ? "red" : "blue") << " " << c.twoPlayerSurvival);
     HeldWeaponRig rig(17, c.side);
-    rig.m.gm->TwoPlayerSurvival = c.twoPlayerSurvival;
-    Faux& scythe = rig.weapon<Faux>();
+    if (c.twoPlayerSurvival) rig.m.gm->setMode(Mode::TwoPlayerTerrainSurvival);
+    Scythe& scythe = rig.weapon<Scythe>();
     GameObject& hand = *rig.root->findInChildren(fighterNames(c.side).hand);
     auto& skin = hand.add<SpriteRenderer>(Shape::of(ShapeKind::Circle), Vec2{0.3f, 0.3f}, Color{0.2f, 0.4f, 1, 1});
     auto& blade = *scythe.object().findInChildren("Lame")->get<SpriteRenderer>();
@@ -83,7 +83,7 @@ TEST(Scythe, TheFighterTurnsTranslucentAndUntouchableFor50StepsButNotItsWeapon) 
     rig.m.steps(49);  // the launch step and 49 more
     EXPECT_EQ(hand.layer(), layer::kGhost);
     rig.m.steps(1);
-    EXPECT_EQ(scythe.Cooldown, Faux::kSolidAgain);
+    EXPECT_EQ(scythe.Cooldown, Scythe::kSolidAgain);
     EXPECT_FLOAT_EQ(skin.color().a, 1);
     EXPECT_EQ(hand.layer(), c.back);
   }

@@ -1,0 +1,61 @@
+#include "match/end_panels.h"
+
+#include <string>
+
+#include "core/game_manager.h"
+#include "core/visual_state.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/object.h"
+
+namespace qv {
+
+namespace {
+
+void replayFight(Engine& engine) {
+  GameManager::countkills = 0;
+  engine.loadScene(GameManager::kFightScene);
+}
+
+void hideAll(std::vector<Ref<GameObject>>& objects) {
+  for (Ref<GameObject>& o : objects)
+    if (o) o->setActive(false);
+}
+
+}  // namespace
+
+LosePanelScript::LosePanelScript() {
+  bind("replay", [this] { replay(); });
+  bind("home", [this] { home(); });
+}
+
+void LosePanelScript::onEnable() {
+  hideAll(HideWhenShown);
+  if (rulesOf(GameManager::instance.get()).losePanelShowsKills()) {
+    logInfo("SurvivalFailed: Kills_By_Users= " + std::to_string(GameManager::countkills));
+    if (survivalPanel) {
+      survivalPanel->setActive(true);
+      if (survivalPanel->childCount() > 0) setText(*survivalPanel->child(0), std::to_string(GameManager::countkills));
+    }
+    return;
+  }
+  // A duel or a terrain survival: the defeat screen waits for its buttons.
+  if (unsurvivalPanel) unsurvivalPanel->setActive(true);
+}
+
+void LosePanelScript::replay() { replayFight(engine()); }
+
+void LosePanelScript::home() { goHome(engine()); }
+
+DuelWinPanel::DuelWinPanel() {
+  bind("replay", [this] { replay(); });
+  bind("home", [this] { home(); });
+}
+
+void DuelWinPanel::onEnable() { hideAll(HideWhenShown); }
+
+void DuelWinPanel::replay() { replayFight(engine()); }
+
+void DuelWinPanel::home() { goHome(engine()); }
+
+}  // namespace qv
