@@ -2,6 +2,7 @@
 
 #include "../support/menu_rig.h"
 #include "engine/log.h"
+#include "tests/support/log_guard.h"
 
 namespace qv {
 namespace {
@@ -77,7 +78,7 @@ TEST(MenuMemory, UnusableValuesFallBackToDefaultsWithOneLine) {
     stored.setString("menu.weaponBlue", "sword");
     stored.setInt("menu.aiLevel", 4);
   });
-  setLogSink({});
+  test::restoreLogGuard();
   GameManager& gm = menu.gm();
   EXPECT_EQ(gm.map, 21);
   EXPECT_EQ(gm.weaponB, GameManager::kDefaultWeapon);
