@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "engine/scene/tinted.h"
 #include "fighter/camera_framing.h"
+#include "fighter/player_direction.h"
 #include "fighter/to_get_all_joints.h"
 
 namespace qv {
@@ -179,6 +180,10 @@ void GameBeginManager::fitToArena(const ArenaDef& arena) {
   }
   setPlayArea(PlayArea{arena.border, arena.killZoneTop});
   if (cameraFraming) cameraFraming->tailleCamera = arena.cameraSize;
+  // The computer opponent keeps back from this arena's drops.
+  for (GameObject* fighter : {Player1.get(), Player2.get()})
+    if (auto* controller = fighter ? fighter->getInChildren<PlayerDirection>(true) : nullptr)
+      controller->ground = arena.ground;
 }
 
 }  // namespace qv
