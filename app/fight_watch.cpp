@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "content/scenes.h"
-#include "match/duel_end.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
+#include "match/duel_end.h"
 
 namespace qv {
 

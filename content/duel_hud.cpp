@@ -5,7 +5,6 @@
 
 #include "content/ui_parts.h"
 #include "core/camera_fit.h"
-#include "match/end_panels.h"
 #include "core/fight_pause.h"
 #include "core/game_manager.h"
 #include "core/life_bar.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "match/end_panels.h"
 
 namespace qv {
 

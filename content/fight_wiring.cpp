@@ -6,14 +6,9 @@
 #include "content/layers.h"
 #include "content/weapon_defs.h"
 #include "core/arena_table.h"
-#include "match/duel_end.h"
-#include "match/end_panels.h"
-#include "match/game_begin_manager.h"
-#include "core/life_bar.h"
 #include "core/health_bar_enemies.h"
-#include "match/kill_zone.h"
+#include "core/life_bar.h"
 #include "core/loadout.h"
-#include "fighter/skinad.h"
 #include "core/weapon_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -26,6 +21,11 @@
 #include "fighter/destroyer_manager.h"
 #include "fighter/joystick.h"
 #include "fighter/player_direction.h"
+#include "fighter/skinad.h"
+#include "match/duel_end.h"
+#include "match/end_panels.h"
+#include "match/game_begin_manager.h"
+#include "match/kill_zone.h"
 
 namespace qv {
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/math.h"
@@ -15,6 +16,11 @@ inline constexpr int kCount = 32;
 inline constexpr int kRandom = 21;
 inline constexpr int kSurvival = -1;
 }  // namespace maps
+
+// A stretch of solid ground along x, with a drop past each end.
+struct GroundSpan {
+  float left, right;
+};
 
 struct ArenaDef {
   enum Flag : unsigned {
@@ -31,6 +37,9 @@ struct ArenaDef {
   float killZoneTop;  // height of the kill zone's surface
   float cameraSize;   // the fight camera's size
   unsigned flags = 0;
+  // The solid ground the fighters stand on, whose ends drop to the kill zone: what the computer
+  // opponent keeps back from. Empty: no drops (the cage).
+  std::vector<GroundSpan> ground;
 
   bool has(Flag flag) const { return (flags & flag) != 0; }
 };

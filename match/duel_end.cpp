@@ -16,7 +16,6 @@
 
 namespace qv {
 
-bool ringOutOnly(const GameManager& gm) { return gm.rules().onlyFallsEnd(gm.HealthBar); }
 
 int DuelEnd::executionOrder() const { return order::kBars + 1; }
 
@@ -36,7 +35,9 @@ void DuelEnd::fixedUpdate() {
   if (ended || !OptionPlay) return;
   // Survival modes end their own way.
   if (!OptionPlay->rules().endsAsDuel()) return;
-  bool fallOnly = ringOutOnly(*OptionPlay);
+  // With life bars off a duel is won only on the kill zone: blows still take life, for their sounds,
+  // sparks and stuns, but an empty life ends nothing.
+  bool fallOnly = OptionPlay->rules().onlyFallsEnd(OptionPlay->HealthBar);
   for (const char* name : {"Perso", "Perso 2"}) {
     GameObject* fighter = engine().find(name);
     LifeBar* life = lifeBarOf(fighter);

@@ -1,5 +1,5 @@
 // The end of a duel: the first fighter knocked out loses. With life bars on that is out of life or
-// fallen on the kill zone; with them off only the fall counts (see ringOutOnly).
+// fallen on the kill zone; with them off only the fall counts (the mode's `onlyFallsEnd`).
 // The loser collapses, the computer stops fighting, the end message names the winner, the game is
 // counted for the other side, blows stop taking life, and the lose panel (the player's fighter fell)
 // or the win panel comes up with the match score on its "Score" line. Nothing replays by itself: the
@@ -38,10 +38,6 @@ class DuelEnd : public Behaviour {
   void end(GameObject& loser);
   void stopTheFight(GameObject& loser);
 };
-
-// With life bars off a duel is won only on the kill zone: blows still take life, for their sounds,
-// sparks and stuns, but an empty life ends nothing. The campaign and the survival modes keep life.
-bool ringOutOnly(const GameManager& gm);
 
 // A fighter knocked out in a duel: its balance, legs and feet stop holding it up, so it falls in a heap
 // where it stands (it keeps its joints and colliders, unlike a fall on the kill zone).

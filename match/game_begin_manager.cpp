@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "engine/scene/tinted.h"
 #include "fighter/camera_framing.h"
+#include "fighter/player_direction.h"
 #include "fighter/to_get_all_joints.h"
 
 namespace qv {
@@ -80,7 +81,8 @@ void GameBeginManager::fixedUpdate() {
 void GameBeginManager::chooseMap(const GameManager& gm) {
   int asked = MapSelection;
   bool terrain = gm.rules().onSurvivalTerrain();
-  if (!terrain) MapSelection = asked = gm.map;
+  // The online duel promises a random arena, whatever map the menu holds.
+  if (!terrain) MapSelection = asked = gm.rules().opponentIsOnline() ? maps::kRandom : gm.map;
   if (asked != maps::kRandom) {
     if (terrain) {
       TotalMap = 0;
@@ -175,7 +177,14 @@ void GameBeginManager::fitToArena(const ArenaDef& arena) {
     float halfHeight = surface ? surface->size().y * KillZone->lossyScale().y / 2 : 0;
     placeAt(KillZone.get(), {KillZone->position().x, arena.killZoneTop - halfHeight});
   }
-  if (cameraFraming) cameraFraming->tailleCamera = arena.cameraSize;
+  if (cameraFraming) {
+    cameraFraming->tailleCamera = arena.cameraSize;
+    cameraFraming->killZoneTop = arena.killZoneTop;
+  }
+  // The computer opponent keeps back from this arena's drops.
+  for (GameObject* fighter : {Player1.get(), Player2.get()})
+    if (auto* controller = fighter ? fighter->getInChildren<PlayerDirection>(true) : nullptr)
+      controller->ground = arena.ground;
 }
 
 }  // namespace qv

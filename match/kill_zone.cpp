@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "match/duel_end.h"
-#include "match/game_begin_manager.h"
-#include "match/world_edges.h"
 #include "core/game_manager.h"
-#include "core/life_bar.h"
 #include "core/health_bar_enemies.h"
 #include "core/layers.h"
+#include "core/life_bar.h"
 #include "core/mode_rules.h"
 #include "core/run_order.h"
 #include "core/screen_fades.h"
@@ -23,6 +20,9 @@
 #include "engine/scene/camera.h"
 #include "engine/settings.h"
 #include "fighter/to_get_all_joints.h"
+#include "match/duel_end.h"
+#include "match/game_begin_manager.h"
+#include "match/world_edges.h"
 
 namespace qv {
 

@@ -1,11 +1,11 @@
 // Kill-count survival on a random campaign map: enemies come one after the other, each knockout is
 // counted and brings the next, and the lose panel shows the count. The spawner itself comes with the
 // campaign; until then the next enemy is whatever behaviour answers "SpawnEnemies".
-#include "match/game_begin_manager.h"
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "match/game_begin_manager.h"
 #include "modes/all_modes.h"
 #include "modes/mode_setup.h"
 

@@ -1,12 +1,12 @@
 #include "modes/mode_setup.h"
 
 #include "core/arena_table.h"
-#include "match/game_begin_manager.h"
 #include "core/game_manager.h"
 #include "core/layers.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
+#include "match/game_begin_manager.h"
 
 namespace qv {
 

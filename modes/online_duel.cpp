@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "match/game_begin_manager.h"
 #include "core/game_manager.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/ui/rect_transform.h"
+#include "match/game_begin_manager.h"
 #include "modes/player_name.h"
 
 namespace qv {
@@ -123,6 +123,6 @@ void ScriptForBar::onEnable() {
   }
 }
 
-void ScriptForBar::homeBtn() { engine().loadScene("Menu"); }
+void ScriptForBar::homeBtn() { goHome(engine()); }
 
 }  // namespace qv

@@ -1,9 +1,9 @@
 #include "modes/terrain_survival_rules.h"
 
 #include "core/arena_table.h"
-#include "match/game_begin_manager.h"
 #include "core/game_manager.h"
 #include "engine/object.h"
+#include "match/game_begin_manager.h"
 #include "modes/all_modes.h"
 
 namespace qv {

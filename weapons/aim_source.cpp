@@ -28,11 +28,11 @@ AimReading readAim(bool redSide, const PlayerDirection* controller, const GameMa
   return aim;
 }
 
-PlayerDirection* findWeaponController(GameObject& weapon, bool redSide) {
+PlayerDirection* findWeaponController(GameObject& weapon, bool redSide, const GameManager* gm) {
   GameObject* fighter = weapon.parent() ? weapon.parent() : &weapon;
   if (auto* own = fighter->getInChildren<PlayerDirection>(true)) return own;
   if (!redSide) return nullptr;
-  bool partner = rulesOf(GameManager::instance.get()).partnerJoinsBlue();
+  bool partner = rulesOf(gm).partnerJoinsBlue();
   GameObject* hand = weapon.engine().find(partner ? "bout23" : "bout2");
   return hand ? hand->get<PlayerDirection>() : nullptr;
 }

@@ -6,7 +6,6 @@
 #include "../engine/test_support.h"
 #include "content/scenes.h"
 #include "core/articulation.h"
-#include "match/game_begin_manager.h"
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -14,6 +13,7 @@
 #include "engine/random.h"
 #include "engine/scene/sprite.h"
 #include "fighter/to_get_all_joints.h"
+#include "match/game_begin_manager.h"
 
 namespace qv {
 namespace {
