@@ -15,6 +15,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/sprite.h"
 #include "fighter/joystick.h"
+#include "services/analytics_events.h"
 
 namespace qv {
 
@@ -63,6 +64,7 @@ void buildDuel(Engine& engine, const FighterTuning& fighter, const WorldTuning& 
 
   GameObject& setupObject = engine.create("GameSetup");
   auto& setup = setupObject.add<GameBeginManager>();
+  setupObject.add<FightStartReport>();
   setup.rbjoueur1 = blue.findInChildren(fighterNames(FighterSide::Blue).upperTorso)->body();
   setup.rbjoueur2 = red.findInChildren(fighterNames(FighterSide::Red).upperTorso)->body();
   setup.count = 90;
