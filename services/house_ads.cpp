@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/random.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -112,10 +113,14 @@ void HouseAdService::buildCard(AdFormat format) {
   Engine& engine = host_->engine();
   bool rewarded = format == AdFormat::Rewarded;
   GameObject& root = overlayCanvas(engine, "Ad Card", *host_);
-  // The dim sheet takes every touch: nothing under the card is pressed through it.
+  card_ = &root;
+  auto* service = this;
+  // The dim sheet takes every touch: nothing under the card is pressed through it; a tap on it closes
+  // the card as its button does.
   GameObject& dim = engine.create("Ad Dim", &root);
   stretch(dim);
   dim.add<Image>(kDim);
+  dim.add<Button>([service] { service->closeCard(); });
 
   GameObject& card = uiObject(engine, "Ad Panel", &root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1100, 600});
   card.add<Image>(kCardColor, rounded(36)).outline = {true, kGold, 5};
@@ -130,24 +135,23 @@ void HouseAdService::buildCard(AdFormat format) {
   auto& tips = houseTips();
   const std::string& tip = tips[static_cast<size_t>(gameRandom().range(0, static_cast<int>(tips.size())))];
 
-  auto* service = this;
   GameObject& close = uiButton(engine, "Ad Close", card, {0, -210}, {420, 110}, "CLOSE",
                                kCloseColor, [service] { service->closeCard(); }, 44);
+  auto& clock = card.add<HouseAdCard>();
+  clock.service = this;
   if (!rewarded) {
     uiLabel(engine, "Ad Text", &card, {0.5f, 0.5f}, {0, 30}, {1040, 120}, tip, 40);
     return;
   }
-  auto& clock = card.add<HouseAdCard>();
-  clock.service = this;
   clock.counting = true;
   clock.closeCaption = &close;
-  clock.countText = &uiLabel(engine, "Ad Countdown", &card, {0.5f, 0.5f}, {0, 95}, {1000, 90}, "", 52);
+  clock.countText = &uiLabel(engine, "Ad Countdown", &card, {0.5f, 0.5f}, {0, 95}, {1000, 90},
+                             "Reward in " + std::to_string(static_cast<int>(kRewardedSeconds)), 52);
   clock.hint = &uiLabel(engine, "Ad Text", &card, {0.5f, 0.5f}, {0, 15}, {1040, 60},
                         "Watch to the end to earn the reward; closing early earns nothing.", 30);
   GameObject& bar = uiObject(engine, "Ad Progress", &card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -70}, {820, 34});
   clock.progress = &bar.add<Slider>(kGold, Color{1, 1, 1, 0.15f});
   clock.progress->setValue(0);
-  clock.update();  // the first frame already shows the count
 }
 
 void HouseAdService::buildBanner() {
@@ -163,7 +167,12 @@ void HouseAdService::buildBanner() {
 }
 
 void HouseAdCard::update() {
-  if (!counting || !service) return;
+  if (!service) return;
+  if (!counting) {
+    closeIn -= engine().unscaledDeltaTime();
+    if (closeIn <= 0) service->closeCard();
+    return;
+  }
   secondsLeft -= engine().unscaledDeltaTime();
   if (progress) progress->setValue(1 - std::max(0.0f, secondsLeft) / HouseAdService::kRewardedSeconds);
   if (secondsLeft > 0) {
@@ -171,6 +180,7 @@ void HouseAdCard::update() {
     return;
   }
   counting = false;
+  closeIn = HouseAdService::kAfterRewardSeconds;
   if (countText) setText(*countText, "Reward earned!");
   if (hint) setText(*hint, "");
   setCaption(closeCaption.get(), "CONTINUE");

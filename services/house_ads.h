@@ -2,7 +2,8 @@
 // interstitial is a "Quorvane tip" card with one of the game's hints; a rewarded video is a card that
 // counts down five seconds and earns its reward when the count ends; the banner is a thin strip of
 // tips. A full-screen card stops every touch meant for what is under it and can be closed at any
-// moment. Loads finish at once.
+// moment, by its button or a tap beside it; left alone it closes by itself (a tip after a while, a
+// reward card a little after its count). Loads finish at once.
 #pragma once
 
 #include <string>
@@ -24,6 +25,9 @@ const std::vector<std::string>& houseTips();
 class HouseAdService : public AdService {
  public:
   static constexpr float kRewardedSeconds = 5;
+  // How long a card left alone stays: a tip, and a reward card once its count is over.
+  static constexpr float kTipSeconds = 8;
+  static constexpr float kAfterRewardSeconds = 4;
 
   explicit HouseAdService(std::string name = "Quorvane house ads") : name_(std::move(name)) {}
 
@@ -61,15 +65,17 @@ class HouseAdService : public AdService {
   bool loaded_[3] = {};
 };
 
-// The rewarded card's clock: real frame time, so it runs while the game is paused under it.
+// A card's clock: real frame time, so it runs while the game is paused under it. It counts a reward
+// card down, then closes the card when its time is up.
 class HouseAdCard : public Behaviour {
  public:
   const char* typeName() const override { return "HouseAdCard"; }
   void update() override;
 
   HouseAdService* service = nullptr;
-  bool counting = false;
+  bool counting = false;  // a reward card before its count is over
   float secondsLeft = HouseAdService::kRewardedSeconds;
+  float closeIn = HouseAdService::kTipSeconds;
   Ref<GameObject> countText;
   Ref<Slider> progress;
   Ref<GameObject> closeCaption;

@@ -42,6 +42,8 @@ TEST(Options, GoodCommandLines) {
          EXPECT_EQ(o.steps, 0);
          EXPECT_EQ(o.seed, 18446744073709551615u);
        }},
+      {{"--analytics", "events.jsonl"}, [](const Options& o) { EXPECT_EQ(o.analyticsPath, "events.jsonl"); }},
+      {{"--no-analytics"}, [](const Options& o) { EXPECT_TRUE(o.noAnalytics); }},
       {{"--screen", "800x600", "--geometry=640x360", "--fullscreen"},
        [](const Options& o) {
          EXPECT_EQ(o.screenW, 800);
@@ -129,6 +131,8 @@ TEST(Options, BadCommandLinesGiveAOneLineErrorNamingTheFlag) {
       {{"--weapons", "2:32"}, "--weapons"},
       {{"--weapons", "1:1", "--weapon-blue", "3"}, "--weapon"},
       {{"--log-level", "verbose"}, "--log-level"},
+      {{"--analytics", "a.jsonl", "--no-analytics"}, "--analytics"},
+      {{"--analytics"}, "--analytics"},
       {{"--screenshot-step", "4"}, "--screenshot-step"},
       {{"--screenshot", "a.png", "--screenshot", "b.png", "--screenshot-step", "1"}, "--screenshot"},
   };
@@ -151,7 +155,7 @@ TEST(Options, HelpListsEveryFlag) {
          {"--headless", "--steps", "--seed", "--settings", "--screen", "--geometry", "--fullscreen", "--input",
           "--trace", "--trace-every", "--dump-objects", "--screenshot", "--screenshot-step", "--offline", "--scene",
           "--log-level", "--start", "--ai-level", "--weapon-blue", "--weapon-red", "--map", "--life-bars",
-          "--left-handed", "--blue-ai"}) {
+          "--left-handed", "--blue-ai", "--analytics", "--no-analytics"}) {
       EXPECT_NE(result.message.find(std::string(name) + " "), std::string::npos) << name;
     }
   }
