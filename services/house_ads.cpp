@@ -57,6 +57,15 @@ const std::vector<std::string>& houseTips() {
   return tips;
 }
 
+const std::vector<std::string>& bannerLines() {
+  static const std::vector<std::string> lines{
+      "TIP: flick and let go for a power hit",
+      "TIP: locked hats open with a short card",
+      "TIP: hold the stick down for a shield",
+  };
+  return lines;
+}
+
 void HouseAdService::attach(GameObject& host) {
   // A new run (or engine) draws afresh: the old card and banner went with their objects.
   if (host_.get() != &host) card_.reset(), banner_.reset();
@@ -124,10 +133,12 @@ void HouseAdService::buildCard(AdFormat format) {
 
   GameObject& card = uiObject(engine, "Ad Panel", &root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1100, 600});
   card.add<Image>(kCardColor, rounded(36)).outline = {true, kGold, 5};
+  // It pops in (the helper's first tween, started as it was added, had the default curve).
   auto& pop = card.add<TweenScaleHelper>();
   pop.EaseType = Ease::BackOut;
   pop.time = 0.3f;
   card.setLocalScale({0.1f, 0.1f, 1});
+  pop.PlayTween();
 
   uiLabel(engine, "Ad Title", &card, {0.5f, 1}, {0, -70}, {1000, 80}, rewarded ? "Reward card" : "Quorvane tip", 60)
       .get<Text>()
@@ -148,7 +159,7 @@ void HouseAdService::buildCard(AdFormat format) {
   clock.countText = &uiLabel(engine, "Ad Countdown", &card, {0.5f, 0.5f}, {0, 95}, {1000, 90},
                              "Reward in " + std::to_string(static_cast<int>(kRewardedSeconds)), 52);
   clock.hint = &uiLabel(engine, "Ad Text", &card, {0.5f, 0.5f}, {0, 15}, {1040, 60},
-                        "Watch to the end to earn the reward; closing early earns nothing.", 30);
+                        "Watch to the end to earn it: closing early earns nothing.", 30);
   GameObject& bar = uiObject(engine, "Ad Progress", &card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -70}, {820, 34});
   clock.progress = &bar.add<Slider>(kGold, Color{1, 1, 1, 0.15f});
   clock.progress->setValue(0);
@@ -157,12 +168,14 @@ void HouseAdService::buildCard(AdFormat format) {
 void HouseAdService::buildBanner() {
   Engine& engine = host_->engine();
   GameObject& root = overlayCanvas(engine, "Ad Banner", *host_);
-  root.get<Canvas>()->sortingOrder = 5;  // under the game's own panels and toasts
-  GameObject& strip = uiObject(engine, "Banner Strip", &root, {0.5f, 0}, {0.5f, 0}, {0, 10}, {760, 56});
+  // Over the world, under every canvas of the game; in the top strip, clear of the corner buttons. It
+  // takes no touch.
+  root.get<Canvas>()->sortingOrder = 1;
+  GameObject& strip = uiObject(engine, "Banner Strip", &root, {0.5f, 1}, {0.5f, 1}, {140, -14}, {520, 54});
   strip.add<Image>(Color{0.1f, 0.12f, 0.2f, 0.85f}, rounded(18)).raycastTarget = false;
-  auto& tips = houseTips();
-  const std::string& tip = tips[static_cast<size_t>(gameRandom().range(0, static_cast<int>(tips.size())))];
-  uiLabel(engine, "Banner Text", &strip, {0.5f, 0.5f}, {0, 0}, {740, 50}, "TIP: " + tip, 24);
+  auto& lines = bannerLines();
+  const std::string& line = lines[static_cast<size_t>(gameRandom().range(0, static_cast<int>(lines.size())))];
+  uiLabel(engine, "Banner Text", &strip, {0.5f, 0.5f}, {0, 0}, {500, 50}, line, 22);
   banner_ = &root;
 }
 

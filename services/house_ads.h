@@ -21,6 +21,8 @@ class Slider;
 
 // The game's hints, shown on the tip cards and the banner.
 const std::vector<std::string>& houseTips();
+// The banner's shorter lines.
+const std::vector<std::string>& bannerLines();
 
 class HouseAdService : public AdService {
  public:

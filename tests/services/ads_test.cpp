@@ -7,8 +7,6 @@
 #include "services/analytics.h"
 
 namespace qv {
-namespace {
-
 using test::HouseAds;
 using test::MenuRig;
 
@@ -43,5 +41,5 @@ TEST(Ads, ARewardedCardWatchedToTheEndOpensTheLock) {
   EXPECT_FALSE(m.shownObject("Verrou Rouge"));
 }
 
-}  // namespace
+
 }  // namespace qv
