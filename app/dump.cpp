@@ -1,21 +1,18 @@
 #include "app/dump.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/screen_rect.h"
 #include "engine/engine.h"
+#include "engine/platform/output_file.h"
 #include "engine/scene/text_label.h"
 #include "engine/ui/text.h"
 
 namespace qv {
 
 bool dumpObjects(Engine& engine, const std::string& path, std::string* error) {
-  std::ofstream out(path);
-  if (!out) {
-    *error = "cannot write " + path;
-    return false;
-  }
+  std::unique_ptr<OutputFile> out = OutputFile::open(path, error);
+  if (!out) return false;
   engine.forEachObject([&](GameObject& o) {
     nlohmann::ordered_json j;
     j["path"] = o.path();
@@ -33,9 +30,9 @@ bool dumpObjects(Engine& engine, const std::string& path, std::string* error) {
       j["text"] = text->text;
     else if (const TextLabel* words = o.get<TextLabel>())
       j["text"] = words->text;
-    out << j.dump() << '\n';
+    out->write(j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n');
   });
-  return static_cast<bool>(out);
+  return out->close(error);
 }
 
 }  // namespace qv

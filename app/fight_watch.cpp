@@ -1,12 +1,14 @@
 #include "app/fight_watch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "content/scenes.h"
-#include "core/duel_end.h"
 #include "engine/engine.h"
+#include "engine/object.h"
 #include "engine/physics/physics.h"
+#include "match/duel_end.h"
 
 namespace qv {
 
@@ -46,18 +48,35 @@ bool FightWatch::afterStep(Engine& engine) {
     if (engine.activeSceneName() != kDuelScene) return false;
     startStep_ = engine.stepCount();
     end_ = engine.findBehaviour<DuelEnd>();
+    blueTorso_ = engine.find("Corps");
+    redTorso_ = engine.find("Corps d");
   }
   result_.fightSteps = engine.stepCount() - *startStep_;
   if (end_ && end_->ended) {
     const std::string& loser = end_->knockedOut;
     result_.winner = loser == "Perso" ? "red" : "blue";
     result_.end = fellOnKillZone(engine, loser) ? FightEnd::KillZone : FightEnd::Life;
+    const Ref<GameObject>& winner = loser == "Perso" ? redTorso_ : blueTorso_;
+    result_.winnerFell = result_.end == FightEnd::KillZone && winner && winner->position().y < kFallenBelow;
     done_ = true;
   } else if (result_.fightSteps >= limitSteps_) {
     result_.end = FightEnd::TimeLimit;
     done_ = true;
   }
+  if (!done_) watchFeet();
   return done_;
+}
+
+void FightWatch::watchFeet() {
+  if (!blueTorso_ || !redTorso_) return;
+  bool blueUp = std::fabs(wrapAngle(blueTorso_->rotation())) <= kUprightDegrees;
+  bool redUp = std::fabs(wrapAngle(redTorso_->rotation())) <= kUprightDegrees;
+  result_.blueUprightSteps += blueUp;
+  result_.redUprightSteps += redUp;
+  Vec2 apart = blueTorso_->position().xy() - redTorso_->position().xy();
+  bool tangled = !blueUp && !redUp && apart.length() < kTangleDistance;
+  bothDownRun_ = tangled ? bothDownRun_ + 1 : 0;
+  result_.longestBothDownSteps = std::max(result_.longestBothDownSteps, bothDownRun_);
 }
 
 std::string fightResultLine(const FightResult& result, uint64_t seed, int blueLevel, int redLevel, double peakMegabytes) {
@@ -67,6 +86,10 @@ std::string fightResultLine(const FightResult& result, uint64_t seed, int blueLe
                                  {"winner", result.winner},
                                  {"end", fightEndName(result.end)},
                                  {"fightSteps", result.fightSteps},
+                                 {"blueUpright", result.blueUprightSteps},
+                                 {"redUpright", result.redUprightSteps},
+                                 {"bothDown", result.longestBothDownSteps},
+                                 {"winnerFell", result.winnerFell},
                                  {"peakMemoryMB", std::round(peakMegabytes * 10) / 10}};
   return line.dump();
 }

@@ -1,7 +1,9 @@
 #include "app/gallery.h"
 
+#include "app/exit_codes.h"
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "content/scenes.h"
 #include "content/weapon_defs.h"
@@ -9,7 +11,9 @@
 #include "core/loadout.h"
 #include "engine/engine.h"
 #include "engine/input/touch_input.h"
+#include "engine/host/text_file.h"
 #include "engine/log.h"
+#include "engine/platform/output_file.h"
 #include "engine/random.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/picture.h"
@@ -136,10 +140,13 @@ int runGallery(const std::string& name, const std::string& path) {
     names += (names.empty() ? "" : ", ") + std::string(s.name);
   }
   if (!sheet) {
-    std::fprintf(stderr, "quorvane: error: --gallery: no sheet named '%s' (there are: %s)\n", name.c_str(), names.c_str());
-    return 2;
+    std::fprintf(stderr, "quorvane: error: --gallery: no sheet named %s (there are: %s)\n", shownText(name).c_str(), names.c_str());
+    return exit_code::kBadInput;
   }
-  setLogLevel(LogLevel::Warning);
+  if (std::optional<std::string> problem = unwritablePath(path)) {
+    std::fprintf(stderr, "quorvane: error: --gallery: %s\n", problem->c_str());
+    return exit_code::kOutputFailed;
+  }
   std::vector<GalleryTile> tiles = sheet->tiles();
   int tileW = kShot.width / sheet->shrink, tileH = kShot.height / sheet->shrink;
   int columns = std::min<int>(sheet->columns, static_cast<int>(tiles.size()));
@@ -151,9 +158,10 @@ int runGallery(const std::string& name, const std::string& path) {
     if (!shootTile(tiles[i], sheet->shrink, image, column * tileW, row * tileH))
       std::fprintf(stderr, "quorvane: gallery: tile \"%s\" could not be shot\n", tiles[i].label.c_str());
   }
-  if (!savePicture(image, path)) {
-    std::fprintf(stderr, "quorvane: error: --gallery: cannot write '%s'\n", path.c_str());
-    return 2;
+  std::string error;
+  if (!savePicture(image, path, &error)) {
+    std::fprintf(stderr, "quorvane: error: --gallery: %s\n", error.c_str());
+    return exit_code::kOutputFailed;
   }
   std::fprintf(stderr, "gallery: %zu tiles of \"%s\" in %s\n", tiles.size(), name.c_str(), path.c_str());
   return 0;

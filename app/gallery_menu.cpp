@@ -1,7 +1,10 @@
 #include "app/gallery_menu.h"
 
+#include "app/exit_codes.h"
+
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "content/scenes.h"
@@ -9,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/input/touch_input.h"
 #include "engine/log.h"
+#include "engine/platform/output_file.h"
 #include "engine/object.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
@@ -109,7 +113,9 @@ bool take(const Shot& shot, PixelSize size, const std::string& path) {
   scene.render(list);
   renderer->beginFrame(scene.clearColor());
   renderer->submit(list);
-  bool saved = renderer->saveScreenshot(path);
+  std::string error;
+  bool saved = renderer->saveScreenshot(path, &error);
+  if (!saved) std::fprintf(stderr, "quorvane: error: --gallery: %s\n", error.c_str());
   Engine::resetStatics();
   return saved;
 }
@@ -119,6 +125,10 @@ bool take(const Shot& shot, PixelSize size, const std::string& path) {
 int runMenuGallery(const std::string& file, int width, int height) {
   std::string base = file;
   if (base.size() > 4 && base.compare(base.size() - 4, 4, ".png") == 0) base.resize(base.size() - 4);
+  if (std::optional<std::string> problem = unwritablePath(base + ".png")) {
+    std::fprintf(stderr, "quorvane: error: --gallery: %s\n", problem->c_str());
+    return exit_code::kOutputFailed;
+  }
   MenuPlatform saved = menuPlatform();
   menuPlatform().openWebPage = [](std::string_view) { return true; };
   int failures = 0;
@@ -135,7 +145,7 @@ int runMenuGallery(const std::string& file, int width, int height) {
     }
   }
   menuPlatform() = saved;
-  return failures == 0 ? 0 : 1;
+  return failures == 0 ? exit_code::kOk : exit_code::kOutputFailed;
 }
 
 }  // namespace qv

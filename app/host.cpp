@@ -12,6 +12,7 @@
 
 #include "app/demo_scene.h"
 #include "app/dump.h"
+#include "app/exit_codes.h"
 #include "app/fight_watch.h"
 #include "app/input_event.h"
 #include "app/monkey_run.h"
@@ -27,9 +28,12 @@
 #include "engine/audio/clip_bank.h"
 #include "engine/engine.h"
 #include "engine/host/input_script.h"
+#include "engine/host/text_file.h"
 #include "engine/input/device_input.h"
 #include "engine/input/touch_input.h"
 #include "engine/log.h"
+#include "engine/platform/output_file.h"
+#include "engine/platform/system_info.h"
 #include "engine/platform/window.h"
 #include "engine/random.h"
 #include "engine/render/draw_list.h"
@@ -51,13 +55,6 @@ namespace {
 // The fight transition and menus before a quick-started fight, on top of its time limit.
 constexpr int kFightLeadInSteps = 3000;
 
-LogLevel parseLevel(const std::string& name) {
-  if (name == "debug") return LogLevel::Debug;
-  if (name == "warning") return LogLevel::Warning;
-  if (name == "error") return LogLevel::Error;
-  if (name == "off") return LogLevel::Off;
-  return LogLevel::Info;
-}
 
 // Everything one run needs, torn down in order at the end.
 class Run {
@@ -73,9 +70,28 @@ class Run {
   }
 
   int start() {
-    setLogLevel(parseLevel(options_.logLevel));
-    if (!options_.replayPath.empty() && !loadPlayback()) return 2;
+    setLogLevel(logLevelNamed(options_.logLevel));
+    hashEvery_ = options_.hashEvery;
+    if (!options_.replayPath.empty() && !loadPlayback()) return exit_code::kBadInput;
+    if (std::optional<std::string> problem = outputProblem()) {
+      std::fprintf(stderr, "quorvane: error: %s\n", problem->c_str());
+      return exit_code::kOutputFailed;
+    }
+    // Scripts, monkeys and replays play by themselves: they never start a browser, and without a
+    // --settings of their own they leave the player's stored values alone.
+    bool automatic = playback_ || options_.monkey() || !options_.inputPath.empty() || options_.fightResult;
+    setWebPagesAllowed(!automatic && !options_.headless);
+    // A recording keeps the network state it started with; its playback sees the same.
+    if (playback_) {
+      setOffline(false);
+      pinNetwork(playback_->replay().start.network);
+    } else if (!options_.recordPath.empty()) {
+      pinNetwork(networkReachable());
+    }
     gameRandom().reseed(options_.seed);
+    if (options_.seedFromClock)
+      logInfo("seed " + std::to_string(options_.seed) + " from the clock; --seed " + std::to_string(options_.seed) +
+              " plays this run again");
     Engine::resetStatics();
     traceProbes().clear();
     if (options_.quick.blueAi > 0) setBlueAiLevel(options_.quick.blueAi);
@@ -84,7 +100,7 @@ class Run {
       auto loaded = loadInputScript(options_.inputPath);
       if (auto* error = std::get_if<ScriptError>(&loaded)) {
         std::fprintf(stderr, "quorvane: error: %s\n", error->message.c_str());
-        return 2;
+        return exit_code::kBadInput;
       }
       script_.emplace(options_.inputPath, std::get<std::vector<ScriptCommand>>(std::move(loaded)));
     }
@@ -92,8 +108,8 @@ class Run {
       std::string error;
       trace_ = StepTrace::open(options_.tracePath, options_.traceEvery, &error);
       if (!trace_) {
-        std::fprintf(stderr, "quorvane: error: %s\n", error.c_str());
-        return 2;
+        std::fprintf(stderr, "quorvane: error: --trace: %s\n", error.c_str());
+        return exit_code::kOutputFailed;
       }
     }
 
@@ -109,7 +125,10 @@ class Run {
     Screen::setSize(screen.width, screen.height);
     if (!options_.screenshotSteps.empty()) {
       offscreen_ = createOffscreenRenderer(screen);
-      if (!offscreen_) logError("screenshots are off: no offscreen renderer");
+      if (!offscreen_) {
+        std::fprintf(stderr, "quorvane: error: --screenshot: no offscreen renderer to draw them with\n");
+        return exit_code::kOutputFailed;
+      }
     }
 
     if (window_) startSound();
@@ -117,21 +136,35 @@ class Run {
     engine_ = std::make_unique<Engine>();
     engine_->input().setScreenSize(static_cast<float>(screen.width), static_cast<float>(screen.height));
     sceneRenderer_ = std::make_unique<SceneRenderer>(*engine_);
-    bool memory = options_.memorySettings || playback_ || options_.fightResult;
-    engine_->setSettings(memory ? Settings::inMemory()
-                                : Settings::open(options_.settingsPath.empty() ? Settings::defaultPath()
-                                                                               : options_.settingsPath));
-    startServices();
+    if (playback_)
+      engine_->setSettings(Settings::inMemory(playback_->replay().start.settings));
+    else if (options_.memorySettings || (automatic && options_.settingsPath.empty()))
+      engine_->setSettings(Settings::inMemory());
+    else if (options_.settingsPath.empty())
+      engine_->setSettings(Settings::open(Settings::defaultPath(), Settings::Place::OwnFolder));
+    else
+      engine_->setSettings(Settings::open(options_.settingsPath));
+    startServices(automatic);
     addGameScenes(*engine_);
     addDemoScene(*engine_);
-    if (!options_.quick.start.empty() && !setQuickStart(options_.quick)) return 2;
+    if (!options_.quick.start.empty() && !setQuickStart(options_.quick)) return exit_code::kBadInput;
 
     int first = options_.scene.empty() ? 0 : engine_->sceneIndex(options_.scene);
     if (first < 0) {
-      std::fprintf(stderr, "quorvane: error: --scene: no scene named '%s'\n", options_.scene.c_str());
-      return 2;
+      std::fprintf(stderr, "quorvane: error: --scene: no scene named %s\n", shownText(options_.scene).c_str());
+      return exit_code::kBadInput;
     }
-    if (!options_.recordPath.empty()) recording_.emplace(replayStartOf(options_, screen.width, screen.height));
+    if (!options_.recordPath.empty()) {
+      std::string error;
+      recording_ = Recording::open(options_.recordPath,
+                                   replayStartOf(options_, screen.width, screen.height, networkReachable(), engine_->settings()),
+                                   &error);
+      if (!recording_) {
+        std::fprintf(stderr, "quorvane: error: --record: %s\n", error.c_str());
+        return exit_code::kOutputFailed;
+      }
+      hashEvery_ = recording_->hashEvery();
+    }
     if (options_.monkey()) monkey_.emplace(options_.seed, screen.width, screen.height);
     stopAt_ = options_.steps;
     if (options_.monkeySteps >= 0 && (stopAt_ < 0 || options_.monkeySteps < stopAt_)) stopAt_ = options_.monkeySteps;
@@ -194,12 +227,17 @@ class Run {
         break;
       }
     }
-    if (trace_) trace_->flush();
+    if (trace_ && !trace_->finish()) outputFailed("--trace: " + options_.tracePath + ": cannot be written");
     if (!options_.dumpObjectsPath.empty()) {
       std::string error;
-      if (!dumpObjects(*engine_, options_.dumpObjectsPath, &error)) logError(error);
+      if (!dumpObjects(*engine_, options_.dumpObjectsPath, &error)) outputFailed("--dump-objects: " + error);
     }
+    for (size_t i = 0; i < options_.screenshotSteps.size(); ++i)
+      if (static_cast<uint64_t>(options_.screenshotSteps[i]) > engine_->stepCount())
+        outputFailed("--screenshot: " + screenshotPathFor(options_, i) + " was not written: the run ended at step " +
+                     std::to_string(engine_->stepCount()) + ", before step " + std::to_string(options_.screenshotSteps[i]));
     if (recording_) finishRecording();
+    if (playback_ && playbackLength_) checkEnd();
     if (monkey_) monkey_->report(*engine_);
     if (fightWatch_) {
       std::string line = fightResultLine(fightWatch_->result(), options_.seed, options_.quick.blueAi, options_.quick.aiLevel,
@@ -259,10 +297,11 @@ class Run {
   }
 
   void takeScreenshots() {
-    if (offscreen_) {
-      draw(*offscreen_);
-      for (size_t i = 0; i < options_.screenshotSteps.size(); ++i)
-        if (options_.screenshotSteps[i] == pendingScreenshot_) offscreen_->saveScreenshot(screenshotPathFor(options_, i));
+    draw(*offscreen_);
+    for (size_t i = 0; i < options_.screenshotSteps.size(); ++i) {
+      if (options_.screenshotSteps[i] != pendingScreenshot_) continue;
+      std::string error;
+      if (!offscreen_->saveScreenshot(screenshotPathFor(options_, i), &error)) outputFailed("--screenshot: " + error);
     }
     pendingScreenshot_ = -1;
   }
@@ -290,10 +329,9 @@ class Run {
 
   // House ads on this machine; analytics to the player's file only when the player plays: headless,
   // scripted and automatic runs keep their events in memory unless --analytics names a file.
-  void startServices() {
+  void startServices(bool automatic) {
     setAdNetworks(&houseAds_, &houseTips_);
-    bool automatic = options_.headless || !window_ || !options_.inputPath.empty() || options_.monkey() ||
-                     playback_ || options_.fightResult || options_.memorySettings;
+    automatic = automatic || options_.headless || !window_ || options_.memorySettings;
     if (options_.noAnalytics)
       analytics_.reset();
     else if (!options_.analyticsPath.empty())
@@ -305,10 +343,25 @@ class Run {
     setAnalyticsService(analytics_.get());
   }
 
+  // Where an output file could not go, found before the run plays.
+  std::optional<std::string> outputProblem() const {
+    for (size_t i = 0; i < options_.screenshotSteps.size(); ++i)
+      if (auto problem = unwritablePath(screenshotPathFor(options_, i))) return "--screenshot: " + *problem;
+    if (!options_.dumpObjectsPath.empty())
+      if (auto problem = unwritablePath(options_.dumpObjectsPath)) return "--dump-objects: " + *problem;
+    return std::nullopt;
+  }
+
+  // An output that could not be written: said once each, and the run's exit code says so.
+  void outputFailed(const std::string& what) {
+    std::fprintf(stderr, "quorvane: error: %s\n", what.c_str());
+    if (exitCode_ == exit_code::kOk) exitCode_ = exit_code::kOutputFailed;
+  }
+
   void afterStep(uint64_t steps) {
     if (monkey_) monkey_->afterStep(*engine_);
     std::optional<std::string> hash;
-    if (options_.hashEvery > 0 && steps % static_cast<uint64_t>(options_.hashEvery) == 0) {
+    if (hashEvery_ > 0 && steps % static_cast<uint64_t>(hashEvery_) == 0) {
       hash = runHash(*engine_);
       if (recording_) recording_->hash(steps, *hash);
       if (playback_) checkHash(steps, *hash);
@@ -326,26 +379,36 @@ class Run {
       std::fprintf(stderr, "quorvane: error: --replay: %s\n", error->message.c_str());
       return false;
     }
+    playbackLength_ = options_.steps < 0;
     takeReplayStart(std::get<Replay>(loaded), options_);
+    hashEvery_ = options_.hashEvery;
     playback_.emplace(std::get<Replay>(std::move(loaded)));
     return true;
   }
 
   void checkHash(uint64_t steps, const std::string& hash) {
-    const std::string* recorded = playback_->mismatch(steps, hash);
-    if (!recorded) return;
-    if (exitCode_ == 0)
-      std::fprintf(stderr, "quorvane: the replay differs from its recording at step %llu (recorded %s, now %s)\n",
-                   static_cast<unsigned long long>(steps), recorded->c_str(), hash.c_str());
-    exitCode_ = 3;
+    std::optional<std::string> problem = playback_->mismatch(steps, hash);
+    if (!problem) return;
+    replayDiffers(*problem);
+  }
+
+  // A playback that ran its recording's length must end where the recording did, in the same state.
+  void checkEnd() {
+    if (std::optional<std::string> problem = playback_->endProblem(engine_->frameCount(), engine_->stepCount()))
+      replayDiffers(*problem);
+    else if (hashEvery_ <= 0 || engine_->stepCount() % static_cast<uint64_t>(hashEvery_) != 0)
+      checkHash(engine_->stepCount(), runHash(*engine_));  // the recording's last state, after its last frame
+  }
+
+  void replayDiffers(const std::string& problem) {
+    if (exitCode_ == exit_code::kOk) std::fprintf(stderr, "quorvane: %s\n", problem.c_str());
+    if (exitCode_ == exit_code::kOk) exitCode_ = exit_code::kReplayDiffers;
   }
 
   void finishRecording() {
     std::string error;
-    if (!recording_->finish(options_.recordPath, engine_->frameCount(), engine_->stepCount(), &error)) {
-      std::fprintf(stderr, "quorvane: error: --record: %s\n", error.c_str());
-      if (exitCode_ == 0) exitCode_ = 1;
-    }
+    if (!recording_->finish(engine_->frameCount(), engine_->stepCount(), runHash(*engine_), &error))
+      outputFailed("--record: " + error);
   }
 
   // Sound only with a display: headless runs stay silent and never wait on a device.
@@ -372,7 +435,9 @@ class Run {
   int pendingScreenshot_ = -1;
   std::unique_ptr<StepTrace> trace_;
   std::optional<ScriptPlayer> script_;
-  std::optional<Recording> recording_;
+  std::unique_ptr<Recording> recording_;
+  int hashEvery_ = 0;             // hash the state every this many steps (0: never)
+  bool playbackLength_ = false;   // a playback runs as long as its recording did
   std::optional<Playback> playback_;
   std::optional<MonkeyRun> monkey_;
 

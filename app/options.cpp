@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <chrono>
 #include <climits>
 #include <initializer_list>
 #include <tuple>
@@ -158,6 +159,13 @@ ParseResult failure(const std::string& what) { return ParseResult{std::nullopt, 
 
 }  // namespace
 
+namespace {
+uint64_t clockSeed() {
+  auto now = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+}  // namespace
+
 ParseResult parseOptions(int argc, const char* const* argv) {
   Options o;
   std::string screen, geometry, lifeBars, leftHanded, mapChoice, weapons;
@@ -243,6 +251,10 @@ ParseResult parseOptions(int argc, const char* const* argv) {
       ->type_name("N")->check(wholeNumberIn(1, 1000000))->group(tournaments);
   app.add_option("--jobs", o.jobs, "Fights at once (default one per core)")
       ->type_name("N")->check(wholeNumberIn(1, 1024))->group(tournaments);
+  std::string rule;
+  auto* ruleOption = app.add_option("--rule", rule, "The rule of every fight: on (life bars), off, or both (each match under each)")
+      ->type_name("on|off|both")->check(CLI::IsMember({"on", "off", "both"}))->group(tournaments);
+  ruleOption->excludes(app.get_option("--life-bars"));
   app.add_option("--time-limit", o.timeLimit, "Fight seconds before a fight counts as a draw (default 180)")
       ->type_name("SECONDS")->check(positiveSeconds())->group(tournaments);
 
@@ -250,9 +262,10 @@ ParseResult parseOptions(int argc, const char* const* argv) {
       ->type_name("NAME")->group(tournaments);
   gallery->excludes(tournament)->excludes(record)->excludes(replay)->excludes(monkey)->excludes(monkeySteps);
 
-  // A replay brings its own seed, choices and touches.
+  // A replay brings its own seed, choices, touches, stored settings, network state and hashes.
   for (const char* name : {"--input", "--seed", "--screen", "--scene", "--start", "--ai-level", "--weapon-blue",
-                           "--weapon-red", "--map", "--life-bars", "--left-handed", "--blue-ai"})
+                           "--weapon-red", "--map", "--life-bars", "--left-handed", "--blue-ai", "--settings",
+                           "--offline", "--hash-every"})
     replay->excludes(app.get_option(name));
   replay->excludes(record)->excludes(monkey)->excludes(monkeySteps);
   monkey->excludes(monkeySteps)->excludes(app.get_option("--input"));
@@ -268,15 +281,32 @@ ParseResult parseOptions(int argc, const char* const* argv) {
     return failure(e.what());
   }
 
+  if (app.count("--seed") == 0 && !o.tournament && o.gallery.empty() && o.replayPath.empty()) {
+    o.seed = clockSeed();
+    o.seedFromClock = true;
+  }
   if (!screen.empty()) parseSize(screen, o.screenW, o.screenH);
   if (!geometry.empty()) parseSize(geometry, o.windowW, o.windowH);
   if (!mapChoice.empty()) o.quick.map = mapChoice == "random" ? maps::kRandom : std::stoi(mapChoice);
   if (!lifeBars.empty()) o.quick.lifeBars = lifeBars == "on" ? 1 : 0;
+  if (rule == "on" || rule == "off") o.quick.lifeBars = rule == "on" ? 1 : 0;
+  o.bothRules = rule == "both";
   if (!leftHanded.empty()) o.quick.leftHanded = leftHanded == "on" ? 1 : 0;
   for (const std::string& match : matches) o.matches.push_back(*parseMatch(match));
   if (auto pair = parseWeaponPair(weapons)) std::tie(o.quick.weaponBlue, o.quick.weaponRed) = *pair;
 
+  // The fight's choices only count for a fight started from the command line (or a tournament's).
+  if (o.quick.start.empty() && !o.tournament)
+    for (const char* name : {"--ai-level", "--weapon-blue", "--weapon-red", "--map", "--life-bars", "--left-handed"})
+      if (app.count(name) > 0)
+        return failure(std::string(name) + ": needs --start MODE (it sets the fight that --start begins; the menu keeps its own choices)");
   if (!o.gallery.empty() && o.screenshotPaths.size() != 1) return failure("--gallery: needs one --screenshot FILE.png");
+  if (o.gallery.empty() && !o.screenshotPaths.empty() && o.screenshotSteps.empty())
+    return failure("--screenshot: needs --screenshot-step N (the step to take it at)");
+  for (int step : o.screenshotSteps)
+    if (o.steps >= 0 && step > o.steps)
+      return failure("--screenshot-step: " + std::to_string(step) + " comes after the run's last step (--steps " +
+                     std::to_string(o.steps) + ")");
   if (!o.screenshotSteps.empty() && o.screenshotPaths.empty()) {
     return failure("--screenshot-step: needs --screenshot FILE.png");
   }
@@ -286,6 +316,14 @@ ParseResult parseOptions(int argc, const char* const* argv) {
                    std::to_string(o.screenshotSteps.size()) + " steps)");
   }
   return ParseResult{std::move(o), 0, {}};
+}
+
+LogLevel logLevelNamed(const std::string& name) {
+  if (name == "debug") return LogLevel::Debug;
+  if (name == "warning") return LogLevel::Warning;
+  if (name == "error") return LogLevel::Error;
+  if (name == "off") return LogLevel::Off;
+  return LogLevel::Info;
 }
 
 std::string screenshotPathFor(const Options& options, size_t index) {

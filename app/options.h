@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/quick_start.h"
+#include "engine/log.h"
 
 namespace qv {
 
@@ -15,6 +16,9 @@ struct Options {
   bool headless = false;
   int steps = -1;                   // physics steps to run, -1 = until quit
   uint64_t seed = 1;
+  // No --seed: a play run takes its seed from the clock (logged and recorded, so it can be replayed);
+  // tournaments and contact sheets keep 1 so their tables and sheets repeat.
+  bool seedFromClock = false;
   std::string settingsPath;         // empty = default location
   int screenW = 1920, screenH = 1080;  // --screen WxH, the headless screen
   int windowW = 1280, windowH = 720;   // --geometry WxH
@@ -52,6 +56,7 @@ struct Options {
   int fights = 100;                 // per match
   int jobs = 0;                     // parallel fights, 0 = one per core
   double timeLimit = 180;           // fight seconds before it counts as a draw
+  bool bothRules = false;           // --rule both: every match with life bars off, then on
   bool monkey() const { return monkeySeconds >= 0 || monkeySteps >= 0; }
 };
 
@@ -65,6 +70,9 @@ struct ParseResult {
 };
 
 ParseResult parseOptions(int argc, const char* const* argv);
+
+// The level --log-level names ("debug", "info", "warning", "error", "off").
+LogLevel logLevelNamed(const std::string& name);
 
 // The file the screenshot at options.screenshotSteps[index] goes to.
 std::string screenshotPathFor(const Options& options, size_t index);

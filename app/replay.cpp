@@ -5,10 +5,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <sstream>
 
+#include "engine/host/text_file.h"
 #include "engine/platform/events.h"
 
 namespace qv {
@@ -65,6 +65,46 @@ std::string number(float value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
   return text;
+}
+
+// A key or string value as one word: bytes outside ! to ~, and %, as %XX; the empty text as a lone %.
+std::string escapeWord(std::string_view text) {
+  if (text.empty()) return "%";
+  std::string out;
+  for (unsigned char c : text) {
+    if (c > ' ' && c < 0x7f && c != '%') {
+      out += static_cast<char>(c);
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      out += hex;
+    }
+  }
+  return out;
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+std::optional<std::string> unescapeWord(std::string_view word) {
+  if (word == "%") return std::string();
+  std::string out;
+  for (size_t i = 0; i < word.size(); ++i) {
+    if (word[i] != '%') {
+      out += word[i];
+      continue;
+    }
+    int high = i + 2 < word.size() ? hexDigit(word[i + 1]) : -1;
+    int low = high >= 0 ? hexDigit(word[i + 2]) : -1;
+    if (low < 0) return std::nullopt;
+    out += static_cast<char>(high * 16 + low);
+    i += 2;
+  }
+  return out;
 }
 
 std::vector<std::string_view> words(std::string_view line) {
@@ -124,7 +164,7 @@ class Parser {
       } else if (w[0] == "f" || w[0] == "s") {
         if (!readInput(w)) return *error_;
       } else {
-        return lineError("unknown record '" + std::string(w[0]) + "'");
+        return lineError("unknown record " + shownText(w[0]));
       }
     }
     if (!ended) return fileError("truncated: it stops after line " + std::to_string(lineNumber_) + " without its 'end' line");
@@ -163,7 +203,7 @@ class Parser {
       return false;
     }
     std::optional<int> format = parseWhole<int>(w[1]);
-    if (!format) return fail("bad format number '" + std::string(w[1]) + "'");
+    if (!format) return fail("bad format number " + shownText(w[1]));
     if (*format != kReplayFormat) {
       fileError("made by another version of the game (replay format " + std::to_string(*format) + ", this one plays " +
                 std::to_string(kReplayFormat) + ")");
@@ -184,10 +224,11 @@ class Parser {
                             {"weapon-red", &q.weaponRed, -1, 31}, {"map", &q.map, -1, 31},
                             {"life-bars", &q.lifeBars, -1, 1},    {"left-handed", &q.leftHanded, -1, 1},
                             {"blue-ai", &q.blueAi, -1, 9},        {"hash-every", &s.hashEvery, 0, 1 << 30}};
+    int network = -1;
     std::vector<std::string> seen;
     auto once = [&](std::string_view key) {
       for (const std::string& k : seen)
-        if (k == key) return fail("'" + std::string(key) + "' is given twice");
+        if (k == key) return fail(shownText(key) + " is given twice");
       seen.emplace_back(key);
       return true;
     };
@@ -200,6 +241,10 @@ class Parser {
       if (w.empty()) return fail("blank line");
       std::string_view key = w[0];
       if (key == "events") break;
+      if (key == "setting") {
+        if (!readSetting(w)) return false;
+        continue;
+      }
       if (!once(key)) return false;
       std::string_view rest = line_.substr(line_.find(key) + key.size());
       while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
@@ -217,14 +262,18 @@ class Parser {
       } else if (key == "scene" || key == "start") {
         if (rest.empty()) return fail(std::string(key) + ": expected a name or '-'");
         std::string value = rest == "-" ? "" : std::string(rest);
-        if (key == "start" && !value.empty() && value != "duel" && value != "two-players")
-          return fail("start: expected duel, two-players or '-', got '" + value + "'");
+        if (key == "start" && !value.empty() && !quickStartMode(value))
+          return fail("start: expected duel, two-players, survival, two-player-survival or '-', got " + shownText(value));
         (key == "scene" ? s.scene : q.start) = value;
+      } else if (key == "network") {
+        std::optional<int> value = w.size() == 2 ? parseWhole<int>(w[1]) : std::nullopt;
+        if (!value || (*value != 0 && *value != 1)) return fail("network: expected 0 or 1");
+        network = *value;
       } else {
         const Field* field = nullptr;
         for (const Field& f : fields)
           if (key == f.name) field = &f;
-        if (!field) return fail("unknown field '" + std::string(key) + "'");
+        if (!field) return fail("unknown field " + shownText(key));
         std::optional<int> value = w.size() == 2 ? parseWhole<int>(w[1]) : std::nullopt;
         if (!value || *value < field->lo || *value > field->hi)
           return fail(std::string(key) + ": expected a whole number " + std::to_string(field->lo) + ".." +
@@ -232,11 +281,39 @@ class Parser {
         *field->value = *value;
       }
     }
-    for (const char* required : {"seed", "screen", "scene", "start"}) {
+    s.network = network == 1;
+    for (const char* required : {"seed", "screen", "scene", "start", "network"}) {
       bool found = false;
       for (const std::string& k : seen) found = found || k == required;
       if (!found) return fail(std::string("'") + required + "' is missing before 'events'");
     }
+    return true;
+  }
+
+  // setting int|float|string KEY VALUE
+  bool readSetting(const std::vector<std::string_view>& w) {
+    if (w.size() != 4) return fail("setting: expected int|float|string KEY VALUE");
+    std::optional<std::string> key = unescapeWord(w[2]);
+    std::optional<std::string> text = unescapeWord(w[3]);
+    if (!key || !text) return fail("setting: a bad %XX escape");
+    if (replay_.start.settings.count(*key)) return fail("setting " + shownText(*key) + " is given twice");
+    Settings::Value value;
+    if (w[1] == "int") {
+      std::optional<int> number = parseWhole<int>(*text);
+      if (!number) return fail("setting " + shownText(*key) + ": expected a whole number");
+      value = *number;
+    } else if (w[1] == "float") {
+      float number = 0;
+      auto [ptr, ec] = std::from_chars(text->data(), text->data() + text->size(), number);
+      if (text->empty() || ec != std::errc() || ptr != text->data() + text->size() || std::isnan(number))
+        return fail("setting " + shownText(*key) + ": expected a number");
+      value = number;
+    } else if (w[1] == "string") {
+      value = std::move(*text);
+    } else {
+      return fail("setting: expected int, float or string, got " + shownText(w[1]));
+    }
+    replay_.start.settings.emplace(std::move(*key), std::move(value));
     return true;
   }
 
@@ -274,7 +351,7 @@ class Parser {
     } else if (kind == "pad") {
       if (!readPad(w, in.event)) return false;
     } else {
-      return fail("unknown touch '" + std::string(kind) + "'");
+      return fail("unknown touch " + shownText(kind));
     }
     replay_.inputs.push_back(in);
     return true;
@@ -291,7 +368,7 @@ class Parser {
       return true;
     }
     std::optional<int> code = name == "char" ? std::nullopt : indexOf(kKeyNames, name);
-    if (!code) return fail("key: unknown key '" + std::string(name) + "'");
+    if (!code) return fail("key: unknown key " + shownText(name));
     e.code = *code;
     return true;
   }
@@ -316,7 +393,7 @@ class Parser {
     }
     if ((what == "press" || what == "release") && w.size() == 6) {
       std::optional<int> button = indexOf(kButtonNames, w[5]);
-      if (!button) return fail("pad: unknown button '" + std::string(w[5]) + "'");
+      if (!button) return fail("pad: unknown button " + shownText(w[5]));
       e.kind = what == "press" ? InputKind::PadDown : InputKind::PadUp;
       e.code = *button;
       return true;
@@ -374,7 +451,17 @@ std::string formatReplay(const Replay& r) {
   out << "start " << (q.start.empty() ? "-" : q.start) << '\n';
   out << "ai-level " << q.aiLevel << "\nweapon-blue " << q.weaponBlue << "\nweapon-red " << q.weaponRed << "\nmap "
       << q.map << "\nlife-bars " << q.lifeBars << "\nleft-handed " << q.leftHanded << "\nblue-ai " << q.blueAi
-      << "\nhash-every " << s.hashEvery << '\n';
+      << "\nhash-every " << s.hashEvery << "\nnetwork " << (s.network ? 1 : 0) << '\n';
+  for (const auto& [key, value] : s.settings) {
+    out << "setting ";
+    if (const int* i = std::get_if<int>(&value))
+      out << "int " << escapeWord(key) << ' ' << *i;
+    else if (const float* f = std::get_if<float>(&value))
+      out << "float " << escapeWord(key) << ' ' << number(*f);
+    else
+      out << "string " << escapeWord(key) << ' ' << escapeWord(std::get<std::string>(value));
+    out << '\n';
+  }
   out << "events\n";
   // Hashes go between the touches in step order; a frame's touches come before its steps.
   size_t h = 0;
@@ -407,22 +494,9 @@ std::variant<Replay, ReplayError> parseReplay(std::string_view text, std::string
 }
 
 std::variant<Replay, ReplayError> loadReplay(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return ReplayError{path + ": cannot be read"};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseReplay(text.str(), path);
-}
-
-bool saveReplay(const std::string& path, const Replay& replay, std::string* error) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (out) out << formatReplay(replay);
-  out.flush();
-  if (!out) {
-    if (error) *error = path + ": the replay cannot be written";
-    return false;
-  }
-  return true;
+  auto text = readTextFile(path, "recording", kMaxRecordingBytes);
+  if (auto* error = std::get_if<TextFileError>(&text)) return ReplayError{error->message};
+  return parseReplay(std::get<std::string>(text), path);
 }
 
 }  // namespace qv

@@ -2,10 +2,14 @@
 // and hashes of the state at chosen steps, so a playback can prove it is the same run.
 //
 // The file is text, one record a line:
-//   quorvane-replay 1                 the format, always the first line
+//   quorvane-replay 2                 the format, always the first line
 //   seed N / screen W H / scene NAME / start MODE / ai-level N / weapon-blue N / weapon-red N / map N /
-//   life-bars N / left-handed N / blue-ai N / hash-every K
+//   life-bars N / left-handed N / blue-ai N / hash-every K / network 0|1
 //                                     each once, in any order; "-" or -1 means not given
+//   setting int|float|string KEY VALUE
+//                                     one a stored value the run started with; KEY and VALUE have
+//                                     every byte outside ! to ~ and every % written as %XX, and an
+//                                     empty one is a lone %
 //   events
 //   f FRAME down|move|up FINGER X Y   a touch before that frame (the window's, the monkey's)
 //   s STEP down|move|up FINGER X Y    a touch before that step (an input script's)
@@ -17,7 +21,7 @@
 //   f FRAME resize W H                the screen changed size
 //   h STEP HEX                        the state hash after that step
 //   end FRAMES STEPS EVENTS HASHES    always the last line: how long the run was, how many records
-// Stored settings are not part of a replay: playbacks keep theirs in memory.
+// The stored settings come back in memory: a playback never reads or writes a settings file.
 #pragma once
 
 #include <cstdint>
@@ -28,10 +32,11 @@
 
 #include "app/input_event.h"
 #include "core/quick_start.h"
+#include "engine/settings.h"
 
 namespace qv {
 
-inline constexpr int kReplayFormat = 1;
+inline constexpr int kReplayFormat = 2;
 
 enum class InputMoment { BeforeFrame, BeforeStep };
 
@@ -55,6 +60,8 @@ struct ReplayStart {
   std::string scene;  // empty = the first scene
   QuickStart quick;   // an empty start = no quick start
   int hashEvery = 0;
+  bool network = false;       // whether the network was reachable (never while offline)
+  Settings::Values settings;  // the stored values the run started with
   bool operator==(const ReplayStart&) const = default;
 };
 
@@ -74,8 +81,7 @@ struct ReplayError {
 std::string formatReplay(const Replay& replay);
 std::variant<Replay, ReplayError> parseReplay(std::string_view text, std::string_view sourceName);
 
+// Reads a recording of at most kMaxRecordingBytes.
 std::variant<Replay, ReplayError> loadReplay(const std::string& path);
-// Writes the whole file at once; false with *error set when it cannot be written.
-bool saveReplay(const std::string& path, const Replay& replay, std::string* error);
 
 }  // namespace qv

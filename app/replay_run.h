@@ -3,30 +3,42 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/options.h"
 #include "app/replay.h"
+#include "engine/platform/output_file.h"
 
 namespace qv {
 
 class Engine;
+class Settings;
 
-// What a recording keeps of the command line, on a screen of that size.
-ReplayStart replayStartOf(const Options& options, int screenW, int screenH);
-// A playback's start replaces the command line's; the steps and hashes asked for stay if given.
+// A recording made without --hash-every still proves itself: a hash every this many steps.
+inline constexpr int kRecordingHashEvery = 100;
+
+// What a recording keeps of the command line, on a screen of that size, with the network state and
+// the stored values the run starts with.
+ReplayStart replayStartOf(const Options& options, int screenW, int screenH, bool network, const Settings& settings);
+// A playback's start replaces the command line's, with its hash interval; the steps asked for stay if given.
 void takeReplayStart(const Replay& replay, Options& options);
 
 class Recording {
  public:
-  explicit Recording(ReplayStart start);
+  // Opens the file at once, so a path that cannot be written stops the run before it plays.
+  static std::unique_ptr<Recording> open(const std::string& path, ReplayStart start, std::string* error);
+  int hashEvery() const { return replay_.start.hashEvery; }
   void input(InputMoment moment, uint64_t at, const InputEvent& event);
   void hash(uint64_t step, std::string hex);
-  // Writes the file; false with *error set when it cannot.
-  bool finish(const std::string& path, uint64_t frames, uint64_t steps, std::string* error);
+  // Writes the file with the run's length and the hash of its last state; false with *error set.
+  bool finish(uint64_t frames, uint64_t steps, const std::string& lastHash, std::string* error);
 
  private:
+  Recording(std::unique_ptr<OutputFile> file, ReplayStart start);
+  std::unique_ptr<OutputFile> file_;
   Replay replay_;
 };
 
@@ -36,8 +48,12 @@ class Playback {
   const Replay& replay() const { return replay_; }
   // Gives the engine every recorded touch due by this frame (or step).
   void play(Engine& engine, InputMoment moment, uint64_t at);
-  // The recorded hash when the one after this step differs from it, else null.
-  const std::string* mismatch(uint64_t step, const std::string& hash);
+  // When the hash after this step differs from the recorded one: what to tell the player, with the
+  // likely cause. Nothing when it matches or none was recorded.
+  std::optional<std::string> mismatch(uint64_t step, const std::string& hash);
+  // When the playback stopped elsewhere than its recording did (steps, frames): what to tell the
+  // player. Nothing when it ended where the recording did.
+  std::optional<std::string> endProblem(uint64_t frames, uint64_t steps) const;
 
  private:
   Replay replay_;

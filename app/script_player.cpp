@@ -2,6 +2,7 @@
 
 #include "app/screen_rect.h"
 #include "engine/engine.h"
+#include "engine/host/text_file.h"
 #include "engine/log.h"
 
 namespace qv {
@@ -18,7 +19,7 @@ void ScriptPlayer::beforeStep(Engine& engine, uint64_t step, const Send& send) {
       GameObject* target = engine.find(c.name);
       ScreenRect rect;
       if (!target || !screenRectOf(engine, *target, rect)) {
-        logWarning(path_ + ":" + std::to_string(c.line) + ": no object '" + c.name + "' on the screen");
+        logWarning(path_ + ":" + std::to_string(c.line) + ": no object " + shownText(c.name) + " on the screen");
         continue;
       }
       Vec2 half = rect.halfSize();

@@ -18,7 +18,8 @@ class StepTrace {
 
   // A hashed step is always written, with the hash; the others every `every` steps.
   void afterStep(const Engine& engine, uint64_t steps, const std::string* hash);
-  void flush() { writer_->flush(); }
+  // Flushes what is left; false when any line could not be written.
+  bool finish() { return writer_->finish(); }
 
  private:
   StepTrace(std::unique_ptr<TraceWriter> writer, int every) : writer_(std::move(writer)), every_(every) {}

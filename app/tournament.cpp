@@ -86,7 +86,8 @@ std::string lastLines(const std::vector<std::string>& lines, size_t count) {
 
 }  // namespace
 
-std::vector<std::string> fightArguments(const Options& o, const Options::Match& match, uint64_t seed) {
+std::vector<std::string> fightArguments(const Options& o, const Options::Match& match, uint64_t seed, int lifeBars) {
+  if (lifeBars < 0) lifeBars = o.quick.lifeBars;
   std::vector<std::string> args = {"--headless",     "--memory-settings",       "--log-level",   "error",
                                    "--start",        "duel",                    "--ai-level",    std::to_string(match.red),
                                    "--blue-ai",      std::to_string(match.blue), "--seed",       std::to_string(seed),
@@ -98,10 +99,10 @@ std::vector<std::string> fightArguments(const Options& o, const Options::Match& 
   };
   optional("--weapon-blue", o.quick.weaponBlue);
   optional("--weapon-red", o.quick.weaponRed);
-  optional("--map", o.quick.map == maps::kRandom ? mapForFight(seed, o.quick.lifeBars == 1) : o.quick.map);
-  if (o.quick.lifeBars >= 0) {
+  optional("--map", o.quick.map == maps::kRandom ? mapForFight(seed, lifeBars == 1) : o.quick.map);
+  if (lifeBars >= 0) {
     args.push_back("--life-bars");
-    args.push_back(o.quick.lifeBars == 1 ? "on" : "off");
+    args.push_back(lifeBars == 1 ? "on" : "off");
   }
   return args;
 }
@@ -116,7 +117,7 @@ int mapForFight(uint64_t seed, bool lifeBars) {
 
 std::string formatFamilyTable(const std::vector<FightOutcome>& outcomes, double stepSeconds, double limitSeconds) {
   struct Family {
-    int fights = 0, byKillZone = 0, byLife = 0, timeLimit = 0, failed = 0;
+    int fights = 0, byKillZone = 0, byLife = 0, timeLimit = 0, failed = 0, winnerFell = 0;
     std::vector<double> seconds;
   };
   std::map<std::string, Family> families;
@@ -132,6 +133,7 @@ std::string formatFamilyTable(const std::vector<FightOutcome>& outcomes, double 
       double s = static_cast<double>(o.result.fightSteps) * stepSeconds;
       f->seconds.push_back(s);
       if (o.result.end == FightEnd::KillZone) ++f->byKillZone;
+      if (o.result.end == FightEnd::KillZone && o.result.winnerFell) ++f->winnerFell;
       if (o.result.end == FightEnd::Life) ++f->byLife;
       if (o.result.end == FightEnd::TimeLimit || o.result.end == FightEnd::None) ++f->timeLimit;
     }
@@ -142,12 +144,14 @@ std::string formatFamilyTable(const std::vector<FightOutcome>& outcomes, double 
     size_t mid = v.size() / 2;
     return v.size() % 2 ? v[mid] : (v[mid - 1] + v[mid]) / 2;
   };
-  std::string out = "family      fights  by kill zone  by life  time limit  failed  median s  longest s\n";
-  char line[160];
+  std::string out = "family      fights  by kill zone  winner fell  by life  time limit  failed  median s  longest s\n";
+  char line[180];
   auto print = [&](const std::string& name, const Family& f) {
     double longest = f.seconds.empty() ? 0 : *std::max_element(f.seconds.begin(), f.seconds.end());
-    std::snprintf(line, sizeof line, "%-10s  %6d  %12d  %7d  %10d  %6d  %8.1f  %9.1f\n", name.c_str(), f.fights,
-                  f.byKillZone, f.byLife, f.timeLimit, f.failed, median(f.seconds), std::min(longest, limitSeconds));
+    int fellShare = f.byKillZone > 0 ? static_cast<int>(std::lround(100.0 * f.winnerFell / f.byKillZone)) : 0;
+    std::snprintf(line, sizeof line, "%-10s  %6d  %12d  %6d %3d%%  %7d  %10d  %6d  %8.1f  %9.1f\n", name.c_str(), f.fights,
+                  f.byKillZone, f.winnerFell, fellShare, f.byLife, f.timeLimit, f.failed, median(f.seconds),
+                  std::min(longest, limitSeconds));
     out += line;
   };
   for (const auto& [name, f] : families) print(name, f);
@@ -173,17 +177,25 @@ FightOutcome parseFightOutput(const std::string& output, int exitStatus) {
     outcome.result.end = *how;
     outcome.result.winner = j["winner"].get<std::string>();
     outcome.result.fightSteps = j["fightSteps"].get<uint64_t>();
+    auto steps = [&](const char* key) { return j.contains(key) && j[key].is_number_unsigned() ? j[key].get<uint64_t>() : 0; };
+    outcome.result.blueUprightSteps = steps("blueUpright");
+    outcome.result.redUprightSteps = steps("redUpright");
+    outcome.result.longestBothDownSteps = steps("bothDown");
+    outcome.result.winnerFell = j.contains("winnerFell") && j["winnerFell"].is_boolean() && j["winnerFell"].get<bool>();
     return outcome;
   }
   outcome.failure = "no fight result in its output: " + lastLines(lines, 3);
   return outcome;
 }
 
-MatchSummary summarizeMatch(const Options::Match& match, const std::vector<FightOutcome>& outcomes, double stepSeconds) {
+MatchSummary summarizeMatch(const Options::Match& match, const std::vector<FightOutcome>& outcomes, double stepSeconds,
+                            int lifeBars) {
   MatchSummary s;
   s.blue = match.blue;
   s.red = match.red;
+  s.lifeBars = lifeBars;
   std::vector<uint64_t> lengths;
+  uint64_t watched = 0, blueUp = 0, redUp = 0, bothDown = 0;
   for (const FightOutcome& o : outcomes) {
     ++s.fights;
     if (!o.ran) {
@@ -195,8 +207,18 @@ MatchSummary summarizeMatch(const Options::Match& match, const std::vector<Fight
     if (o.result.winner == "red") ++s.redWins;
     if (o.result.end == FightEnd::Life) ++s.byLife;
     if (o.result.end == FightEnd::KillZone) ++s.byKillZone;
+    if (o.result.end == FightEnd::KillZone && o.result.winnerFell) ++s.winnerFell;
     if (o.result.end == FightEnd::TimeLimit || o.result.end == FightEnd::None) ++s.timeLimit;
+    watched += o.result.fightSteps;
+    blueUp += o.result.blueUprightSteps;
+    redUp += o.result.redUprightSteps;
+    bothDown = std::max(bothDown, o.result.longestBothDownSteps);
   }
+  if (watched > 0) {
+    s.blueUpright = static_cast<double>(blueUp) / static_cast<double>(watched);
+    s.redUpright = static_cast<double>(redUp) / static_cast<double>(watched);
+  }
+  s.longestBothDownSeconds = static_cast<double>(bothDown) * stepSeconds;
   if (!lengths.empty()) {
     std::sort(lengths.begin(), lengths.end());
     size_t mid = lengths.size() / 2;
@@ -208,11 +230,17 @@ MatchSummary summarizeMatch(const Options::Match& match, const std::vector<Fight
 }
 
 std::string formatTournamentTable(const std::vector<MatchSummary>& rows) {
-  std::string out = "blue v red  fights  blue wins  red wins  median s  by life  by kill zone  time limit  failed\n";
-  char line[160];
+  std::string out =
+      "blue v red  bars  fights  blue wins  red wins  median s  by life  by kill zone  winner fell  time limit  failed"
+      "  blue up  red up  both down s\n";
+  char line[220];
   for (const MatchSummary& r : rows) {
-    std::snprintf(line, sizeof line, "%4d v %-3d  %6d  %9d  %8d  %8.1f  %7d  %12d  %10d  %6d\n", r.blue, r.red, r.fights,
-                  r.blueWins, r.redWins, r.medianSeconds, r.byLife, r.byKillZone, r.timeLimit, r.failed);
+    const char* bars = r.lifeBars == 1 ? "on" : r.lifeBars == 0 ? "off" : "-";
+    int fellShare = r.byKillZone > 0 ? static_cast<int>(std::lround(100.0 * r.winnerFell / r.byKillZone)) : 0;
+    std::snprintf(line, sizeof line, "%4d v %-3d  %4s  %6d  %9d  %8d  %8.1f  %7d  %12d  %7d %3d%%  %10d  %6d  %6.0f%%  %5.0f%%  %11.1f\n",
+                  r.blue, r.red, bars, r.fights, r.blueWins, r.redWins, r.medianSeconds, r.byLife, r.byKillZone,
+                  r.winnerFell, fellShare, r.timeLimit, r.failed, 100 * r.blueUpright, 100 * r.redUpright,
+                  r.longestBothDownSeconds);
     out += line;
   }
   return out;
@@ -228,11 +256,14 @@ int runTournament(const Options& options) {
   std::vector<Options::Match> matches = options.matches.empty() ? std::vector<Options::Match>{{9, 1}} : options.matches;
   struct Job {
     size_t match;
+    int lifeBars;
     uint64_t seed;
   };
+  std::vector<int> rules = options.bothRules ? std::vector<int>{0, 1} : std::vector<int>{options.quick.lifeBars};
   std::vector<Job> jobs;
-  for (size_t m = 0; m < matches.size(); ++m)
-    for (int i = 0; i < options.fights; ++i) jobs.push_back({m, options.seed + static_cast<uint64_t>(i)});
+  for (int rule : rules)
+    for (size_t m = 0; m < matches.size(); ++m)
+      for (int i = 0; i < options.fights; ++i) jobs.push_back({m, rule, options.seed + static_cast<uint64_t>(i)});
 
   int workers = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   workers = std::min<int>(workers, static_cast<int>(jobs.size()));
@@ -248,9 +279,10 @@ int runTournament(const Options& options) {
     for (size_t i = next++; i < jobs.size(); i = next++) {
       std::string output;
       const Job& job = jobs[i];
-      int status = runProcess(binary, fightArguments(options, matches[job.match], job.seed), output);
+      int status = runProcess(binary, fightArguments(options, matches[job.match], job.seed, job.lifeBars), output);
       outcomes[i] = parseFightOutput(output, status);
-      if (options.quick.map == maps::kRandom) outcomes[i].map = mapForFight(job.seed, options.quick.lifeBars == 1);
+      outcomes[i].lifeBars = job.lifeBars;
+      if (options.quick.map == maps::kRandom) outcomes[i].map = mapForFight(job.seed, job.lifeBars == 1);
       size_t finished = ++done;
       std::lock_guard<std::mutex> lock(printing);
       if (!outcomes[i].ran)
@@ -266,15 +298,24 @@ int runTournament(const Options& options) {
 
   std::vector<MatchSummary> rows;
   bool anyFailed = false;
-  for (size_t m = 0; m < matches.size(); ++m) {
-    std::vector<FightOutcome> mine;
-    for (size_t i = 0; i < jobs.size(); ++i)
-      if (jobs[i].match == m) mine.push_back(outcomes[i]);
-    rows.push_back(summarizeMatch(matches[m], mine, 0.02));
-    anyFailed = anyFailed || rows.back().failed > 0;
-  }
+  for (int rule : rules)
+    for (size_t m = 0; m < matches.size(); ++m) {
+      std::vector<FightOutcome> mine;
+      for (size_t i = 0; i < jobs.size(); ++i)
+        if (jobs[i].match == m && jobs[i].lifeBars == rule) mine.push_back(outcomes[i]);
+      rows.push_back(summarizeMatch(matches[m], mine, 0.02, rule));
+      anyFailed = anyFailed || rows.back().failed > 0;
+    }
   std::fputs(formatTournamentTable(rows).c_str(), stdout);
-  if (options.quick.map == maps::kRandom) std::fputs(("\n" + formatFamilyTable(outcomes, 0.02, options.timeLimit)).c_str(), stdout);
+  if (options.quick.map == maps::kRandom)
+    for (int rule : rules) {
+      std::vector<FightOutcome> underRule;
+      for (const FightOutcome& o : outcomes)
+        if (o.lifeBars == rule) underRule.push_back(o);
+      std::string title = rule == 1 ? "life bars on" : rule == 0 ? "life bars off" : "the game's rule";
+      std::fputs(("\n" + title + ", by arena family:\n" + formatFamilyTable(underRule, 0.02, options.timeLimit)).c_str(),
+                 stdout);
+    }
   return anyFailed ? 1 : 0;
 }
 

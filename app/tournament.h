@@ -14,17 +14,23 @@ namespace qv {
 struct FightOutcome {
   bool ran = false;  // false: the process failed or printed no result
   int map = -1;      // the map it was fought on, when the tournament chose it
+  int lifeBars = -1; // the rule it was fought under: 1 on, 0 off, -1 the game's default
   FightResult result;
   std::string failure;  // what went wrong when it did not run
 };
 
 struct MatchSummary {
   int blue = 0, red = 0;  // levels
+  int lifeBars = -1;      // the rule: 1 on, 0 off, -1 the game's default
   int fights = 0, blueWins = 0, redWins = 0, byLife = 0, byKillZone = 0, timeLimit = 0, failed = 0;
+  int winnerFell = 0;        // kill-zone endings where the winner fell off too
   double medianSeconds = 0;  // over the fights that ran, time-limit ones included
+  double blueUpright = 0, redUpright = 0;  // share of fight time each torso stood within 45 degrees
+  double longestBothDownSeconds = 0;       // the longest both fighters lay down together
 };
 
-MatchSummary summarizeMatch(const Options::Match& match, const std::vector<FightOutcome>& outcomes, double stepSeconds);
+MatchSummary summarizeMatch(const Options::Match& match, const std::vector<FightOutcome>& outcomes, double stepSeconds,
+                            int lifeBars = -1);
 std::string formatTournamentTable(const std::vector<MatchSummary>& rows);
 
 // The map of one fight of a tournament over random maps: drawn from the fight's seed like the game
@@ -34,8 +40,9 @@ int mapForFight(uint64_t seed, bool lifeBars);
 // Per arena family: fights, ends and lengths, for a tournament over random maps.
 std::string formatFamilyTable(const std::vector<FightOutcome>& outcomes, double stepSeconds, double limitSeconds);
 
-// The command line of one fight, without the program name.
-std::vector<std::string> fightArguments(const Options& options, const Options::Match& match, uint64_t seed);
+// The command line of one fight, without the program name; `lifeBars` -1 takes the options' rule.
+std::vector<std::string> fightArguments(const Options& options, const Options::Match& match, uint64_t seed,
+                                        int lifeBars = -1);
 
 // Reads a fight's output: its last line that is a result.
 FightOutcome parseFightOutput(const std::string& output, int exitStatus);

@@ -30,6 +30,7 @@
 
 #include "bench_fight.h"
 #include "bench_names.h"
+#include "content/game_tables.h"
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
 
@@ -243,6 +244,7 @@ void printTable(const Collector& c, StepCount duel, StepCount bare, double memor
 }  // namespace
 
 int main(int argc, char** argv) {
+  qv::registerGameTables();
   if (argc == 4 && std::strcmp(argv[1], "--count-steps") == 0) return countSteps(argv[2], std::atoi(argv[3]));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

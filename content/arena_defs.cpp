@@ -29,7 +29,7 @@ ArenaDef station(ArenaDef def) {
 
 }  // namespace
 
-std::span<const ArenaDef> arenaTable() {
+std::span<const ArenaDef> authoredArenas() {
   using namespace looks;
   static const ArenaDef rows[] = {
       row(0, "Arena 00", "field", fieldArena(style("Arena 00", kGrass, 0), 64)),

@@ -5,7 +5,6 @@
 
 #include "content/ui_parts.h"
 #include "core/camera_fit.h"
-#include "core/end_panels.h"
 #include "core/fight_pause.h"
 #include "core/game_manager.h"
 #include "core/life_bar.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "match/end_panels.h"
 #include "services/ads.h"
 #include "services/analytics_events.h"
 
@@ -171,7 +171,7 @@ void pausePanel(Engine& engine, GameObject& canvas, CanvasSetting& settings) {
 // The hint line under the fight: the stick's holds, then the keys of this mode.
 std::string hintLine() {
   const GameManager* gm = GameManager::instance.get();
-  bool twoPlayers = gm && !gm->OnePlayer;
+  bool twoPlayers = gm && gm->rules().humanPlayers() == 2;
   return std::string("hold up: jump / hold down: shield / keys: ") +
          (twoPlayers ? "WASD left, arrows right" : "arrows or WASD") + ", Esc: pause";
 }

@@ -1,11 +1,10 @@
 #include "content/duel_probes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <type_traits>
 
-#include "core/duel_end.h"
-#include "core/game_begin_manager.h"
 #include "core/life_bar.h"
 #include "core/loadout.h"
 #include "core/visual_state.h"
@@ -14,6 +13,8 @@
 #include "engine/object.h"
 #include "engine/scene/camera.h"
 #include "fighter/fighter_probes.h"
+#include "match/duel_end.h"
+#include "match/game_begin_manager.h"
 #include "modes/createrrain.h"
 #include "modes/survival_run.h"
 #include "weapons/sword.h"
@@ -98,18 +99,33 @@ nlohmann::ordered_json swordProbe(const Engine& engine) {
   });
 }
 
+// One entry per loadout weapon in play on "Perso" and "Perso 2", by its number, with the state of its
+// behaviour (the first of its objects that carries one): a weapon of two objects, such as the shoes,
+// is listed once.
 nlohmann::ordered_json weaponProbe(const Engine& engine) {
-  return carriedWeapons<Weapon>(engine, [](const char* fighter, const GameObject& object, const Weapon& weapon) {
-    WeaponStatus s = weapon.status();
-    return nlohmann::ordered_json{{"name", fighter},
-                                  {"number", weaponNumberOf(object)},
-                                  {"behaviour", weapon.typeName()},
-                                  {"Cooldown", orNull(s.cooldown)},
-                                  {"PowerhitReady", s.powerhitReady},
-                                  {"charge", orNull(s.charge)},
-                                  {"power", s.power},
-                                  {"loose", s.loose}};
-  });
+  nlohmann::ordered_json all = nlohmann::ordered_json::array();
+  for (const char* fighter : {"Perso", "Perso 2"}) {
+    GameObject* root = named(engine, fighter);
+    if (!root) continue;
+    std::vector<int> listed;
+    for (GameObject* child : root->children()) {
+      int number = weaponNumberOf(*child);
+      auto* weapon = child->get<Weapon>();
+      if (!weapon || !child->activeInHierarchy()) continue;
+      if (number != 0 && std::find(listed.begin(), listed.end(), number) != listed.end()) continue;
+      listed.push_back(number);
+      WeaponStatus s = weapon->status();
+      all.push_back({{"name", fighter},
+                     {"number", number},
+                     {"behaviour", weapon->typeName()},
+                     {"Cooldown", orNull(s.cooldown)},
+                     {"PowerhitReady", s.powerhitReady},
+                     {"charge", orNull(s.charge)},
+                     {"power", s.power},
+                     {"loose", s.loose}});
+    }
+  }
+  return all;
 }
 
 nlohmann::ordered_json endMessageProbe(const Engine& engine) {

@@ -7,7 +7,6 @@
 #include "content/scenes.h"
 #include "content/survival_map.h"
 #include "core/arena_table.h"
-#include "core/game_begin_manager.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/sprite.h"
 #include "fighter/joystick.h"
+#include "match/game_begin_manager.h"
 #include "services/analytics_events.h"
 
 namespace qv {

@@ -6,13 +6,9 @@
 #include "content/layers.h"
 #include "content/weapon_defs.h"
 #include "core/arena_table.h"
-#include "core/duel_end.h"
-#include "core/game_begin_manager.h"
-#include "core/life_bar.h"
 #include "core/health_bar_enemies.h"
-#include "core/kill_zone.h"
+#include "core/life_bar.h"
 #include "core/loadout.h"
-#include "fighter/skinad.h"
 #include "core/weapon_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -25,6 +21,11 @@
 #include "fighter/destroyer_manager.h"
 #include "fighter/joystick.h"
 #include "fighter/player_direction.h"
+#include "fighter/skinad.h"
+#include "match/duel_end.h"
+#include "match/end_panels.h"
+#include "match/game_begin_manager.h"
+#include "match/kill_zone.h"
 
 namespace qv {
 
@@ -170,7 +171,10 @@ void wireFightScene(Engine& engine) {
   end.EndMessage = hud.endMessage;
   end.LosePanel = hud.losePanel;
   end.WinPanel = hud.winPanel;
-  if (sticks) end.HideAtEnd.push_back(sticks);
+  if (sticks) {
+    if (auto* lose = hud.losePanel ? hud.losePanel->get<LosePanelScript>() : nullptr) lose->HideWhenShown.push_back(sticks);
+    if (auto* win = hud.winPanel ? hud.winPanel->get<DuelWinPanel>() : nullptr) win->HideWhenShown.push_back(sticks);
+  }
 }
 
 }  // namespace qv

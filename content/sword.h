@@ -19,11 +19,7 @@ struct SwordTuning {
 };
 
 // Adds "Sword1" (Blue) or "Sword2" (Red), inactive, as a direct child of the fighter root.
-GameObject& addSword(Engine& engine, GameObject& fighterRoot, FighterSide side, const WeaponLinks& links,
-                     const SwordTuning& tuning = {});
+std::vector<GameObject*> buildSword(const WeaponBuild& build);
 
-// The sword's row of the weapon table.
-std::vector<GameObject*> buildSword(Engine& engine, GameObject& fighterRoot, FighterSide side,
-                                    const WeaponLinks& links);
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/object.h"
 
 namespace qv {
 
@@ -12,6 +13,17 @@ namespace {
 std::bitset<maps::kCount + 1> reported;
 const bool kResetRegistered = (Engine::registerStaticReset([] { reported.reset(); }), true);
 
+std::span<const ArenaDef> registeredRows;
+
+// Stands in for a table nobody registered: bare ground is a fault to report, not to crash on.
+const ArenaDef& missingTableRow() {
+  static const ArenaDef row{0, "Bare ground", "field", [](Engine& e, GameObject* parent) -> GameObject& {
+                              return e.create("Bare ground", parent);
+                            },
+                            {-4, 0}, {4, 0}, 45, -18, 10};
+  return row;
+}
+
 const ArenaDef* find(int map) {
   for (const ArenaDef& row : arenaTable())
     if (row.map == map) return &row;
@@ -19,9 +31,17 @@ const ArenaDef* find(int map) {
 }
 }  // namespace
 
+void registerArenaTable(std::span<const ArenaDef> rows) { registeredRows = rows; }
+
+std::span<const ArenaDef> arenaTable() { return registeredRows; }
+
 const ArenaDef& arenaFor(int map) {
   (void)kResetRegistered;
   if (const ArenaDef* row = find(map)) return *row;
+  if (arenaTable().empty()) {
+    logError("no arena table registered; the fight is played on bare ground");
+    return missingTableRow();
+  }
   const ArenaDef& fallback = arenaTable().front();
   size_t slot = map >= 0 && map < maps::kCount ? static_cast<size_t>(map) : maps::kCount;
   if (!reported.test(slot)) {

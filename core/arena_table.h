@@ -35,7 +35,9 @@ struct ArenaDef {
   bool has(Flag flag) const { return (flags & flag) != 0; }
 };
 
-// The rows, authored with the arenas (content/arena_defs.cpp). The first row is the fallback.
+// The rows are authored with the arenas (content/arena_defs.cpp) and registered at start; the table
+// keeps the span, so the rows must live for the whole run. The first row is the fallback.
+void registerArenaTable(std::span<const ArenaDef> rows);
 std::span<const ArenaDef> arenaTable();
 
 // The row of `map`; a number without a row is logged once and played on the first row.

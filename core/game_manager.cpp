@@ -3,7 +3,6 @@
 #include "core/device_commands.h"
 #include "core/quick_start.h"
 #include "core/visual_state.h"
-#include "core/weapon_manager.h"
 #include "engine/engine.h"
 #include "engine/input/device_input.h"
 #include "engine/input/touch_input.h"
@@ -20,7 +19,6 @@ int GameManager::weaponBcount = GameManager::kDefaultWeapon;
 int GameManager::skinBcount = 0;
 Color GameManager::colrofPlayer;
 Color GameManager::colrofEnemy;
-bool GameManager::ischecMultiplayer = false;
 int GameManager::countkills = 0;
 
 namespace {
@@ -30,7 +28,6 @@ const bool kResetRegistered = (Engine::registerStaticReset([] {
                                  GameManager::skinBcount = 0;
                                  GameManager::colrofPlayer = {};
                                  GameManager::colrofEnemy = {};
-                                 GameManager::ischecMultiplayer = false;
                                  GameManager::countkills = 0;
                                }),
                                true);
@@ -81,34 +78,14 @@ bool GameManager::StartHomeTransition() {
   }
   TransitionTimerHome = 2;
   if (home) home->setActive(false);
-  setMode(withoutSurvival(mode_));
+  setMode(rules().modeAfterHome());
   CharCustomize = false;
   return true;
 }
 
 void GameManager::setMode(Mode mode) {
   mode_ = mode;
-  ModeFlags flags = flagsOf(mode);
-  OnePlayer = flags.onePlayer;
-  Survival = flags.survival;
-  TwoPlayerSurvival = flags.twoPlayerSurvival;
-  ischeckSurvival = flags.killCount;
-  ischecMultiplayer = flags.coop;
-  WeaponManager::onlineDuel = flags.online;
-}
-
-const char* modeName(Mode mode) {
-  switch (mode) {
-    case Mode::Duel: return "duel";
-    case Mode::TwoPlayerDuel: return "two-player duel";
-    case Mode::Campaign: return "campaign";
-    case Mode::CoopCampaign: return "co-operative campaign";
-    case Mode::KillCountSurvival: return "kill-count survival";
-    case Mode::TerrainSurvival: return "terrain survival";
-    case Mode::TwoPlayerTerrainSurvival: return "two-player terrain survival";
-    case Mode::OnlineDuel: return "online duel";
-  }
-  return "?";
+  rules_ = &rulesFor(mode);
 }
 
 void GameManager::update() {
@@ -164,6 +141,18 @@ void GameManager::bindCamera() {
   GameObject* cameraObject = engine().find(Camera::kMainName);
   CameNewScene = cameraObject ? cameraObject->get<Camera>() : nullptr;
   if (screen) screen->camera = CameNewScene;
+}
+
+void goHome(Engine& engine) {
+  GameObject* gmObject = engine.find("GameManager");
+  GameManager* gm = gmObject ? gmObject->get<GameManager>() : nullptr;
+  if (!gm) {
+    engine.loadScene(GameManager::kMenuScene);
+    return;
+  }
+  gm->ResetMenuScreen = true;
+  engine.setTimeScale(1);  // the timer runs in physics steps
+  gm->StartHomeTransition();
 }
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game_mode.h"
+#include "core/mode_rules.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/math.h"
@@ -14,6 +15,7 @@ namespace qv {
 
 class Camera;
 class Canvas;
+class Engine;
 class GameObject;
 
 class GameManager : public Behaviour {
@@ -25,13 +27,12 @@ class GameManager : public Behaviour {
 
   // The one game manager of the run (null before the menu made it).
   static Ref<GameManager> instance;
-  // Weapon 1, the sword, is the default choice while it is the only weapon that exists.
-  static constexpr int kDefaultWeapon = 1;
+  // A fresh install fights with random weapons (drawn among the weapons that are built).
+  static constexpr int kDefaultWeapon = 0;
   static int weaponBcount;
   static int skinBcount;
   static Color colrofPlayer;
   static Color colrofEnemy;
-  static bool ischecMultiplayer;  // the co-operative campaign; written by setMode
   static int countkills;
 
   const char* typeName() const override { return "GameManager"; }
@@ -52,9 +53,10 @@ class GameManager : public Behaviour {
   // Adds skin bit `bit` to the stored set (only ever adds) and reads the set back.
   void addSkinBit(int bit);
 
-  // The match's mode. Setting it writes every per-mode flag below (`OnePlayer`, `Survival`,
-  // `TwoPlayerSurvival`, `ischeckSurvival`, `ischecMultiplayer`, the online flag) from it.
+  // The match's mode and its rules (core/mode_rules.h), chosen together when a mode is entered. Every
+  // decision that depends on the mode asks the rules; the trace shows `OnePlayer` and `Survival` from them.
   Mode mode() const { return mode_; }
+  const ModeRules& rules() const { return rules_ ? *rules_ : rulesFor(mode_); }
   void setMode(Mode mode);
 
   // Mirrored fields: change them through these so the statics follow.
@@ -78,28 +80,29 @@ class GameManager : public Behaviour {
   float Volume = 1;
   float VolumeMax = 1;
   Ref<Camera> CameNewScene;
-  Color skinColor{0, 0.6f, 1, 1};
+  // Colours and their indices in the menu's colour table (white and yellow); change them together
+  // (setBlueColour, setRedColour).
+  Color skinColor{1, 1, 1, 1};
   Color skinColor2{1, 1, 0, 1};
   int player1Skin = 0;
-  int player2Skin = 0;
+  int player2Skin = 7;
   Ref<GameObject> Skin1;
   Ref<GameObject> Skin2;
   int weaponB = kDefaultWeapon;
   int weaponR = kDefaultWeapon;
   int AccesorieB = 0;
   int AccesorieR = 0;
-  // Per-mode flags, read by the fight; written only by setMode.
-  bool OnePlayer = false;
-  bool Survival = false;
   int TransitionTimerHome = 0;
   int TransitionTimerFight = 0;
   bool HealthBar = false;
   bool CharCustomize = false;
   std::string player2Te;
   int map = 21;
-  bool TwoPlayerSurvival = false;
   bool LeftUser = true;
   int AiLevel = 0;
+  // The online opponent's level, drawn when the online duel is entered (1..9); the menu's own
+  // computer level stays as the player left it.
+  int onlineLevel = 0;
   int SkinNumber = 1;
   float ScoreSurvival = 0;
   Ref<GameObject> SkinWinAffiche;
@@ -109,7 +112,6 @@ class GameManager : public Behaviour {
   Ref<GameObject> homebtn;
   bool ResetMenuScreen = true;
   bool BlueVerrou = false;
-  bool ischeckSurvival = false;
   Ref<GameObject> totaster;
   std::string txt;
   // The weapon captions of the selection screen: the chosen weapon's name.
@@ -121,6 +123,12 @@ class GameManager : public Behaviour {
   void routeMenuPresses();
 
   Mode mode_ = Mode::TwoPlayerDuel;
+  const ModeRules* rules_ = nullptr;  // null until a mode is entered: the two-player duel's
 };
+
+// The one way home, for every HOME button: through the game manager's home transition, which hides
+// the menu's "<" and closes the selection screens. Without a game manager (a bare fight scene) the
+// menu is loaded directly.
+void goHome(Engine& engine);
 
 }  // namespace qv

@@ -1,6 +1,5 @@
-// The mode a match is played in. Every mode entry sets it through GameManager::setMode, which writes
-// the older per-mode flags (`OnePlayer`, `Survival`, ...) from this one value, so no flag of an earlier
-// mode can leak into the next.
+// The mode a match is played in. Every mode entry sets it through GameManager::setMode, which picks the
+// mode's rules (core/mode_rules.h) with it, so nothing of an earlier mode can leak into the next.
 #pragma once
 
 namespace qv {
@@ -16,37 +15,9 @@ enum class Mode {
   OnlineDuel,                // a duel against the computer dressed as an online match
 };
 
-struct ModeFlags {
-  bool onePlayer = false;          // one stick; the Red side is the computer
-  bool survival = false;           // terrain survival, either variant
-  bool twoPlayerSurvival = false;
-  bool killCount = false;
-  bool coop = false;
-  bool online = false;
-  bool campaign = false;
-};
+inline constexpr int kModeCount = static_cast<int>(Mode::OnlineDuel) + 1;
 
-constexpr ModeFlags flagsOf(Mode mode) {
-  switch (mode) {
-    case Mode::Duel: return {.onePlayer = true};
-    case Mode::TwoPlayerDuel: return {};
-    case Mode::Campaign: return {.onePlayer = true, .campaign = true};
-    case Mode::CoopCampaign: return {.coop = true, .campaign = true};
-    case Mode::KillCountSurvival: return {.onePlayer = true, .killCount = true};
-    case Mode::TerrainSurvival: return {.onePlayer = true, .survival = true};
-    case Mode::TwoPlayerTerrainSurvival: return {.survival = true, .twoPlayerSurvival = true};
-    case Mode::OnlineDuel: return {.onePlayer = true, .online = true};
-  }
-  return {};
-}
-
-// The duel a survival mode turns into when its player leaves it; other modes stay as they are.
-constexpr Mode withoutSurvival(Mode mode) {
-  if (mode == Mode::TerrainSurvival) return Mode::Duel;
-  if (mode == Mode::TwoPlayerTerrainSurvival) return Mode::TwoPlayerDuel;
-  return mode;
-}
-
+// The mode's name in logs and probes, from its rules.
 const char* modeName(Mode mode);
 
 }  // namespace qv

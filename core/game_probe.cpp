@@ -10,8 +10,8 @@ nlohmann::ordered_json gameManagerProbe(const Engine&) {
   GameManager* gm = GameManager::instance.get();
   if (!gm) return nullptr;
   return {
-      {"OnePlayer", gm->OnePlayer},
-      {"Survival", gm->Survival},
+      {"OnePlayer", gm->rules().humanPlayers() == 1},
+      {"Survival", gm->rules().onSurvivalTerrain()},
       {"map", gm->map},
       {"weaponB", gm->weaponB},
       {"weaponR", gm->weaponR},

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "core/duel_end.h"
 #include "core/game_manager.h"
 #include "core/health_bar_enemies.h"
 #include "core/run_order.h"
@@ -46,7 +45,7 @@ void LifeBar::fixedUpdate() {
   if (timeToReset >= 2 && timeToReset-- == 3) engine().loadScene(engine().activeSceneName());
 
   // A duel bar with life bars off ends nothing: that fight ends on the kill zone.
-  bool ends = !SurvivalModeOff || !OptionPlay || !ringOutOnly(*OptionPlay);
+  bool ends = !SurvivalModeOff || !OptionPlay || !OptionPlay->rules().onlyFallsEnd(OptionPlay->HealthBar);
   LifeBar* blue = lifeBarOf(engine(), "Perso");
   if (ends && blue && blue->Hp <= 0) {
     blue->Hp = 0;
@@ -80,8 +79,8 @@ void LifeBar::runMarkers() {
 
 void LifeBar::endOfFight() {
   if (STOP) return;
-  bool twoPlayerSurvival = OptionPlay && OptionPlay->TwoPlayerSurvival;
-  if (!twoPlayerSurvival && SurvivalModeOff && EndMessage && !isDrawn(*EndMessage)) setDrawn(*EndMessage, true);
+  bool message = rulesOf(OptionPlay.get()).showsEndMessageOnLoss();
+  if (message && SurvivalModeOff && EndMessage && !isDrawn(*EndMessage)) setDrawn(*EndMessage, true);
   LifeBar* doubles = lifeBarOf(engine(), "PersoDoubles");
   LifeBar* blue = lifeBarOf(engine(), "Perso");
   if ((blue && blue->Hp <= 0) || (doubles && doubles->Hp <= 0)) {
@@ -114,15 +113,23 @@ void LifeBar::VideoWatches() {
   for (LifeBar* bar : engine().findBehaviours<LifeBar>(true)) bar->RewardDisplay = true;
 }
 
-EndMessageText endMessageFor(std::string_view knockedOut, bool onePlayer) {
-  if (knockedOut == "Perso") return onePlayer ? EndMessageText{"You Lose!", false, true} : EndMessageText{"Player 2 wins!"};
-  if (knockedOut == "Perso 2")
-    return onePlayer ? EndMessageText{"You Win!", true, true} : EndMessageText{"Player 1 wins!", true, false};
-  return {};
+void LifeBar::CheckWinner(const GameObject& obj) {
+  if (EndMessage) writeEndMessage(*EndMessage, obj.name(), rulesOf(OptionPlay.get()), youwin, youlose);
 }
 
-void LifeBar::CheckWinner(const GameObject& obj) {
-  if (EndMessage) writeEndMessage(*EndMessage, obj.name(), OptionPlay && OptionPlay->OnePlayer, youwin, youlose);
+GameObject* findLosePanel(Engine& engine) {
+  for (GameObject* canvas : engine.findAll("StartCanvas"))
+    if (canvas->childCount() > 7) return canvas->child(7);
+  return nullptr;
+}
+
+void writeEndMessage(GameObject& endMessage, const std::string& knockedOut, const ModeRules& rules,
+                     const std::string& youwin, const std::string& youlose) {
+  EndMessageText message = rules.endMessage(knockedOut);
+  if (message.text.empty()) return;
+  if (endMessage.childCount() > 0) setText(*endMessage.child(0), message.text);
+  if (message.jingle)
+    if (auto* source = endMessage.get<AudioSource>()) source->playOneShot(message.win ? youwin : youlose);
 }
 
 LifeBar* lifeBarOf(const GameObject* fighter) {

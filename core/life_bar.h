@@ -14,6 +14,7 @@ namespace qv {
 
 class GameManager;
 class GameObject;
+class ModeRules;
 
 class LifeBar : public Behaviour {
  public:
@@ -62,13 +63,12 @@ LifeBar* lifeBarOf(const GameObject* fighter);
 // The life bar of the fighter of that name.
 LifeBar* lifeBarOf(Engine& engine, std::string_view fighterName);
 
-// The end message's text for the knocked-out fighter, and whether the one-player jingles play: empty
-// for a name that is neither duel fighter.
-struct EndMessageText {
-  std::string text;
-  bool win = false;
-  bool jingle = false;
-};
-EndMessageText endMessageFor(std::string_view knockedOut, bool onePlayer);
+// The lose panel of a fight: child 7 of "StartCanvas".
+GameObject* findLosePanel(Engine& engine);
+
+// Writes the mode's end message for the knocked-out fighter on the first child of `endMessage` and
+// plays its jingle on its sound source. A name that is neither duel fighter changes nothing.
+void writeEndMessage(GameObject& endMessage, const std::string& knockedOut, const ModeRules& rules,
+                     const std::string& youwin, const std::string& youlose);
 
 }  // namespace qv

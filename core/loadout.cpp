@@ -4,6 +4,14 @@
 
 namespace qv {
 
+namespace {
+bool (*builtQuery)(int) = nullptr;
+}  // namespace
+
+void registerWeaponTable(bool (*isBuilt)(int number)) { builtQuery = isBuilt; }
+
+bool weaponBuilt(int number) { return builtQuery && builtQuery(number); }
+
 int drawWeaponIndex(Random& random, int end) {
   int built[kWeaponCount];
   int count = 0;

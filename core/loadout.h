@@ -71,8 +71,10 @@ inline const WeaponEntry* weaponEntry(int number) {
   return &kWeapons[static_cast<size_t>(number - 1)];
 }
 
-// Whether weapon `number` is built yet (authored with the weapons, in content/weapon_defs.cpp).
+// Whether weapon `number` is built yet: asked of the weapon table registered at start (the builders
+// are authored with the weapons, in content/weapon_defs.cpp). None is built before that.
 bool weaponBuilt(int number);
+void registerWeaponTable(bool (*isBuilt)(int number));
 
 // A random weapon as a drawn index (number index + 1), uniform over the indices below `end` whose
 // weapon is built: exactly the plain draw once every weapon exists, and never an empty hand before.

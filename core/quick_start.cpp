@@ -68,7 +68,7 @@ bool applyQuickStart(GameManager& gm) {
   pending().reset();
 
   gm.setMode(*quickStartMode(c.start));
-  if (!gm.OnePlayer) gm.player2Te = "Player 2";
+  if (gm.rules().humanPlayers() == 2) gm.player2Te = "Player 2";
   if (c.aiLevel != -1) gm.AiLevel = c.aiLevel;
   if (c.weaponBlue != -1) gm.setWeaponB(c.weaponBlue);
   if (c.weaponRed != -1) gm.weaponR = c.weaponRed;

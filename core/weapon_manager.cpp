@@ -11,14 +11,7 @@
 
 namespace qv {
 
-bool WeaponManager::onlineDuel = false;
-
-namespace {
-const bool kResetRegistered = (Engine::registerStaticReset([] { WeaponManager::onlineDuel = false; }), true);
-}  // namespace
-
 void WeaponManager::start() {
-  (void)kResetRegistered;
   GameObject* gmObject = engine().find("GameManager");
   SkinChoose = gmObject ? gmObject->get<GameManager>() : nullptr;
   Choose1 = kNoRandomWeapon;
@@ -28,6 +21,8 @@ void WeaponManager::start() {
     return;
   }
   GameManager& gm = *SkinChoose;
+  // The online duel's random weapons come from its intro screen's draws.
+  bool onlineDuel = gm.rules().opponentIsOnline();
 
   if (gm.weaponB == 0) Choose1 = onlineDuel ? WeaponSkinSelection::randomWeapon : drawWeaponIndex(gameRandom());
   if (gm.weaponR == 0) {
@@ -46,7 +41,7 @@ void WeaponManager::activateAccessories(GameManager& gm) {
   for (SkinBleu* skin : engine().findBehaviours<SkinBleu>(true))
     if (skin->num == gm.AccesorieB) skin->object().setActive(true);
   for (SkinRouge* skin : engine().findBehaviours<SkinRouge>(true)) {
-    if (onlineDuel) gm.AccesorieR = WeaponSkinSelection::randomSkinR + 1;
+    if (gm.rules().opponentIsOnline()) gm.AccesorieR = WeaponSkinSelection::randomSkinR + 1;
     if (skin->num == gm.AccesorieR) skin->object().setActive(true);
   }
 }

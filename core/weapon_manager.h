@@ -17,9 +17,6 @@ class GameObject;
 
 class WeaponManager : public Behaviour {
  public:
-  // The simulated online duel is on: random weapons come from its intro screen's draws.
-  static bool onlineDuel;
-
   const char* typeName() const override { return "WeaponManager"; }
   void start() override;
 

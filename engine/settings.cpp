@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -23,6 +25,9 @@ namespace {
 
 // How long a write waits for another connection to let go of the file before giving up.
 constexpr int kBusyTimeoutMs = 100;
+
+// Written in the header of every store we make ("QVS1"), so a file can say whether it is ours.
+constexpr std::uint32_t kApplicationId = 0x51565331;
 
 // The `type` column.
 enum class Kind : int { Int = 0, Float = 1, String = 2 };
@@ -67,6 +72,45 @@ std::uintmax_t fileSize(const std::string& path) {
   std::error_code error;
   std::uintmax_t size = fs::file_size(path, error);
   return error ? 0 : size;
+}
+
+// What a file's first bytes say: not a SQLite database at all, or one with this application id.
+struct Header {
+  bool sqlite = false;
+  std::uint32_t applicationId = 0;
+};
+
+Header readHeader(const std::string& path) {
+  unsigned char bytes[100] = {};
+  Header header;
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return header;
+  size_t got = std::fread(bytes, 1, sizeof bytes, file);
+  std::fclose(file);
+  header.sqlite = got == sizeof bytes && std::memcmp(bytes, "SQLite format 3", 16) == 0;
+  if (header.sqlite)
+    header.applicationId = std::uint32_t{bytes[68]} << 24 | std::uint32_t{bytes[69]} << 16 |
+                           std::uint32_t{bytes[70]} << 8 | std::uint32_t{bytes[71]};
+  return header;
+}
+
+// Why the file at path must be left as it is, or nothing when we may open it. A file we can read and
+// that is ours (or may be, when the place is our own folder) is opened; an empty file is a fresh store.
+std::optional<std::string> leaveAlone(const std::string& path, Settings::Place place) {
+  std::error_code error;
+  fs::file_status status = fs::status(path, error);
+  if (!fs::exists(status)) return std::nullopt;
+  if (!fs::is_regular_file(status)) return "is not a regular file";
+  if (access(path.c_str(), R_OK) != 0) return std::string("cannot be read (") + std::strerror(errno) + ")";
+  if (place == Settings::Place::OwnFolder || fileSize(path) == 0) return std::nullopt;
+  Header header = readHeader(path);
+  if (!header.sqlite) return "is not a settings file of this game (not a SQLite database)";
+  if (header.applicationId != 0 && header.applicationId != kApplicationId) {
+    char id[16];
+    std::snprintf(id, sizeof id, "0x%08x", header.applicationId);
+    return std::string("belongs to another program (application id ") + id + ")";
+  }
+  return std::nullopt;
 }
 
 void createParentFolders(const std::string& path) {
@@ -121,7 +165,8 @@ std::string moveAside(const std::string& path) {
 class Settings::Database {
  public:
   enum class Mode { ReadWrite, ReadOnly, Immutable };
-  enum class Problem { None, Corrupt, Inaccessible };
+  // Corrupt: a store of ours, damaged. Foreign: a sound database that is not a store of ours.
+  enum class Problem { None, Corrupt, Foreign, Inaccessible };
 
   struct Opened {
     std::unique_ptr<Database> db;  // null when the file cannot be used; problem and reason say why
@@ -147,6 +192,7 @@ class Settings::Database {
   explicit Database(sqlite3* db) : db_(db) {}
 
   Problem check(bool writable, std::string& reason);
+  bool holdsOurTable(int& columns);
   Problem prepareWrites(bool createTable, std::string& reason);
   Problem load(Values& values, std::string& reason);
   Problem failure(int rc, std::string& reason) const;
@@ -174,10 +220,6 @@ Settings::Database::Opened Settings::Database::open(const std::string& path, Mod
   if (rc != SQLITE_OK) {
     opened.reason = sqlite3_errmsg(handle);
     opened.problem = Problem::Inaccessible;
-    if (mode == Mode::ReadWrite && fileExists(path) && access(path.c_str(), R_OK) != 0) {
-      opened.reason = "the file cannot be read";
-      opened.problem = Problem::Corrupt;
-    }
     return opened;
   }
   if (mode == Mode::ReadWrite && sqlite3_db_readonly(handle, "main") == 1) {
@@ -200,18 +242,8 @@ Settings::Database::Problem Settings::Database::failure(int rc, std::string& rea
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Problem::Corrupt : Problem::Inaccessible;
 }
 
-// A sound store passes SQLite's integrity check and holds exactly our table, or nothing yet.
-Settings::Database::Problem Settings::Database::check(bool writable, std::string& reason) {
-  std::string verdict;
-  if (int rc = queryText(db_, "PRAGMA integrity_check", verdict)) return failure(rc, reason);
-  if (verdict != "ok") {
-    reason = "integrity check: " + verdict;
-    return Problem::Corrupt;
-  }
-
-  std::string objects;
-  if (int rc = queryText(db_, "SELECT count(*) FROM sqlite_master", objects)) return failure(rc, reason);
-
+// Whether the file's settings table has exactly our columns; `columns` is how many it has (0: none).
+bool Settings::Database::holdsOurTable(int& columns) {
   struct Column {
     const char* name;
     const char* type;
@@ -220,36 +252,57 @@ Settings::Database::Problem Settings::Database::check(bool writable, std::string
   };
   static const Column kColumns[] = {
       {"key", "TEXT", false, true}, {"type", "INTEGER", true, false}, {"value", "", false, false}};
-
-  Statement columns(db_, "PRAGMA table_info(settings)");
-  if (columns.rc != SQLITE_OK) return failure(columns.rc, reason);
-  int count = 0;
+  columns = 0;
+  Statement info(db_, "PRAGMA table_info(settings)");
+  if (info.rc != SQLITE_OK) return false;
   bool shapeMatches = true;
   int rc;
-  while ((rc = sqlite3_step(columns.stmt)) == SQLITE_ROW) {
-    if (count < 3) {
-      const Column& expected = kColumns[count];
-      auto text = [&](int i) { return reinterpret_cast<const char*>(sqlite3_column_text(columns.stmt, i)); };
+  while ((rc = sqlite3_step(info.stmt)) == SQLITE_ROW) {
+    if (columns < 3) {
+      const Column& expected = kColumns[columns];
+      auto text = [&](int i) { return reinterpret_cast<const char*>(sqlite3_column_text(info.stmt, i)); };
       const char* name = text(1);
       const char* type = text(2);
       shapeMatches = shapeMatches && name && sqlite3_stricmp(name, expected.name) == 0 && type &&
                      sqlite3_stricmp(type, expected.type) == 0 &&
-                     (sqlite3_column_int(columns.stmt, 3) != 0) == expected.notNull &&
-                     (sqlite3_column_int(columns.stmt, 5) != 0) == expected.primaryKey;
+                     (sqlite3_column_int(info.stmt, 3) != 0) == expected.notNull &&
+                     (sqlite3_column_int(info.stmt, 5) != 0) == expected.primaryKey;
     }
-    ++count;
+    ++columns;
   }
-  if (rc != SQLITE_DONE) return failure(rc, reason);
+  return rc == SQLITE_DONE && columns == 3 && shapeMatches;
+}
 
-  if (count == 0 && objects != "0") {
-    reason = "it holds no settings table";
-    return Problem::Corrupt;
+// A sound store passes SQLite's integrity check and holds exactly our table, or nothing yet. A damaged
+// file is ours when its header carries our id or its table is ours; a sound one holding anything else
+// is another program's.
+Settings::Database::Problem Settings::Database::check(bool writable, std::string& reason) {
+  int columns = 0;
+  auto damaged = [&](Problem problem) {
+    if (problem != Problem::Corrupt) return problem;
+    std::string id;
+    bool ours = queryText(db_, "PRAGMA application_id", id) == SQLITE_OK && id == std::to_string(kApplicationId);
+    return ours || holdsOurTable(columns) ? Problem::Corrupt : Problem::Foreign;
+  };
+  std::string verdict;
+  if (int rc = queryText(db_, "PRAGMA integrity_check", verdict)) return damaged(failure(rc, reason));
+  if (verdict != "ok") {
+    reason = "integrity check: " + verdict;
+    return damaged(Problem::Corrupt);
   }
-  if (count != 0 && (count != 3 || !shapeMatches)) {
-    reason = "its settings table has an unexpected shape";
-    return Problem::Corrupt;
+
+  std::string objects;
+  if (int rc = queryText(db_, "SELECT count(*) FROM sqlite_master", objects)) return damaged(failure(rc, reason));
+  bool ours = holdsOurTable(columns);
+  if (columns == 0 && objects != "0") {
+    reason = "it holds other tables and no settings table";
+    return Problem::Foreign;
   }
-  hasTable_ = count != 0;
+  if (columns != 0 && !ours) {
+    reason = "its settings table is not this game's";
+    return Problem::Foreign;
+  }
+  hasTable_ = columns != 0;
   return writable ? prepareWrites(!hasTable_, reason) : Problem::None;
 }
 
@@ -272,6 +325,11 @@ Settings::Database::Problem Settings::Database::prepareWrites(bool createTable, 
     const char* create = "CREATE TABLE settings(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)";
     if (int rc = sqlite3_exec(db_, create, nullptr, nullptr, nullptr)) return failure(rc, reason);
     hasTable_ = true;
+  }
+  std::string id;
+  if (queryText(db_, "PRAGMA application_id", id) == SQLITE_OK && id != std::to_string(kApplicationId)) {
+    std::string mark = "PRAGMA application_id=" + std::to_string(kApplicationId);
+    if (int rc = sqlite3_exec(db_, mark.c_str(), nullptr, nullptr, nullptr)) return failure(rc, reason);
   }
   const char* upsert = "INSERT OR REPLACE INTO settings(key, type, value) VALUES(?1, ?2, ?3)";
   if (int rc = sqlite3_prepare_v2(db_, upsert, -1, &upsert_, nullptr)) return failure(rc, reason);
@@ -351,19 +409,30 @@ bool Settings::Database::write(std::string_view key, const Value* value) {
 Settings::Settings(std::string path) : path_(std::move(path)) {}
 Settings::~Settings() = default;
 
-std::unique_ptr<Settings> Settings::inMemory() { return std::unique_ptr<Settings>(new Settings("")); }
+std::unique_ptr<Settings> Settings::inMemory(Values values) {
+  std::unique_ptr<Settings> settings(new Settings(""));
+  settings->values_ = std::move(values);
+  return settings;
+}
 
-std::unique_ptr<Settings> Settings::open(const std::string& path) {
+std::unique_ptr<Settings> Settings::open(const std::string& path, Place place) {
   using Mode = Database::Mode;
   std::unique_ptr<Settings> settings(new Settings(path));
   if (path.empty()) {  // SQLite would make a temporary file and throw it away on close
     logWarning("settings: no file given; changes are kept in memory only");
     return settings;
   }
+  auto untouched = [&](const std::string& why) {
+    logWarning("settings: " + path + " " + why + "; left untouched, starting on defaults, changes are kept in memory only");
+    return std::move(settings);
+  };
+  if (std::optional<std::string> why = leaveAlone(path, place)) return untouched(*why);
   createParentFolders(path);
 
   Database::Opened opened = Database::open(path, Mode::ReadWrite);
-  if (opened.problem == Database::Problem::Corrupt) {
+  if (opened.problem == Database::Problem::Foreign && place == Place::Given)
+    return untouched("is not a settings file of this game (" + opened.reason + ")");
+  if (opened.problem == Database::Problem::Corrupt || opened.problem == Database::Problem::Foreign) {
     const std::string aside = moveAside(path);
     if (aside.empty()) {
       logWarning("settings: " + path + " is corrupt (" + opened.reason +

@@ -13,14 +13,27 @@ namespace qv {
 
 class Settings {
  public:
-  // Opens or creates the store at `path`, creating missing folders. Never fails:
-  // - a corrupt or unreadable file is moved aside to "<path>.corrupt-<UTC yyyymmddThhmmss>" and the game
-  //   starts on defaults in a fresh file;
-  // - where the file cannot be written, the values it holds (if it can be read) are kept in memory only.
-  static std::unique_ptr<Settings> open(const std::string& path);
+  using Value = std::variant<int, float, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
 
-  // A store that never touches the disk, for tests and headless runs.
-  static std::unique_ptr<Settings> inMemory();
+  // Who the file at a path belongs to, as far as the caller knows. Only a file that is ours is ever
+  // moved aside: a file at a path the player gave may be another program's, and stays as it is.
+  enum class Place {
+    Given,      // a path from the command line: ours only when the file says so
+    OwnFolder,  // the game's own data folder: whatever lies at the path is ours
+  };
+
+  // Opens or creates the store at `path`, creating missing folders. Never fails:
+  // - a file of ours that is damaged is moved aside to "<path>.corrupt-<UTC yyyymmddThhmmss>" and the game
+  //   starts on defaults in a fresh file;
+  // - a file that is not ours (another program's database, not a database at all at a given path, not a
+  //   regular file) or that cannot be read is left untouched, and the game plays on from memory;
+  // - where the file cannot be written, the values it holds (if it can be read) are kept in memory only.
+  static std::unique_ptr<Settings> open(const std::string& path, Place place = Place::Given);
+
+  // A store that never touches the disk, for tests and automatic runs; a replay's holds the values its
+  // recording started with.
+  static std::unique_ptr<Settings> inMemory(Values values = {});
 
   // "settings.db" in the player's own data folder, or "./quorvane-settings.db" when there is none.
   static std::string defaultPath();
@@ -49,10 +62,11 @@ class Settings {
   // Where the file lives; empty for in-memory stores.
   const std::string& path() const;
 
+  // Every value held, by key.
+  const Values& values() const { return values_; }
+
  private:
   class Database;
-  using Value = std::variant<int, float, std::string>;
-  using Values = std::map<std::string, Value, std::less<>>;
 
   explicit Settings(std::string path);
 

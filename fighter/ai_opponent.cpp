@@ -1,6 +1,7 @@
 #include "fighter/ai_opponent.h"
 
 #include "core/game_manager.h"
+#include "core/mode_rules.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -104,7 +105,7 @@ Vec2 computerRawDirection(const PlayerDirection& c) {
   if (c.PowerWeapon >= 0) return {};
   if (c.Charge >= 0) return c.direction;
   const char* target = c.PlayerOneOrTwo ? "Corps" : "Corps d";
-  if (c.SkinChoose && c.SkinChoose->TwoPlayerSurvival) {
+  if (rulesOf(c.SkinChoose.get()).redJoinsBlue()) {
     if (c.AiSuivrePlayer == 0)
       target = "Corps";
     else if (c.AiSuivrePlayer == 1)
@@ -130,6 +131,7 @@ int blueAiLevel() { return gBlueAiLevel; }
 
 int computerLevel(const PlayerDirection& c, const GameManager* gm) {
   if (!c.PlayerOneOrTwo && gBlueAiLevel > 0) return gBlueAiLevel;
+  if (gm && gm->rules().opponentIsOnline() && gm->onlineLevel > 0) return gm->onlineLevel;
   return gm ? gm->AiLevel : 0;
 }
 

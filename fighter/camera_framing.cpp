@@ -13,18 +13,18 @@ namespace {
 constexpr float kMaxOnePlayerView = 15;
 }
 
-Framing frameFighters(Vec3 p1, Vec3 p2, Vec3 c, float delay, float taille, float focus, FramingMode mode) {
+Framing frameFighters(Vec3 p1, Vec3 p2, Vec3 c, float delay, float taille, float focus, CameraStyle style) {
   float d = distance(p1, p2);
   Framing f{};
-  if (mode.survival && mode.twoPlayerSurvival) {
+  if (style == CameraStyle::BothPlayersAhead) {
     f.speed = {((p1.x + p2.x) / 2 - c.x + delay) * 10, ((p1.y + p2.y) / 2 - c.y) * 3};
     taille = (16.9f - d) * -0.25f + 9.69f;
     if (!(taille > focus)) taille = focus;
     f.viewSize = taille;
-  } else if (mode.survival) {
+  } else if (style == CameraStyle::FollowPlayer) {
     f.speed = {(p1.x - c.x + delay) * 3, (p1.y - c.y) * 3};
     f.viewSize = taille;
-  } else if (mode.onePlayer) {
+  } else if (style == CameraStyle::LeanToPlayer) {
     f.speed = {((6 * p1.x + p2.x) / 6 - c.x + delay) * 3, ((5 * p1.y + p2.y) / 6 - c.y) * 3};
     taille = (15 - d) / -5 + 10;
     f.viewSize = std::min(taille, kMaxOnePlayerView);
@@ -46,10 +46,10 @@ void CameraFraming::start() {
 
 void CameraFraming::update() {
   if (!Joueur || !Joueur2) return;
-  FramingMode mode;
-  if (SkinChoose) mode = {SkinChoose->Survival, SkinChoose->TwoPlayerSurvival, SkinChoose->OnePlayer};
-  Vec3 p1 = Joueur->position();
-  Framing f = frameFighters(p1, Joueur2->position(), object().position(), delay, tailleCamera, TwoPlayerFocusValue, mode);
+  CameraStyle style = rulesOf(SkinChoose.get()).cameraStyle();
+  Vec3 p1 = framedPoint(*Joueur, lastInPlay1_, seen1_);
+  Vec3 p2 = framedPoint(*Joueur2, lastInPlay2_, seen2_);
+  Framing f = frameFighters(p1, p2, object().position(), delay, tailleCamera, TwoPlayerFocusValue, style);
   xpos = f.speed.x;
   ypos = f.speed.y;
   tailleCamera = f.tailleCamera;
@@ -59,6 +59,15 @@ void CameraFraming::update() {
   object().translate({0, ypos * dt, 0});
   Vec3 at = object().position();
   Zoom = {at.x - p1.x, at.y - p1.y, 0};
+}
+
+Vec3 CameraFraming::framedPoint(const GameObject& fighter, Vec3& lastInPlay, bool& seen) const {
+  Vec3 at = fighter.position();
+  if (at.y >= killZoneTop || !seen) {
+    lastInPlay = at;
+    seen = true;
+  }
+  return lastInPlay;
 }
 
 void FollowerObjectManager::fixedUpdate() {

@@ -3,6 +3,9 @@
 // trailing one fighter.
 #pragma once
 
+#include <limits>
+
+#include "core/mode_rules.h"
 #include "core/run_order.h"
 #include "engine/component.h"
 #include "engine/handle.h"
@@ -20,10 +23,7 @@ struct Framing {
   float tailleCamera;  // the size worked out, before the view's cap
   float viewSize;      // what the camera shows
 };
-struct FramingMode {
-  bool survival = false, twoPlayerSurvival = false, onePlayer = false;
-};
-Framing frameFighters(Vec3 p1, Vec3 p2, Vec3 camera, float delay, float tailleCamera, float focus, FramingMode mode);
+Framing frameFighters(Vec3 p1, Vec3 p2, Vec3 camera, float delay, float tailleCamera, float focus, CameraStyle style);
 
 class CameraFraming : public Behaviour {
  public:
@@ -41,6 +41,14 @@ class CameraFraming : public Behaviour {
   float SmouthCamera = 10;
   Ref<Camera> cam;
   float TwoPlayerFocusValue = 8;
+  // The top of the arena's kill zone: a fighter below it is out of the fight and the camera keeps
+  // framing the place where it left, so the arena stays in view after a ring-out.
+  float killZoneTop = -std::numeric_limits<float>::infinity();
+
+ private:
+  Vec3 framedPoint(const GameObject& fighter, Vec3& lastInPlay, bool& seen) const;
+  Vec3 lastInPlay1_, lastInPlay2_;
+  bool seen1_ = false, seen2_ = false;
 };
 
 class FollowerObjectManager : public Behaviour {

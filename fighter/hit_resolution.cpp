@@ -46,15 +46,6 @@ const HitResponse* responseTo(BodyPart part) {
   return part == BodyPart::Other ? nullptr : &kResponses[static_cast<size_t>(part)];
 }
 
-// The kill-count survival brings the next enemy through the campaign spawner.
-void spawnNextEnemy(Engine& engine) {
-  for (Behaviour* b : engine.findBehaviours<Behaviour>())
-    if (b->hasMethod("SpawnEnemies")) {
-      b->call("SpawnEnemies");
-      return;
-    }
-}
-
 void goLimp(GameObject& fighter, LifeBar& life) {
   if (auto* joints = fighter.get<ToGetAllJoints>()) joints->forGetJoints();
   life.Hp = 0;
@@ -130,10 +121,7 @@ void WeaponCollisionManager::takeLife(GameObject& other) {
       if (response) life->takeLife(enemy ? response->enemyDamage : response->partnerDamage);
       if (life->Hp <= 0) {
         goLimp(*fighter, *life);
-        if (enemy && GameManager::instance && GameManager::instance->ischeckSurvival) {
-          ++GameManager::countkills;
-          spawnNextEnemy(engine());
-        }
+        if (enemy) rulesOf(gManag.get()).enemyKnockedOut(engine());
       }
     }
   }
@@ -146,7 +134,8 @@ void WeaponCollisionManager::push(const Collision& contact, GameObject& other, f
   Rigidbody2D* body = contact.body;
   Vec2 origin = object().position().xy();
   float a = std::min(10 * speed, kMaxPushSpeed);
-  bool twoPlayerSurvival = gManag && gManag->TwoPlayerSurvival;
+  // On Blue's side the Red fighter's blows never drag the Blue torso along.
+  bool redOnBlueSide = rulesOf(gManag.get()).redJoinsBlue();
   float factor = this->*(r->push);
 
   for (Vec2 point : contact.points) {
@@ -163,7 +152,7 @@ void WeaponCollisionManager::push(const Collision& contact, GameObject& other, f
     // contact's offset, so farther points push harder.
     Vec2 along = r->clash ? offset.normalized() : offset;
     if (body) body->addForce(along * (a * factor));
-    if (r->dragTorso && !twoPlayerSurvival && CorpsDeAutreStick)
+    if (r->dragTorso && !redOnBlueSide && CorpsDeAutreStick)
       CorpsDeAutreStick->addForce(offset * (a * factor * 1.5f));
     if (r->clash) play(CoupArme, CoupArme2, CoupArme3);
     rbAutreCollider = body;

@@ -35,7 +35,7 @@ std::array<Vec2, 2> KeyStick::wanted(const DeviceInput& in) const {
   bool w = in.held('w'), a = in.held('a'), s = in.held('s'), d = in.held('d');
   bool up = in.held(Key::Up), down = in.held(Key::Down), left = in.held(Key::Left), right = in.held(Key::Right);
   const GameManager* gm = GameManager::instance.get();
-  if (gm && gm->OnePlayer) {
+  if (rulesOf(gm).humanPlayers() == 1) {
     Vec2 push = either(padDeflection(in.padStick(1)), keyDeflection(w || up, s || down, a || left, d || right));
     if (PlayerDirection::playerOnRightStick(gm)) return {Vec2{}, push};
     return {push, Vec2{}};

@@ -47,17 +47,12 @@ void PlayerDirection::start() {
   SkinChoose = gmObject ? gmObject->get<GameManager>() : nullptr;
   if (!SkinChoose) logWarning("PlayerDirection: no \"GameManager\"; " + object().path() + " steers as in a two-player game");
 
-  bool onePlayer = SkinChoose && SkinChoose->OnePlayer;
-  if (!onePlayer) {
-    AI = GameManager::ischecMultiplayer && object().compareTag("red");
-  } else if (!PlayerOneOrTwo) {
-    AI = object().compareTag("red");
-  }
+  AI = rulesOf(SkinChoose.get()).computerSteers(PlayerOneOrTwo, object().compareTag("red"), AI);
   if (AiMaster) AI = true;
   if (AI) setUpComputerPlayer(*this, computerLevel(*this, SkinChoose.get()));
 }
 
-bool PlayerDirection::playerOnRightStick(const GameManager* gm) { return gm && gm->OnePlayer && !gm->LeftUser; }
+bool PlayerDirection::playerOnRightStick(const GameManager* gm) { return gm && gm->rules().playerOnRightStick(gm->LeftUser); }
 
 bool PlayerDirection::readsRightJoystick() const { return PlayerOneOrTwo || playerOnRightStick(SkinChoose.get()); }
 

@@ -93,8 +93,8 @@ void skinad::onDisable() {
 
 void skinad::fixedUpdate() {
   if (invincib >= 0 && invincib-- == 1) {
-    bool twoPlayerSurvival = gm && gm->TwoPlayerSurvival;
-    object().setLayer(!AiPart && twoPlayerSurvival ? layer::kBlueBody : layer);
+    bool redOnBlueSide = rulesOf(gm.get()).redJoinsBlue();
+    object().setLayer(!AiPart && redOnBlueSide ? layer::kBlueBody : layer);
   }
   if (Desactive > 0 && --Desactive == 0 && AIAllBody) AIAllBody->setActive(false);
 }
@@ -119,8 +119,8 @@ bool skinad::survivalEnemyLive() const { return AiPart && FollowPlayer1 && Follo
 
 void skinad::stun(const Collision& collision) {
   float blow = collision.relativeSpeed() * 3 + 100;
-  if (Equilibre* upper = balanceOf(Corps1)) upper->stun += blow;
-  if (Equilibre* lower = balanceOf(Corps2)) lower->stun += blow;
+  if (Equilibre* upper = balanceOf(Corps1)) upper->takeBlow(blow);
+  if (Equilibre* lower = balanceOf(Corps2)) lower->takeBlow(blow);
 }
 
 void skinad::setEnemyLimbs(bool enabled) {

@@ -26,7 +26,7 @@ void GoHint::start() {
 
 void GoHint::update() {
   GameManager* gm = GameManager::instance.get();
-  if (gm && gm->ischeckSurvival) return;
+  if (!rulesOf(gm).showsGoHint()) return;
   ischeckGo = false;
   for (const Ref<Joystick>& stick : sticks_) ischeckGo = ischeckGo || (stick && stick->IsTouching);
   if (!ischeckGo) {

@@ -95,20 +95,6 @@ std::string weaponCaption(int weapon) {
   return name;
 }
 
-const char* modeTitle(Mode mode) {
-  switch (mode) {
-    case Mode::Duel: return "VS CPU";
-    case Mode::TwoPlayerDuel: return "2 PLAYERS";
-    case Mode::Campaign: return "CAMPAIGN";
-    case Mode::CoopCampaign: return "CO-OP";
-    case Mode::KillCountSurvival: return "KILLS";
-    case Mode::TerrainSurvival: return "SURVIVAL";
-    case Mode::TwoPlayerTerrainSurvival: return "SURVIVAL 2P";
-    case Mode::OnlineDuel: return "ONLINE";
-  }
-  return "";
-}
-
 void paintFigure(GameObject& figure, Color color) {
   figure.visit([color](GameObject& o) { setTint(o, color); });
 }
@@ -122,17 +108,18 @@ void forfixedUpdate(GameManager& gm) {
   if (!gm.ResetMenuScreen) return;
   gm.ResetMenuScreen = false;
 
-  bool onePlayer = gm.OnePlayer;
+  const ModeRules& rules = gm.rules();
+  bool onePlayer = rules.humanPlayers() == 1;
   showNamed(engine, "Lefty", onePlayer && gm.LeftUser);
   showNamed(engine, "Righty", onePlayer && !gm.LeftUser);
 
   // Terrain survival shows only its own preview: its map arrows do nothing.
-  int shownMap = gm.Survival ? maps::kSurvival : gm.map;
+  int shownMap = rules.onSurvivalTerrain() ? maps::kSurvival : gm.map;
   for (map* preview : engine.findBehaviours<map>(true)) preview->object().setActive(preview->MapNum == shownMap);
 
   showNamed(engine, "Vie On", gm.HealthBar);
   showNamed(engine, "Vie Off", !gm.HealthBar);
-  bool bothRandom = gm.weaponB == 0 && gm.weaponR == 0 && !gm.Survival;
+  bool bothRandom = gm.weaponB == 0 && gm.weaponR == 0 && !rules.onSurvivalTerrain();
   showNamed(engine, "randomSame On", bothRandom && gm.RandomSameWeapon);
   showNamed(engine, "randomSame Off", bothRandom && !gm.RandomSameWeapon);
 
@@ -148,7 +135,7 @@ void forfixedUpdate(GameManager& gm) {
   showNamed(engine, "Left Handed Option", onePlayer);
   showNamed(engine, "NEXT", !panelShown(engine, "MapSelection"));
   if (GameObject* caption = engine.find("AiLevel_text")) setText(*caption, gm.player2Te);
-  for (GameObject* caption : engine.findAll("ModeCaption")) setText(*caption, modeTitle(gm.mode()));
+  for (GameObject* caption : engine.findAll("ModeCaption")) setText(*caption, rules.menuTitle());
   showWeaponCaption(gm.WeaponBlueText.get(), gm.weaponB);
   showWeaponCaption(gm.WeaponRedText.get(), gm.weaponR);
 

@@ -24,8 +24,6 @@ void showNamed(Engine& engine, std::string_view name, bool shown);
 void setDrawnTree(GameObject& root, bool shown);
 // A weapon's caption on the selection screen, "RANDOM" for 0.
 std::string weaponCaption(int weapon);
-// The mode's name as the menu's buttons say it.
-const char* modeTitle(Mode mode);
 // Colours every sprite of a figure made of several parts.
 void paintFigure(GameObject& figure, Color color);
 

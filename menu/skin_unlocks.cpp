@@ -74,7 +74,7 @@ void AddSkinRandom(GameManager& gm) {
     gm.SkinWinAffiche = banner;
   }
   success(engine);
-  if (gm.Survival && banner) {
+  if (gm.rules().onSurvivalTerrain() && banner) {
     Vec3 at = banner->localPosition();
     banner->setLocalPosition({-150.24f, -116.44f, at.z});
     if (!gm.hasMethod("desactivateSkin")) gm.bind("desactivateSkin", [&gm] { desactivateSkin(gm); });
@@ -83,7 +83,7 @@ void AddSkinRandom(GameManager& gm) {
 }
 
 void desactivateSkin(GameManager& gm) {
-  if (!gm.Survival || gm.engine().activeSceneName() != "duel") return;
+  if (!gm.rules().onSurvivalTerrain() || gm.engine().activeSceneName() != "duel") return;
   for (GameObject* banner : gm.engine().findAll("SkinSuccess")) banner->setActive(false);
 }
 

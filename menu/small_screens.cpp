@@ -90,7 +90,6 @@ void privacypolicy::playbtn() {
   if (GameManager* gm = manager()) {
     qv::playbtn(*gm);
     forfixedUpdate(*gm);
-    gm->ischeckSurvival = false;
   }
 }
 void privacypolicy::gobtn() {

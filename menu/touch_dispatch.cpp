@@ -16,6 +16,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/camera.h"
+#include "engine/random.h"
 #include "engine/settings.h"
 #include "engine/ui/event_system.h"
 #include "menu/fighter_colours.h"
@@ -98,7 +99,7 @@ void toggle(GameManager& gm, bool& choice) {
 }
 
 void stepMap(GameManager& gm, int step) {
-  if (gm.Survival) return;
+  if (gm.rules().onSurvivalTerrain()) return;
   gm.map = wrapStep(gm.map, step, kMapChoices);
   click(gm.engine());
 }
@@ -136,16 +137,13 @@ void stepRedWeapon(GameManager& gm, int step, float volume) {
 
 void stepBlueColour(GameManager& gm, int step) {
   click(gm.engine());
-  gm.player1Skin = wrapStep(gm.player1Skin, step, kFighterColourCount);
-  gm.skinColor = kFighterColours[static_cast<size_t>(gm.player1Skin)];
+  setBlueColour(gm, wrapStep(gm.player1Skin, step, kFighterColourCount));
   if (gm.Skin1) paintFigure(*gm.Skin1, gm.skinColor);
-  GameManager::colrofPlayer = gm.skinColor;
 }
 
 void stepRedColour(GameManager& gm, int step) {
   click(gm.engine());
-  gm.player2Skin = wrapStep(gm.player2Skin, step, kFighterColourCount);
-  gm.skinColor2 = kFighterColours[static_cast<size_t>(gm.player2Skin)];
+  setRedColour(gm, wrapStep(gm.player2Skin, step, kFighterColourCount));
   if (gm.Skin2) paintFigure(*gm.Skin2, gm.skinColor2);
 }
 
@@ -161,7 +159,7 @@ void addPlayer(GameManager& gm, bool idle) {
     if (red) red->setActive(!red->activeSelf());
     return;
   }
-  bool joining = !gm.TwoPlayerSurvival;
+  bool joining = !gm.rules().redJoinsBlue();
   gm.setMode(joining ? Mode::TwoPlayerTerrainSurvival : Mode::TerrainSurvival);
   if (joining)
     for (skip* badge : engine.findBehaviours<skip>(true)) badge->object().setActive(true);
@@ -201,9 +199,12 @@ void enterOnlineDuel(GameManager& gm) {
   enterMode(gm, Mode::OnlineDuel, "Professional");
   randomColr(gm);
   Settings& stored = engine.settings();
+  // The first online opponent is a beginner; later ones come at any level.
+  gm.onlineLevel = gameRandom().range(1, 10);
   if (stored.getInt("FirstTimePlayGame", 0) != 1) {
     stored.setInt("FirstTimePlayGame", 1);
     gm.player2Te = "bEGINNER";
+    gm.onlineLevel = 1;
   }
   dressForOnline(engine, true);
   entryPanels(engine, true, false);
@@ -241,8 +242,8 @@ void touchLock(GameManager& gm, bool blue) {
 const std::array<TouchRow, 38> kRows{{
     {"Verrou Bleu", false, false, [](GameManager& gm, bool) { touchLock(gm, true); }},
     {"Verrou Rouge", false, false, [](GameManager& gm, bool) { touchLock(gm, false); }},
-    {"Coeur1", false, true, [](GameManager& gm, bool) { if (!gm.Survival) toggleLifeBars(gm); }},
-    {"Coeur2", false, true, [](GameManager& gm, bool) { if (!gm.Survival) toggleLifeBars(gm); }},
+    {"Coeur1", false, true, [](GameManager& gm, bool) { if (!gm.rules().onSurvivalTerrain()) toggleLifeBars(gm); }},
+    {"Coeur2", false, true, [](GameManager& gm, bool) { if (!gm.rules().onSurvivalTerrain()) toggleLifeBars(gm); }},
     {"AiLevel", false, true, [](GameManager& gm, bool) { raiseAiLevel(gm); }},
     {"MoreGame", false, false, [](GameManager&, bool) { openMoreGames(); }},
     {"accept", false, false, [](GameManager& gm, bool) { acceptPrivacy(gm.engine()); }},
@@ -323,10 +324,7 @@ void enterMode(GameManager& gm, Mode mode, const std::string& caption) {
   // Blue starts in the colour the player chose last (white until one is chosen), not always white:
   // choices are remembered.
   forsetclr(gm);
-  if (gm.player1Skin > 0 && gm.player1Skin < kFighterColourCount) {
-    gm.skinColor = kFighterColours[static_cast<size_t>(gm.player1Skin)];
-    GameManager::colrofPlayer = gm.skinColor;
-  }
+  setBlueColour(gm, gm.player1Skin);
   gm.ResetMenuScreen = true;
   press(engine);
   if (gm.PrivacyButton) gm.PrivacyButton->setActive(false);

@@ -1,30 +1,26 @@
 #include "modes/mode_setup.h"
 
 #include "core/arena_table.h"
-#include "core/game_begin_manager.h"
 #include "core/game_manager.h"
 #include "core/layers.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
-#include "engine/random.h"
+#include "match/game_begin_manager.h"
 
 namespace qv {
 
-void setUpModeSides(GameBeginManager& setup, const GameManager& gm) {
-  if (gm.OnePlayer) {
-    GameObject* unused = gm.LeftUser ? setup.JoystickDroiteToErase.get() : setup.JoystickToErase.get();
-    if (unused) unused->setActive(false);
-  }
-  if (!gm.Survival) return;
-  setup.TotalMap = 0;
-  setup.minMap = maps::kSurvival;
-  if (gm.TwoPlayerSurvival) {
-    setup.TwoPLayer = setup.engine().find("Perso 2");
-    moveRedToBlueSide(setup.engine());
-  } else if (GameObject* red = setup.engine().find("Perso 2")) {
-    red->setActive(false);
-  }
+void removeUnusedStick(GameBeginManager& setup, bool leftHanded) {
+  GameObject* unused = leftHanded ? setup.JoystickDroiteToErase.get() : setup.JoystickToErase.get();
+  if (unused) unused->setActive(false);
+}
+
+void ArenaFightRules::setUpSides(GameBeginManager& setup, const GameManager& gm) const {
+  if (humanPlayers() == 1) removeUnusedStick(setup, gm.LeftUser);
+}
+
+bool ArenaFightRules::placeMap(GameBeginManager& setup, const GameManager&) const {
+  return setup.RandomMap == maps::kSurvival;
 }
 
 void moveRedToBlueSide(Engine& engine) {
@@ -57,22 +53,6 @@ void setUpSurvivalTerrain(GameBeginManager& setup) {
   } else {
     logWarning("GameBeginManager: terrain survival asked for, but this scene has no survival map");
   }
-}
-
-bool placeModeMap(GameBeginManager& setup, const GameManager& gm) {
-  if (gm.ischeckSurvival) {
-    if (setup.CampaignMaps.empty()) {
-      // Without the campaign's maps it is played on the duel's arena: fighters need ground.
-      logWarning("GameBeginManager: kill-count survival asked for, but this scene has no campaign maps; "
-                 "playing on the arena");
-      return false;
-    }
-    int pick = gameRandom().range(0, static_cast<int>(setup.CampaignMaps.size()));
-    setup.spawnedArena = &setup.engine().spawn(setup.CampaignMaps[static_cast<size_t>(pick)]);
-    return true;
-  }
-  // TODO(campaign): the chosen level's map, once campaign levels can be chosen.
-  return setup.RandomMap == maps::kSurvival;
 }
 
 }  // namespace qv

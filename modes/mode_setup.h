@@ -1,6 +1,9 @@
-// The steps of the fight set-up that belong to one mode: who plays on which side, the survival
-// terrain, the map of the kill-count survival. The fight set-up calls them in its order.
+// The fight set-up's steps that belong to the modes, and the base of every mode's rules: a fight on a
+// row of the arena table, where with one player the stick nobody uses goes. Each mode's own rules file
+// (modes/*_rules.cpp) overrides what differs.
 #pragma once
+
+#include "core/mode_rules.h"
 
 namespace qv {
 
@@ -8,8 +11,23 @@ class Engine;
 class GameBeginManager;
 class GameManager;
 
-// Before the map is chosen: the unused stick goes, and a survival mode sets its sides.
-void setUpModeSides(GameBeginManager& setup, const GameManager& gm);
+class ArenaFightRules : public ModeRules {
+ public:
+  using ModeRules::ModeRules;
+  void setUpSides(GameBeginManager& setup, const GameManager& gm) const override;
+  bool placeMap(GameBeginManager& setup, const GameManager& gm) const override;
+};
+
+// One human against the computer: one stick, and the camera leans toward the player's fighter.
+class OnePlayerRules : public ArenaFightRules {
+ public:
+  using ArenaFightRules::ArenaFightRules;
+  int humanPlayers() const override { return 1; }
+  CameraStyle cameraStyle() const override { return CameraStyle::LeanToPlayer; }
+};
+
+// The stick the one player does not use goes: the right one for a left-handed player.
+void removeUnusedStick(GameBeginManager& setup, bool leftHanded);
 
 // The Red fighter joins the Blue side: its parts take the Blue layers and its force fields aim at the
 // enemies instead of the Blue fighter.
@@ -17,8 +35,5 @@ void moveRedToBlueSide(Engine& engine);
 
 // The survival terrain in place of an arena: the walls go and the terrain's generator comes.
 void setUpSurvivalTerrain(GameBeginManager& setup);
-
-// Places the mode's own map instead of a duel arena; returns false when the mode plays on an arena.
-bool placeModeMap(GameBeginManager& setup, const GameManager& gm);
 
 }  // namespace qv

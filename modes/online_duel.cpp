@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "core/game_begin_manager.h"
 #include "core/game_manager.h"
 #include "core/visual_state.h"
-#include "core/weapon_manager.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/ui/rect_transform.h"
+#include "match/game_begin_manager.h"
 #include "modes/player_name.h"
 
 namespace qv {
@@ -44,7 +43,7 @@ void showActive(GameObject* o, bool on) {
 
 }  // namespace
 
-bool OnlineDuel::ischeckOnlinemode() { return WeaponManager::onlineDuel; }
+bool OnlineDuel::ischeckOnlinemode() { return rulesOf(GameManager::instance.get()).opponentIsOnline(); }
 
 void OnlineDuel::awake() {
   (void)kResetRegistered;
@@ -124,6 +123,6 @@ void ScriptForBar::onEnable() {
   }
 }
 
-void ScriptForBar::homeBtn() { engine().loadScene("Menu"); }
+void ScriptForBar::homeBtn() { goHome(engine()); }
 
 }  // namespace qv

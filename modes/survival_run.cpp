@@ -1,12 +1,12 @@
 #include "modes/survival_run.h"
 
-#include "core/duel_end.h"
 #include "core/life_bar.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/settings.h"
+#include "match/duel_end.h"
 
 namespace qv {
 

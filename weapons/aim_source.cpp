@@ -16,7 +16,7 @@ AimReading readAim(bool redSide, const PlayerDirection* controller, const GameMa
     return aim;
   }
   const Joystick* stick = nullptr;
-  if (redSide || (gm && gm->OnePlayer && !gm->LeftUser))
+  if (redSide || PlayerDirection::playerOnRightStick(gm))
     stick = right;
   else
     stick = left;
@@ -28,11 +28,12 @@ AimReading readAim(bool redSide, const PlayerDirection* controller, const GameMa
   return aim;
 }
 
-PlayerDirection* findWeaponController(GameObject& weapon, bool redSide) {
+PlayerDirection* findWeaponController(GameObject& weapon, bool redSide, const GameManager* gm) {
   GameObject* fighter = weapon.parent() ? weapon.parent() : &weapon;
   if (auto* own = fighter->getInChildren<PlayerDirection>(true)) return own;
   if (!redSide) return nullptr;
-  GameObject* hand = weapon.engine().find(GameManager::ischecMultiplayer ? "bout23" : "bout2");
+  bool partner = rulesOf(gm).partnerJoinsBlue();
+  GameObject* hand = weapon.engine().find(partner ? "bout23" : "bout2");
   return hand ? hand->get<PlayerDirection>() : nullptr;
 }
 

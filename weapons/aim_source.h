@@ -24,6 +24,6 @@ AimReading readAim(bool redSide, const PlayerDirection* controller, const GameMa
 
 // The controller that steers the fighter holding `weapon`: inside that fighter first, then (Red side)
 // by the names "bout2", or "bout23" in the co-operative campaign.
-PlayerDirection* findWeaponController(GameObject& weapon, bool redSide);
+PlayerDirection* findWeaponController(GameObject& weapon, bool redSide, const GameManager* gm);
 
 }  // namespace qv

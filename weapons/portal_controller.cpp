@@ -2,7 +2,6 @@
 
 #include "core/game_manager.h"
 #include "core/layers.h"
-#include "core/run_order.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -25,8 +24,6 @@ bool endMessageShown(Engine& engine) {
 }
 
 }  // namespace
-
-int PortalController::executionOrder() const { return order::kWeapon; }
 
 void PortalController::findSource() {
   if (!source) {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/component.h"
+#include "weapons/weapon_frame.h"
 #include "engine/handle.h"
 #include "engine/math.h"
 
@@ -17,14 +17,13 @@ class GameManager;
 class GameObject;
 class Rigidbody2D;
 
-class PortalController : public Behaviour {
+class PortalController : public WeaponPart {
  public:
   static constexpr int kFighterLock = 50;  // both portals, after a fighter went through
   static constexpr int kObjectLock = 15;   // the partner, after a marked object came out of it
   static constexpr int kRestoreSteps = 10; // the fighter is restored when the countdown reaches 1
 
   const char* typeName() const override { return "PortalController"; }
-  int executionOrder() const override;
   void start() override;
   void onEnable() override;
   void onDisable() override { TimeRecup = 0; }

@@ -5,14 +5,11 @@
 
 #include "core/game_manager.h"
 #include "core/layers.h"
-#include "core/run_order.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/sprite.h"
 
 namespace qv {
-
-int Scythe::executionOrder() const { return order::kWeapon; }
 
 void Scythe::start() {
   startCooldownWeapon(*this, object());
@@ -24,7 +21,7 @@ void Scythe::fixedUpdate() {
   if (directionChosen) launch();
   if (Cooldown >= kShrinkUntil) followWithZone();
   if (Cooldown == kSolidAgain) {
-    bool blueLayers = !PlayerOneOrTwo || (gManag && gManag->TwoPlayerSurvival);
+    bool blueLayers = !PlayerOneOrTwo || rulesOf(gManag.get()).redJoinsBlue();
     setGhost(1, blueLayers ? layer::kBlueBody : layer::kRedBody);
   }
 }

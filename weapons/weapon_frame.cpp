@@ -22,7 +22,7 @@ void resolveWeaponContext(WeaponContext& context, GameObject& weapon, GameObject
   context.SkinChoose = gmObject ? gmObject->get<GameManager>() : nullptr;
   context.Jambecode1 = thigh1 ? thigh1->get<Jambe>() : nullptr;
   context.Jambecode2 = thigh2 ? thigh2->get<Jambe>() : nullptr;
-  context.DirPlayer = findWeaponController(weapon, context.PlayerOneOrTwo);
+  context.DirPlayer = findWeaponController(weapon, context.PlayerOneOrTwo, context.SkinChoose.get());
 }
 
 AimReading readWeaponAim(const WeaponContext& context) {

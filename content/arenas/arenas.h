@@ -3,10 +3,16 @@
 // y = 0 under the start places, sky up to y 40, parallax hills behind and the abyss below.
 #pragma once
 
+#include <span>
+
 #include "content/arenas/arena_parts.h"
+#include "core/arena_table.h"
 #include "engine/engine.h"
 
 namespace qv {
+
+// The arena table's rows, one per map number (content/arena_defs.cpp); registered at start.
+std::span<const ArenaDef> authoredArenas();
 
 // What every family's variant shares.
 struct ArenaStyle {

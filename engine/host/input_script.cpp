@@ -1,5 +1,7 @@
 #include "engine/host/input_script.h"
 
+#include "engine/host/text_file.h"
+
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -38,12 +40,12 @@ std::optional<std::string> tokenize(std::string_view line, std::vector<Token>& t
       token.quoted = true;
       i = close + 1;
       if (i < line.size() && !isSpace(line[i]) && line[i] != '#') {
-        return "expected a space after the closing quote of \"" + token.text + "\"";
+        return "expected a space after the closing quote of " + shownText(token.text, 40, '"');
       }
     } else {
       size_t start = i;
       while (i < line.size() && !isSpace(line[i]) && line[i] != '#') {
-        if (line[i] == '"') return "unexpected quote in '" + std::string(line.substr(start, i - start + 1)) + "'";
+        if (line[i] == '"') return "unexpected quote in " + shownText(line.substr(start, i - start + 1));
         ++i;
       }
       token.text = std::string(line.substr(start, i - start));
@@ -126,7 +128,7 @@ class LineReader {
 
  private:
   static std::string describe(const Token& token) {
-    return token.quoted ? "\"" + token.text + "\"" : "'" + token.text + "'";
+    return shownText(token.text, 40, token.quoted ? '"' : '\'');
   }
 
   const Token* next(const char* what) {
@@ -252,7 +254,7 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseInputScript(std::stri
     if (const Token* word = reader.word("an action")) {
       std::optional<ScriptAction> action = word->quoted ? std::nullopt : actionNamed(word->text);
       if (!action) {
-        reader.fail("unknown action '" + word->text + "' (expected down, move, up, tap, hold or release)");
+        reader.fail("unknown action " + shownText(word->text) + " (expected down, move, up, tap, hold or release)");
       } else {
         command.action = *action;
         readFields(reader, command);
@@ -272,14 +274,9 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseInputScript(std::stri
 }
 
 std::variant<std::vector<ScriptCommand>, ScriptError> loadInputScript(const std::string& path) {
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) return ScriptError{path + ": cannot read the input script (it is a folder)"};
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return ScriptError{path + ": cannot read the input script (" + std::strerror(errno) + ")"};
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (file.bad()) return ScriptError{path + ": cannot read the input script"};
-  return parseInputScript(text.str(), path);
+  auto text = readTextFile(path, "input script", kMaxScriptBytes);
+  if (auto* error = std::get_if<TextFileError>(&text)) return ScriptError{error->message};
+  return parseInputScript(std::get<std::string>(text), path);
 }
 
 }  // namespace qv

@@ -92,4 +92,9 @@ void TraceWriter::writeStep(int step, double time, std::string_view scene, const
 
 void TraceWriter::flush() { out_.flush(); }
 
+bool TraceWriter::finish() {
+  out_.flush();
+  return out_.good() && !reportedFailure_;
+}
+
 }  // namespace qv

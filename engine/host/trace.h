@@ -52,6 +52,8 @@ class TraceWriter {
   // Writes {"step":N,"time":T,"scene":"name", ...probes} if this step is due. `time` is game time in seconds.
   void writeStep(int step, double time, std::string_view scene, const TraceProbes& probes);
   void flush();
+  // Flushes; false when any line could not be written.
+  bool finish();
 
   int every() const { return every_; }
 

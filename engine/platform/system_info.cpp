@@ -22,6 +22,8 @@ namespace qv {
 namespace {
 
 std::atomic<bool> g_offline{false};
+std::atomic<bool> g_pagesAllowed{true};
+std::atomic<int> g_pinnedNetwork{-1};  // -1 not pinned, else 0 or 1
 
 // "6.1.0-13-amd64" -> "6.1": enough to tell kernels apart without the build noise.
 std::string majorMinor(const char* release) {
@@ -72,6 +74,7 @@ bool routeTableHasExternalRoute(std::string_view table) {
 
 bool networkReachable() {
   if (g_offline) return false;
+  if (g_pinnedNetwork >= 0) return g_pinnedNetwork == 1;
   std::ifstream file("/proc/net/route");
   if (!file) return false;
   std::stringstream text;
@@ -81,6 +84,8 @@ bool networkReachable() {
 
 void setOffline(bool offline) { g_offline = offline; }
 bool offline() { return g_offline; }
+void pinNetwork(std::optional<bool> reachable) { g_pinnedNetwork = reachable ? (*reachable ? 1 : 0) : -1; }
+void setWebPagesAllowed(bool allowed) { g_pagesAllowed = allowed; }
 
 bool isWebAddress(std::string_view url) {
   size_t scheme = startsWithNoCase(url, "https://") ? 8 : startsWithNoCase(url, "http://") ? 7 : 0;
@@ -96,6 +101,10 @@ bool openWebPage(std::string_view url) {
   std::string address(url);
   if (!isWebAddress(url)) {
     logWarning("not opening \"" + address + "\": only http:// and https:// addresses are opened");
+    return false;
+  }
+  if (!g_pagesAllowed) {
+    logInfo("not opening " + address + ": this run opens no web pages");
     return false;
   }
   // The address is its own argument: no shell ever reads it.

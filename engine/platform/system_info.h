@@ -1,6 +1,7 @@
 // What the game may ask about the machine it runs on.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,10 +21,16 @@ bool networkReachable();
 // Forces networkReachable() false, for players who choose to stay offline and for tests.
 void setOffline(bool offline);
 bool offline();
+// Holds networkReachable() at one answer for the whole run (a recording keeps the network state it
+// saw, and its replay sees the same); nullopt reads the route table again. Offline still wins.
+void pinNetwork(std::optional<bool> reachable);
 
 // Opens an http:// or https:// address in the desktop's browser without waiting for it. Other
-// addresses are refused; false, with a log line, when refused or when nothing could be started.
+// addresses are refused; false, with a log line, when refused, when pages are off or when nothing
+// could be started.
 bool openWebPage(std::string_view url);
+// Headless and automatic runs (scripts, monkeys, replays) never start a browser.
+void setWebPagesAllowed(bool allowed);
 
 constexpr bool platformIsPhone() { return false; }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/log.h"
+#include "engine/render/internal/png_file.h"
 
 namespace qv {
 
@@ -53,13 +54,12 @@ std::optional<Picture> loadPicture(const std::string& path) {
   return image;
 }
 
-bool savePicture(const Picture& picture, const std::string& path) {
+bool savePicture(const Picture& picture, const std::string& path, std::string* error) {
   // SDL reads the pixels in place; it does not change them.
   void* pixels = const_cast<uint32_t*>(picture.argb.data());
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, picture.width, picture.height, 32, picture.width * 4,
                                                             SDL_PIXELFORMAT_ARGB8888);
-  bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!ok) logError("image " + path + " not written: " + SDL_GetError());
+  bool ok = savePng(surface, path, error);
   SDL_FreeSurface(surface);
   return ok;
 }

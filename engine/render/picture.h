@@ -23,7 +23,7 @@ struct Picture {
 // Any format SDL_image reads. Nothing, with a log line, when the file is missing or unreadable.
 std::optional<Picture> loadPicture(const std::string& path);
 
-// Writes a PNG; false, with a log line, when it cannot be written.
-bool savePicture(const Picture& picture, const std::string& path);
+// Writes a PNG; false when it cannot be written, with *error set ("PATH: why") or a log line.
+bool savePicture(const Picture& picture, const std::string& path, std::string* error = nullptr);
 
 }  // namespace qv

@@ -28,8 +28,9 @@ class Renderer {
   virtual PixelSize outputSize() const = 0;
   // The colour drawn at a pixel this frame; transparent black outside the output. Slow: for tests.
   virtual Color readPixel(int x, int y) = 0;
-  // Writes this frame as a PNG. On a window call it before present(). False, with a log line, on failure.
-  virtual bool saveScreenshot(const std::string& path) = 0;
+  // Writes this frame as a PNG. On a window call it before present(). False on failure, with *error
+  // set ("PATH: why"), or with a log line when error is null.
+  virtual bool saveScreenshot(const std::string& path, std::string* error = nullptr) = 0;
 
   // Where draw lists get their text; null when this renderer draws no text.
   virtual TextCache* textCache() { return nullptr; }
@@ -45,7 +46,7 @@ class NullRenderer final : public Renderer {
   PixelSize outputSize() const override { return size_; }
   void setOutputSize(PixelSize size) { size_ = size; }
   Color readPixel(int, int) override { return {0, 0, 0, 0}; }
-  bool saveScreenshot(const std::string& path) override;
+  bool saveScreenshot(const std::string& path, std::string* error = nullptr) override;
 
  private:
   PixelSize size_;

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "engine/log.h"
+#include "engine/render/internal/png_file.h"
 #include "engine/render/sdl_fonts.h"
 
 namespace qv {
@@ -109,12 +110,11 @@ Color SdlRenderer::readPixel(int x, int y) {
   return fromArgb(pixel);
 }
 
-bool SdlRenderer::saveScreenshot(const std::string& path) {
+bool SdlRenderer::saveScreenshot(const std::string& path, std::string* error) {
   PixelSize size = outputSize();
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
-  bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-            IMG_SavePNG(shot, path.c_str()) == 0;
-  if (!ok) logError("screenshot " + path + " not written: " + SDL_GetError());
+  bool read = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  bool ok = savePng(read ? shot : nullptr, path, error);
   SDL_FreeSurface(shot);
   return ok;
 }
@@ -163,8 +163,10 @@ SDL_Texture* SdlRenderer::lookup(TextureRef texture) const {
   return textures_[texture.id - 1];
 }
 
-bool NullRenderer::saveScreenshot(const std::string& path) {
-  logWarning("screenshot " + path + " not written: this run draws nothing");
+bool NullRenderer::saveScreenshot(const std::string& path, std::string* error) {
+  std::string problem = path + ": not written (this run draws nothing)";
+  if (error) *error = problem;
+  else logWarning("screenshot " + problem);
   return false;
 }
 

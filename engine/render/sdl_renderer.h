@@ -24,7 +24,7 @@ class SdlRenderer final : public Renderer, private TextRasterizer {
   void present() override;
   PixelSize outputSize() const override;
   Color readPixel(int x, int y) override;
-  bool saveScreenshot(const std::string& path) override;
+  bool saveScreenshot(const std::string& path, std::string* error = nullptr) override;
   TextCache* textCache() override { return &text_; }
 
  private:

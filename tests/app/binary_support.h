@@ -17,8 +17,9 @@ struct BinaryResult {
   std::string out;  // standard output and errors together
 };
 
-inline BinaryResult runBinary(const std::string& args) {
-  std::string command = std::string(QV_BINARY) + " " + args + " 2>&1";
+// `environment`: NAME=VALUE words the run gets in front of the game's own environment.
+inline BinaryResult runBinary(const std::string& args, const std::string& environment = {}) {
+  std::string command = environment + " " + std::string(QV_BINARY) + " " + args + " 2>&1";
   BinaryResult r;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return r;

@@ -9,11 +9,11 @@
 #include "app/replay.h"
 #include "app/tournament.h"
 #include "content/scenes.h"
-#include "core/game_begin_manager.h"
 #include "core/game_manager.h"
 #include "core/quick_start.h"
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "match/game_begin_manager.h"
 #include "tests/engine/test_support.h"
 
 namespace qv {

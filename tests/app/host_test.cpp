@@ -124,4 +124,76 @@ TEST(Host, ObjectDumpGivesTheTextOfEveryInterfaceAndWorldLabel) {
   EXPECT_EQ(texts.count("Main Camera"), 0u) << "objects without a label have no text";
 }
 
+// Scripts and monkeys play by themselves: without a --settings of their own they never touch the
+// player's stored values, and they open no web page (the privacy prompt's "visit" would).
+TEST(Host, AutomaticRunsLeaveThePlayersSettingsAloneAndOpenNoPage) {
+  TempDir dir;
+  std::string home = "XDG_DATA_HOME=" + dir.path.string();
+  std::string store = (dir.path / "Quorvane" / "Quorvane" / "settings.db").string();
+  auto stored = [&] { return slurp(store) + slurp(store + "-wal"); };
+  ASSERT_EQ(qv::test::runBinary("--headless --steps 120 --log-level error", home).exitCode, 0) << "a player's run";
+  const std::string before = stored();
+  ASSERT_FALSE(before.empty());
+
+  std::string visit = dir.file("visit.txt", "150 tap visit\n");
+  Result scripted = qv::test::runBinary("--headless --steps 200 --log-level info --input " + visit, home);
+  EXPECT_EQ(scripted.exitCode, 0) << scripted.out;
+  EXPECT_NE(scripted.out.find("not opening https://"), std::string::npos) << scripted.out;
+  Result monkey = qv::test::runBinary("--headless --log-level error --seed 4 --monkey-steps 3000", home);
+  EXPECT_EQ(monkey.exitCode, 0) << monkey.out;
+  EXPECT_EQ(stored(), before) << "an automatic run changed the player's settings";
+
+  // With a file of its own, a script writes there: the privacy prompt is answered.
+  std::string own = dir.file("own.db");
+  ASSERT_EQ(run("--headless --steps 200 --log-level error --input " + visit + " --settings " + own).exitCode, 0);
+  EXPECT_NE((slurp(own) + slurp(own + "-wal")).find("ppAccept"), std::string::npos);
+}
+
+// Every output that cannot be written is an error that names it, with one exit code for the fault.
+TEST(Host, AnOutputThatCannotBeWrittenIsAnErrorWithItsPath) {
+  TempDir dir;
+  std::string missing = (dir.path / "no-such-folder").string();
+  struct Case {
+    std::string args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"--steps 20 --screenshot " + missing + "/x.png --screenshot-step 10", "--screenshot: " + missing + "/x.png: cannot be written"},
+      {"--steps 20 --screenshot /dev/full --screenshot-step 10", "--screenshot: /dev/full: cannot be written"},
+      {"--monkey-steps 20 --screenshot " + dir.file("late.png") + " --screenshot-step 50", "--screenshot: " + dir.file("late.png") + " was not written: the run ended at step 20"},
+      {"--steps 5 --dump-objects /dev/full", "--dump-objects: /dev/full: cannot be written"},
+      {"--steps 5 --dump-objects " + missing + "/d.jsonl", "--dump-objects: " + missing + "/d.jsonl: cannot be written"},
+      {"--steps 5 --trace /dev/full", "--trace: /dev/full: cannot be written"},
+      {"--steps 5 --trace " + missing + "/t.jsonl", "--trace: " + missing + "/t.jsonl"},
+      {"--steps 5 --record " + missing + "/r.replay", "--record: " + missing + "/r.replay: cannot be written"},
+      {"--gallery menu --screenshot " + missing + "/m.png", "--gallery: " + missing + "/m.png: cannot be written"},
+      {"--gallery arenas --screenshot " + missing + "/a.png", "--gallery: " + missing + "/a.png: cannot be written"},
+  };
+  for (const Case& c : cases) {
+    Result r = run("--headless --log-level warning --memory-settings " + c.args);
+    EXPECT_EQ(r.exitCode, 4) << c.args << "\n" << r.out;
+    EXPECT_NE(r.out.find("quorvane: error: " + c.message), std::string::npos) << c.args << "\n" << r.out;
+    EXPECT_EQ(r.out.find("[info]"), std::string::npos) << c.args << "\n" << r.out;
+  }
+}
+
+// Scripts are read up to a size, so an endless input ends in a clear error rather than all the memory;
+// a bad line is echoed cut short, with its unprintable bytes escaped.
+TEST(Host, InputFilesHaveASizeLimitAndBadLinesAreEchoedCutAndEscaped) {
+  TempDir dir;
+  Result endless = run("--headless --steps 5 --input /dev/zero");
+  EXPECT_EQ(endless.exitCode, 2);
+  EXPECT_NE(endless.out.find("/dev/zero: the input script is larger than 16 MB"), std::string::npos) << endless.out;
+  Result replay = run("--headless --replay /dev/zero");
+  EXPECT_EQ(replay.exitCode, 2);
+  EXPECT_NE(replay.out.find("/dev/zero: the recording is larger than 64 MB"), std::string::npos) << replay.out;
+
+  std::string bad = dir.file("bad.txt", "0 \x1b[31m" + std::string(100000, 'x') + "\n");
+  Result echoed = run("--headless --steps 5 --input " + bad);
+  EXPECT_EQ(echoed.exitCode, 2);
+  EXPECT_NE(echoed.out.find("bad.txt:1: unknown action '\\x1b[31mxxx"), std::string::npos) << echoed.out.substr(0, 300);
+  EXPECT_LT(echoed.out.size(), 400u);
+  EXPECT_EQ(echoed.out.find('\x1b'), std::string::npos);
+}
+
 }  // namespace

@@ -33,7 +33,7 @@ TEST(MeasureOptions, GoodCommandLines) {
          EXPECT_EQ(o.hashEvery, 10);
          EXPECT_TRUE(o.memorySettings);
        }},
-      {{"--replay", "r.txt", "--hash-every", "5", "--trace", "-", "--steps", "100"},
+      {{"--replay", "r.txt", "--trace", "-", "--steps", "100"},
        [](const Options& o) { EXPECT_EQ(o.replayPath, "r.txt"); }},
       {{"--monkey", "2.5", "--start", "duel"}, [](const Options& o) {
          EXPECT_DOUBLE_EQ(o.monkeySeconds, 2.5);
@@ -76,8 +76,17 @@ TEST(MeasureOptions, BadOrClashingFlagsAreRefusedNamingThem) {
       {{"--match", "10:1"}, "--match"},
       {{"--fights", "0"}, "--fights"},
       {{"--time-limit", "-1"}, "--time-limit"},
-      // A replay brings its own seed, choices and touches.
+      // A replay brings its own seed, choices, touches, stored settings, network state and hashes.
       {{"--replay", "r.txt", "--seed", "4"}, "--seed"},
+      {{"--replay", "r.txt", "--settings", "s.db"}, "--settings"},
+      {{"--replay", "r.txt", "--offline"}, "--offline"},
+      {{"--replay", "r.txt", "--hash-every", "5"}, "--hash-every"},
+      // A fight's choices do nothing without the fight.
+      {{"--map", "5", "--ai-level", "3", "--weapon-blue", "7"}, "needs --start"},
+      {{"--life-bars", "on"}, "--life-bars: needs --start"},
+      // A screenshot needs its step, inside the run.
+      {{"--screenshot", "x.png"}, "--screenshot: needs --screenshot-step"},
+      {{"--steps", "20", "--screenshot", "x.png", "--screenshot-step", "50"}, "--screenshot-step: 50 comes after"},
       {{"--replay", "r.txt", "--input", "s.txt"}, "--input"},
       {{"--replay", "r.txt", "--start", "duel"}, "--start"},
       {{"--replay", "r.txt", "--record", "again.txt"}, "--record"},

@@ -17,11 +17,14 @@ Replay sample() {
   r.start.screenW = 1280;
   r.start.screenH = 720;
   r.start.scene = "Main Menu";
-  r.start.quick.start = "duel";
+  r.start.quick.start = "two-player-survival";
   r.start.quick.aiLevel = 9;
   r.start.quick.blueAi = 3;
   r.start.quick.lifeBars = 0;
   r.start.hashEvery = 10;
+  r.start.network = true;
+  // Keys and texts with spaces, percent signs, bytes of every kind and nothing at all come back whole.
+  r.start.settings = {{"HighScore", 12.375f}, {"Items 3 %", 1}, {"name", std::string("Ash \n\x01%41\xff")}, {"", std::string()}};
   r.inputs = {
       {InputMoment::BeforeFrame, 3, {InputKind::Down, 0, 0.1f, 1e-7f}},
       {InputMoment::BeforeStep, 5, {InputKind::Move, 10, 1919.999f, -40.33333f}},
@@ -105,18 +108,23 @@ TEST(ReplayFile, BadFilesAreRefusedWithWhatIsWrong) {
   const Case cases[] = {
       {"empty", "", "r.txt: empty file"},
       {"not a replay", "0 down 0 1 1\n", "r.txt: not a replay"},
-      {"another version", replaceLine(good, "quorvane-replay 1", "quorvane-replay 2"), "another version of the game (replay format 2"},
-      {"cut before its events", good.substr(0, good.find("events")), "truncated: it stops after line 13 before its events"},
+      {"another version", replaceLine(good, "quorvane-replay 2", "quorvane-replay 1"), "another version of the game (replay format 1"},
+      {"cut before its events", good.substr(0, good.find("events")), "truncated: it stops after line 18 before its events"},
       {"cut in the middle", good.substr(0, good.find("s 20")), "truncated: it stops after line"},
-      {"cut end line", replaceLine(good, lastLine, "end 40 33\n"), "r.txt:22: expected 'end FRAMES STEPS EVENTS HASHES'"},
+      {"cut end line", replaceLine(good, lastLine, "end 40 33\n"), "r.txt:27: expected 'end FRAMES STEPS EVENTS HASHES'"},
       {"lost a touch", replaceLine(good, "f 9 cancel\n", ""), "truncated or edited: the end line counts 5 touches"},
       {"something after the end", good + "h 40 0123456789abcdef\n", "nothing may follow the 'end' line"},
       {"missing field", replaceLine(good, "seed 18446744073709551615\n", ""), "'seed' is missing before 'events'"},
       {"field twice", replaceLine(good, "map -1\n", "map -1\nmap 2\n"), "'map' is given twice"},
       {"unknown field", replaceLine(good, "map -1\n", "mop -1\n"), "unknown field 'mop'"},
       {"level out of range", replaceLine(good, "ai-level 9", "ai-level 10"), "ai-level: expected a whole number -1..9"},
-      {"bad mode", replaceLine(good, "start duel", "start chess"), "start: expected duel, two-players or '-'"},
-      {"bad number", replaceLine(good, "f 3 down 0 0.1", "f 3 down 0 zero"), "r.txt:15: down: expected FINGER (0..63) X Y"},
+      {"bad mode", replaceLine(good, "start two-player-survival", "start chess"), "start: expected duel, two-players, survival, two-player-survival or '-', got 'chess'"},
+      {"no network state", replaceLine(good, "network 1\n", ""), "'network' is missing before 'events'"},
+      {"bad escape", replaceLine(good, "setting int Items%203%20%25 1", "setting int Items%2 1"), "setting: a bad %XX escape"},
+      {"setting twice", replaceLine(good, "setting int Items%203%20%25 1", "setting int HighScore 1"), "setting 'HighScore' is given twice"},
+      {"setting of no type", replaceLine(good, "setting int Items%203%20%25 1", "setting bool Items 1"), "setting: expected int, float or string, got 'bool'"},
+      {"bad number", replaceLine(good, "f 3 down 0 0.1", "f 3 down 0 zero"), "r.txt:20: down: expected FINGER (0..63) X Y"},
+      {"binary record", replaceLine(good, "f 9 cancel", std::string("\x1b[2J") + std::string(500, 'z')), "unknown record '\\x1b[2J"},
       {"not finite", replaceLine(good, "f 3 down 0 0.1", "f 3 down 0 inf"), "down: expected FINGER"},
       {"back in time", replaceLine(good, "s 20 up", "s 4 up"), "goes back in time (4 after 5)"},
       {"unknown touch", replaceLine(good, "f 9 cancel", "f 9 pinch"), "unknown touch 'pinch'"},
@@ -197,6 +205,32 @@ TEST_F(Replays, PlaybackHashesEqualTheRecordingsAtEveryStep) {
   EXPECT_LE(a[first].first, 325);
 }
 
+// Without --seed every launch draws its own seed from the clock; the log names it and the recording
+// keeps it, so the run plays again.
+TEST_F(Replays, ARunWithoutASeedLogsItsClockSeedAndItsRecordingReplays) {
+  auto run = [&](const std::string& name) {
+    return runBinary("--headless --memory-settings --log-level info --start duel --map random --steps 200 "
+                     "--hash-every 1 --trace-every 100000 --record " + dir.file(name + ".replay") + " --trace " +
+                     dir.file(name + ".jsonl"));
+  };
+  auto first = run("a"), second = run("b");
+  ASSERT_EQ(first.exitCode, 0) << first.out;
+  ASSERT_EQ(second.exitCode, 0) << second.out;
+  auto seedIn = [](const std::string& text, const std::string& before) {
+    size_t at = text.find(before);
+    return at == std::string::npos ? std::string() : text.substr(at + before.size(), text.find_first_of(" \n", at + before.size()) - at - before.size());
+  };
+  std::string seed = seedIn(first.out, "seed ");
+  ASSERT_FALSE(seed.empty()) << first.out;
+  EXPECT_NE(first.out.find("from the clock"), std::string::npos) << first.out;
+  EXPECT_NE(seed, seedIn(second.out, "seed ")) << "two launches share a seed";
+  EXPECT_EQ(seedIn(slurp(dir.file("a.replay")), "\nseed "), seed) << "the recording keeps the clock's seed";
+  auto played = runBinary("--headless --log-level error --replay " + dir.file("a.replay") +
+                          " --trace-every 100000 --trace " + dir.file("c.jsonl"));
+  ASSERT_EQ(played.exitCode, 0) << played.out;
+  EXPECT_EQ(hashesOf(dir.file("c.jsonl")), hashesOf(dir.file("a.jsonl")));
+}
+
 TEST_F(Replays, APlaybackThatDivergesSaysWhere) {
   dir.file("fight.txt", kFightScript);
   ASSERT_EQ(runBinary(fight("fight.txt", "--record " + dir.file("fight.replay"), 300)).exitCode, 0);
@@ -211,11 +245,71 @@ TEST_F(Replays, APlaybackThatDivergesSaysWhere) {
 }
 
 TEST_F(Replays, ABrokenFileStopsThePlaybackBeforeItStarts) {
-  std::string path = dir.file("cut.replay", "quorvane-replay 1\nseed 3\nscreen 1920 1080\nscene -\nstart -\nevents\nf 0 down 0 1 1\n");
+  std::string path = dir.file("cut.replay", "quorvane-replay 2\nseed 3\nscreen 1920 1080\nscene -\nstart -\nnetwork 0\nevents\nf 0 down 0 1 1\n");
   auto played = runBinary("--headless --replay " + path);
   EXPECT_EQ(played.exitCode, 2);
   EXPECT_NE(played.out.find("--replay: " + path + ": truncated"), std::string::npos) << played.out;
   EXPECT_EQ(played.out.find("loaded"), std::string::npos) << "nothing should have been loaded: " << played.out;
+}
+
+// Every mode replays: a monkey plays each for a while, recorded without asking for hashes (a recording
+// hashes by default), and the playback must find every hash and end where the recording did. One run
+// keeps a settings file that earlier play filled, one runs offline.
+TEST_F(Replays, EveryModeReplaysAsRecorded) {
+  std::string store = dir.file("player.db");
+  ASSERT_EQ(runBinary("--headless --log-level error --settings " + store + " --start survival --seed 2 --monkey-steps 3000").exitCode, 0);
+  struct Case {
+    const char* name;
+    std::string flags;
+  };
+  const Case cases[] = {
+      {"duel", "--start duel"},
+      {"two-players", "--start two-players"},
+      {"survival", "--start survival"},
+      {"two-player-survival", "--start two-player-survival"},
+      {"menu with a settings file", "--settings " + store},
+      {"offline duel", "--start duel --offline"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string replay = dir.file(std::string(c.name) + ".replay");
+    auto recorded = runBinary("--headless --log-level error --seed 8 --monkey-steps 1500 " + c.flags + " --record \"" + replay + "\"");
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.out;
+    std::string text = slurp(replay);
+    EXPECT_NE(text.find("\nh 1500 "), std::string::npos) << "the last state is hashed";
+    auto played = runBinary("--headless --log-level error --replay \"" + replay + "\"");
+    EXPECT_EQ(played.exitCode, 0) << played.out;
+    if (c.flags.find("--settings") != std::string::npos) EXPECT_NE(text.find("\nsetting int SplashEvent 1\n"), std::string::npos);
+    if (c.flags.find("--offline") != std::string::npos) EXPECT_NE(text.find("\nnetwork 0\n"), std::string::npos);
+  }
+}
+
+// A recording made without --hash-every still catches an edited start, and an end line that does not
+// match the run.
+TEST_F(Replays, AnEditedRecordingIsCaughtWithTheStepAndTheLikelyCause) {
+  std::string replay = dir.file("duel.replay");
+  ASSERT_EQ(runBinary("--headless --log-level error --start duel --seed 8 --monkey-steps 700 --record " + replay).exitCode, 0);
+  std::string text = slurp(replay);
+  dir.file("seed.replay", replaceLine(text, "\nseed 8\n", "\nseed 9\n"));
+  auto seed = runBinary("--headless --log-level error --replay " + dir.file("seed.replay"));
+  EXPECT_EQ(seed.exitCode, 3);
+  EXPECT_NE(seed.out.find("differs from its recording at step 100"), std::string::npos) << seed.out;
+  EXPECT_NE(seed.out.find("likely cause: its start"), std::string::npos) << seed.out;
+
+  size_t end = text.rfind("end ");
+  std::string longer = text.substr(0, end) + replaceLine(text.substr(end), " 700 ", " 900 ");
+  dir.file("longer.replay", longer);
+  auto late = runBinary("--headless --log-level error --replay " + dir.file("longer.replay"));
+  EXPECT_EQ(late.exitCode, 3);
+  EXPECT_NE(late.out.find("the replay ended at"), std::string::npos) << late.out;
+}
+
+// The recording's file is opened before the run plays, as the trace's is.
+TEST_F(Replays, ARecordingThatCannotBeWrittenStopsTheRunAtOnce) {
+  auto r = runBinary("--headless --log-level error --start duel --monkey-steps 100000 --record " + dir.file("none/r.replay"));
+  EXPECT_EQ(r.exitCode, 4);
+  EXPECT_NE(r.out.find("--record: " + dir.file("none/r.replay") + ": cannot be written"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("monkey:"), std::string::npos) << "the run should not have played: " << r.out;
 }
 
 }  // namespace

@@ -22,7 +22,20 @@ TEST(Tournament, MatchSummaryCountsEveryWayAFightEnds) {
   std::vector<FightOutcome> outcomes = {fought("blue", FightEnd::Life, 400),     fought("blue", FightEnd::KillZone, 100),
                                         fought("red", FightEnd::Life, 1000),     fought("", FightEnd::TimeLimit, 9000),
                                         crashed};
-  MatchSummary s = summarizeMatch({7, 5}, outcomes, 0.02);
+  // How the fighters kept their feet: Blue up 10000 of the 10500 steps, Red 500, and the ring-out won
+  // by a fighter that fell off as well.
+  outcomes[1].result.winnerFell = true;
+  outcomes[0].result.blueUprightSteps = 400, outcomes[0].result.redUprightSteps = 100;
+  outcomes[1].result.blueUprightSteps = 100, outcomes[1].result.redUprightSteps = 100;
+  outcomes[2].result.blueUprightSteps = 500, outcomes[2].result.redUprightSteps = 300;
+  outcomes[3].result.blueUprightSteps = 9000;
+  outcomes[3].result.longestBothDownSteps = 150;
+  outcomes[2].result.longestBothDownSteps = 40;
+  MatchSummary s = summarizeMatch({7, 5}, outcomes, 0.02, 0);
+  EXPECT_EQ(s.winnerFell, 1);
+  EXPECT_DOUBLE_EQ(s.blueUpright, 10000.0 / 10500);
+  EXPECT_DOUBLE_EQ(s.redUpright, 500.0 / 10500);
+  EXPECT_DOUBLE_EQ(s.longestBothDownSeconds, 3);
   EXPECT_EQ(s.blue, 7);
   EXPECT_EQ(s.red, 5);
   EXPECT_EQ(s.fights, 5);
@@ -41,7 +54,8 @@ TEST(Tournament, MatchSummaryCountsEveryWayAFightEnds) {
 
   std::string table = formatTournamentTable({s});
   EXPECT_NE(table.find("blue wins"), std::string::npos);
-  EXPECT_NE(table.find("   7 v 5"), std::string::npos) << table;
+  EXPECT_NE(table.find("   7 v 5     off"), std::string::npos) << table;
+  EXPECT_NE(table.find("1 100%"), std::string::npos) << "the winner fell in the one ring-out: " << table;
 }
 
 TEST(Tournament, AFightsOutputIsReadFromItsLastResultLine) {
@@ -52,7 +66,9 @@ TEST(Tournament, AFightsOutputIsReadFromItsLastResultLine) {
     bool ran;
     const char* failure;
   };
-  const std::string result = R"({"seed":4,"blue":9,"red":1,"winner":"blue","end":"kill zone","fightSteps":812,"peakMemoryMB":30.5})";
+  const std::string result =
+      R"({"seed":4,"blue":9,"red":1,"winner":"blue","end":"kill zone","fightSteps":812,"blueUpright":700,)"
+      R"("redUpright":500,"bothDown":12,"winnerFell":true,"peakMemoryMB":30.5})";
   const Case cases[] = {
       {"result after log lines", "[error] something\n" + result + "\n", 0, true, ""},
       {"no newline at the end", result, 0, true, ""},
@@ -69,6 +85,10 @@ TEST(Tournament, AFightsOutputIsReadFromItsLastResultLine) {
       EXPECT_EQ(o.result.winner, "blue");
       EXPECT_EQ(o.result.end, FightEnd::KillZone);
       EXPECT_EQ(o.result.fightSteps, 812u);
+      EXPECT_EQ(o.result.blueUprightSteps, 700u);
+      EXPECT_EQ(o.result.redUprightSteps, 500u);
+      EXPECT_EQ(o.result.longestBothDownSteps, 12u);
+      EXPECT_TRUE(o.result.winnerFell);
     }
   }
 }
@@ -121,11 +141,12 @@ TEST(Tournament, TheBinaryPlaysFightsInParallelAndPrintsTheTable) {
   EXPECT_NE(fight.out.find(R"("blue":2,"red":2)"), std::string::npos) << fight.out;
   EXPECT_NE(fight.out.find(R"("fightSteps":)"), std::string::npos) << fight.out;
 
-  auto played = test::runBinary("--tournament --match 2:1 --match 1:1 --fights 2 --jobs 3 --time-limit 2");
+  auto played = test::runBinary("--tournament --match 2:1 --match 1:1 --fights 2 --jobs 3 --time-limit 2 --rule both");
   ASSERT_EQ(played.exitCode, 0) << played.out;
-  EXPECT_NE(played.out.find("tournament: 4 fights over 3 processes at a time"), std::string::npos) << played.out;
-  EXPECT_NE(played.out.find("   2 v 1         2"), std::string::npos) << played.out;
-  EXPECT_NE(played.out.find("   1 v 1         2"), std::string::npos) << played.out;
+  EXPECT_NE(played.out.find("tournament: 8 fights over 3 processes at a time"), std::string::npos) << played.out;
+  for (const char* row : {"   2 v 1     off       2", "   1 v 1     off       2", "   2 v 1      on       2",
+                          "   1 v 1      on       2"})
+    EXPECT_NE(played.out.find(row), std::string::npos) << row << " in " << played.out;
 }
 
 }  // namespace

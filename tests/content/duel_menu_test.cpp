@@ -50,7 +50,7 @@ TEST(DuelMenu, OnePlayerLevelNineWithLifeBarsReachesTheFight) {
   for (int i = 0; i < 60 && menu.engine.activeSceneName() != kDuelScene; ++i) menu.engine.runFrame(0.02);
   ASSERT_EQ(menu.engine.activeSceneName(), kDuelScene);
   GameManager& gm = *GameManager::instance;
-  EXPECT_TRUE(gm.OnePlayer);
+  EXPECT_EQ(gm.rules().humanPlayers(), 1);
   EXPECT_EQ(gm.AiLevel, 9);
   EXPECT_TRUE(gm.HealthBar);
   menu.engine.runFrame(0.02);

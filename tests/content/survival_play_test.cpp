@@ -16,6 +16,8 @@
 #include "engine/settings.h"
 #include "modes/createrrain.h"
 #include "modes/survival_run.h"
+#include "app/screen_rect.h"
+#include "engine/input/touch_input.h"
 
 namespace qv {
 namespace {
@@ -79,6 +81,11 @@ RunResult playRun(const std::string& settingsPath, bool attack) {
     if (controller->rightJoystick) controller->rightJoystick->inputVector = {aim, 0};
     engine->runFrame(engine->fixedDeltaTime());
   }
+  // A fighter that keeps its feet may outlast the three minutes: its life runs out here instead.
+  if (!run->ended && run->Bar) {
+    run->Bar->Hp = 0;
+    engine->runFrame(engine->fixedDeltaTime());
+  }
   result.score = run->Bar->TimeRecord;
   result.ended = run->ended;
   result.steps = static_cast<int>(engine->stepCount() - fightStart);
@@ -131,5 +138,43 @@ TEST(SurvivalPlay, TwoPlayersRunTheCourseTogetherOnTheBlueSide) {
   EXPECT_GT(enemiesSeen, 0) << "the spawners send enemies";
 }
 
+// The defeat panel's buttons answer a finger in both survival modes: with two players the sticks'
+// touch areas cover the whole screen, and the panel switches them off as it shows.
+TEST(SurvivalPlay, TheDefeatPanelsButtonsTakeAFingerInBothModes) {
+  struct Case {
+    const char* mode;
+    const char* button;
+    const char* sceneAfter;
+  };
+  for (const Case& c : {Case{"survival", "HOME", "Menu"}, Case{"two-player-survival", "HOME", "Menu"},
+                        Case{"survival", "REPLAY", "duel"}, Case{"two-player-survival", "REPLAY", "duel"}}) {
+    SCOPED_TRACE(std::string(c.mode) + " " + c.button);
+    test::DuelPlay duel(test::quickStart(c.mode));
+    duel.steps(100);
+    GameObject* map = duel.engine.find("SurvivalMap");
+    ASSERT_NE(map, nullptr);
+    map->get<SurvivalRun>()->Bar->Hp = 0;
+    duel.steps(10);
+    ASSERT_TRUE(map->get<SurvivalRun>()->ended);
+    GameObject* button = nullptr;
+    for (GameObject* o : duel.engine.findAll(c.button))
+      if (o->activeInHierarchy()) button = o;
+    ASSERT_NE(button, nullptr) << "the defeat panel is up";
+    ScreenRect rect;
+    ASSERT_TRUE(screenRectOf(duel.engine, *button, rect));
+    duel.engine.input().pointerDown(3, rect.centre());
+    duel.steps(2);
+    duel.engine.input().pointerUp(3, rect.centre());
+    duel.steps(10);
+    EXPECT_EQ(duel.engine.activeSceneName(), c.sceneAfter);
+    if (std::string(c.button) == "REPLAY") {
+      GameObject* again = duel.engine.find("SurvivalMap");
+      ASSERT_NE(again, nullptr);
+      EXPECT_FALSE(again->get<SurvivalRun>()->ended) << "a fresh run";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qv
+

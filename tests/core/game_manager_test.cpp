@@ -5,7 +5,6 @@
 
 #include "../engine/test_support.h"
 #include "core/game_manager.h"
-#include "core/weapon_manager.h"
 #include "engine/engine.h"
 #include "engine/input/device_input.h"
 #include "engine/object.h"
@@ -89,9 +88,9 @@ TEST(GameManager, HomeFromIdleLoadsTheMenuAtTheNextStepAndKeepsEveryChoice) {
   gm.skinColor2 = {1, 0, 0, 1};
   r.engine.loadScene("duel");
   r.steps(1);
-  gm.Survival = true;
+  gm.setMode(Mode::TerrainSurvival);
   ASSERT_TRUE(gm.StartHomeTransition());
-  EXPECT_FALSE(gm.Survival);
+  EXPECT_EQ(gm.mode(), Mode::Duel);
   r.steps(1);
   EXPECT_EQ(r.engine.activeSceneName(), "Menu");
   // The menu's new game manager removed itself; the first one kept the choices.
@@ -121,8 +120,8 @@ TEST(GameManager, TheHomeButtonIsHiddenWhenTheMenuStarts) {
   EXPECT_FALSE(r.engine.findAll("Home").front()->activeSelf());
 }
 
-// Every mode writes all the per-mode flags, whatever mode came before: none can leak.
-TEST(GameManager, EveryModeWritesEveryModeFlagFromEveryEarlierMode) {
+// Entering a mode picks its rules whatever mode came before: nothing of the earlier one leaks.
+TEST(GameManager, EveryModeTakesItsOwnRulesFromEveryEarlierMode) {
   constexpr Mode kModes[] = {Mode::Duel,          Mode::TwoPlayerDuel,   Mode::Campaign,
                              Mode::CoopCampaign,  Mode::KillCountSurvival, Mode::TerrainSurvival,
                              Mode::TwoPlayerTerrainSurvival, Mode::OnlineDuel};
@@ -131,15 +130,10 @@ TEST(GameManager, EveryModeWritesEveryModeFlagFromEveryEarlierMode) {
     for (Mode after : kModes) {
       routing.gm().setMode(before);
       routing.gm().setMode(after);
-      ModeFlags f = flagsOf(after);
       SCOPED_TRACE(std::string(modeName(before)) + " then " + modeName(after));
       EXPECT_EQ(routing.gm().mode(), after);
-      EXPECT_EQ(routing.gm().OnePlayer, f.onePlayer);
-      EXPECT_EQ(routing.gm().Survival, f.survival);
-      EXPECT_EQ(routing.gm().TwoPlayerSurvival, f.twoPlayerSurvival);
-      EXPECT_EQ(routing.gm().ischeckSurvival, f.killCount);
-      EXPECT_EQ(GameManager::ischecMultiplayer, f.coop);
-      EXPECT_EQ(WeaponManager::onlineDuel, f.online);
+      EXPECT_EQ(&routing.gm().rules(), &rulesFor(after));
+      EXPECT_EQ(routing.gm().rules().mode(), after);
     }
 }
 
@@ -148,7 +142,7 @@ TEST(GameManager, GoingHomeLeavesTerrainSurvivalForItsDuel) {
   routing.gm().setMode(Mode::TwoPlayerTerrainSurvival);
   ASSERT_TRUE(routing.gm().StartHomeTransition());
   EXPECT_EQ(routing.gm().mode(), Mode::TwoPlayerDuel);
-  EXPECT_FALSE(routing.gm().Survival);
+  EXPECT_FALSE(routing.gm().rules().onSurvivalTerrain());
 }
 
 // What the menu's hooks heard, for the key and pad test below.

@@ -81,7 +81,7 @@ TEST(HealthBar, BarKeepsItsLeftEdgeAndDrawsAnyLife) {
 
 TEST(HealthBar, BlueKnockoutShowsTheEndOnceClampsTheLifeAndRaisesTheLosePanel) {
   for (bool onePlayer : {true, false}) {
-    Bars bars([onePlayer](GameManager& gm) { gm.OnePlayer = onePlayer; });
+    Bars bars([onePlayer](GameManager& gm) { gm.setMode(onePlayer ? Mode::Duel : Mode::TwoPlayerDuel); });
     bars.blue->Hp = 0.01f;
     bars.m.steps(1);
     EXPECT_FALSE(isDrawn(bars.message()));
@@ -139,7 +139,7 @@ TEST(HealthBar, EndMessageTextsByModeAndFighter) {
   };
   for (const Case& c : {Case{"Perso", true, "You Lose!"}, Case{"Perso 2", true, "You Win!"},
                         Case{"Perso", false, "Player 2 wins!"}, Case{"Perso 2", false, "Player 1 wins!"}}) {
-    Bars bars([&c](GameManager& gm) { gm.OnePlayer = c.onePlayer; });
+    Bars bars([&c](GameManager& gm) { gm.setMode(c.onePlayer ? Mode::Duel : Mode::TwoPlayerDuel); });
     bars.m.steps(1);
     bars.blue->CheckWinner(bars.m.object(c.fighter));
     EXPECT_EQ(textOf(*bars.message().child(0)), c.text) << c.fighter << " " << c.onePlayer;

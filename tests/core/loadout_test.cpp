@@ -161,8 +161,8 @@ TEST(Loadout, EnemyCopyDrawnSixHoldsTheBowAndKeepsItsArrows) {
 TEST(Loadout, OnlineDuelFightsWithTheWeaponsOfTheIntroCards) {
   for (uint64_t seed = 1; seed <= 12; ++seed) {
     gameRandom().reseed(seed);
-    Match m([](Engine& e, GameManager&) {
-      WeaponManager::onlineDuel = true;
+    Match m([](Engine& e, GameManager& gm) {
+      gm.setMode(Mode::OnlineDuel);
       for (const char* card : {"Player Gauche", "PlayerEnemy"}) {
         auto& intro = e.create(card).add<WeaponSkinSelection>();
         for (int i = 0; i < kWeaponCount; ++i) {

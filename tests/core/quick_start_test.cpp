@@ -37,10 +37,9 @@ TEST_F(QuickStartTest, TheMenusGameManagerTakesTheChoicesAndStartsTheFight) {
   q.lifeBars = 1;
   q.leftHanded = 0;
   ASSERT_TRUE(setQuickStart(q));
-  GameManager::ischecMultiplayer = true;  // left over from another mode
   Menu menu;
   GameManager& gm = menu.open();
-  EXPECT_TRUE(gm.OnePlayer);
+  EXPECT_EQ(gm.mode(), Mode::Duel);
   EXPECT_EQ(gm.AiLevel, 7);
   EXPECT_EQ(gm.weaponB, 3);
   EXPECT_EQ(GameManager::weaponBcount, 3);
@@ -48,7 +47,6 @@ TEST_F(QuickStartTest, TheMenusGameManagerTakesTheChoicesAndStartsTheFight) {
   EXPECT_EQ(gm.map, 5);
   EXPECT_TRUE(gm.HealthBar);
   EXPECT_FALSE(gm.LeftUser);
-  EXPECT_FALSE(GameManager::ischecMultiplayer);
   EXPECT_EQ(gm.TransitionTimerFight, 40);
   EXPECT_FALSE(quickStartPending()) << "taken once, so coming back to the menu stays in the menu";
 }
@@ -59,7 +57,8 @@ TEST_F(QuickStartTest, ChoicesNotGivenKeepTheMenusDefaults) {
   ASSERT_TRUE(setQuickStart(q));
   Menu menu;
   GameManager& gm = menu.open();
-  EXPECT_FALSE(gm.OnePlayer);
+  EXPECT_EQ(gm.mode(), Mode::TwoPlayerDuel);
+  EXPECT_EQ(gm.player2Te, "Player 2");
   EXPECT_EQ(gm.map, 21);
   EXPECT_TRUE(gm.LeftUser);
   EXPECT_FALSE(gm.HealthBar);
@@ -97,7 +96,6 @@ TEST_F(QuickStartTest, EachModeNameStartsItsMode) {
     Menu menu;
     GameManager& gm = menu.open();
     EXPECT_EQ(gm.mode(), c.mode) << c.start;
-    EXPECT_EQ(gm.Survival, c.mode == Mode::TerrainSurvival || c.mode == Mode::TwoPlayerTerrainSurvival) << c.start;
     EXPECT_EQ(gm.TransitionTimerFight, 40) << c.start;
   }
 }

@@ -1,6 +1,7 @@
 #include "engine/settings.h"
 
 #include "engine/log.h"
+#include "tests/support/log_guard.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -77,7 +78,7 @@ class SettingsTest : public testing::Test {
   }
 
   void TearDown() override {
-    setLogSink(nullptr);
+    test::restoreLogGuard();
     std::error_code error;
     fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, error);
     fs::remove_all(dir_, error);
@@ -163,29 +164,44 @@ TEST_F(SettingsTest, ATypeMismatchGivesTheDefault) {
   EXPECT_EQ(warnings_.size(), 1u);
 }
 
-// --- Files that cannot be trusted are moved aside --------------------------------------------
+// --- Damaged files of ours are moved aside; anything else is left as it is ------------------
 
-struct CorruptCase {
+constexpr const char* kOurTable = "CREATE TABLE settings(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)";
+
+struct FileCase {
   const char* name;
   std::function<void(const fs::path&)> make;
+  Settings::Place place;
+  bool movedAside;  // else left untouched, and the game plays from memory
 };
 
-class CorruptFileTest : public SettingsTest, public testing::WithParamInterface<CorruptCase> {};
+class UntrustedFileTest : public SettingsTest, public testing::WithParamInterface<FileCase> {};
 
-TEST_P(CorruptFileTest, IsMovedAsideAndTheGameStartsOnDefaults) {
+TEST_P(UntrustedFileTest, OnlyADamagedFileOfOursIsMovedAside) {
   const fs::path store = file();
   GetParam().make(store);
   const std::string bytes = readBytes(store);
 
-  auto settings = Settings::open(store.string());
-  EXPECT_TRUE(settings->persistent());
+  auto settings = Settings::open(store.string(), GetParam().place);
   EXPECT_FALSE(settings->hasKey("volume"));
-
-  const std::vector<fs::path> copies = corruptCopies();
-  ASSERT_EQ(copies.size(), 1u);
-  EXPECT_EQ(readBytes(copies[0]), bytes);
   ASSERT_EQ(warnings_.size(), 1u);
   EXPECT_TRUE(contains(warnings_[0], store.string())) << warnings_[0];
+  const std::vector<fs::path> copies = corruptCopies();
+
+  if (!GetParam().movedAside) {
+    EXPECT_FALSE(settings->persistent());
+    EXPECT_TRUE(contains(warnings_[0], "left untouched")) << warnings_[0];
+    settings->setInt("volume", 3);
+    EXPECT_EQ(settings->getInt("volume"), 3);
+    settings.reset();
+    EXPECT_TRUE(copies.empty());
+    EXPECT_EQ(readBytes(store), bytes);
+    EXPECT_FALSE(fs::exists(store.string() + "-wal"));
+    return;
+  }
+  EXPECT_TRUE(settings->persistent());
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(readBytes(copies[0]), bytes);
   EXPECT_TRUE(contains(warnings_[0], copies[0].string())) << warnings_[0];
 
   settings->setInt("volume", 3);
@@ -194,30 +210,91 @@ TEST_P(CorruptFileTest, IsMovedAsideAndTheGameStartsOnDefaults) {
   EXPECT_EQ(warnings_.size(), 1u);
 }
 
+void notADatabase(const fs::path& f) { writeBytes(f, std::string(5000, 'q')); }
+void garbageHeader(const fs::path& f) {
+  writeStore(f);
+  std::string bytes = readBytes(f);
+  bytes.replace(0, 16, "not sqlite at all");
+  writeBytes(f, bytes);
+}
+void someoneElsesDatabase(const fs::path& f) { runSql(f, "CREATE TABLE scores(player TEXT, points INTEGER)"); }
+
+using Place = Settings::Place;
 INSTANTIATE_TEST_SUITE_P(
-    Settings, CorruptFileTest,
+    Settings, UntrustedFileTest,
     testing::Values(
-        CorruptCase{"NotADatabase", [](const fs::path& f) { writeBytes(f, std::string(5000, 'q')); }},
-        CorruptCase{"GarbageHeader",
-                    [](const fs::path& f) {
-                      writeStore(f);
-                      std::string bytes = readBytes(f);
-                      bytes.replace(0, 16, "not sqlite at all");
-                      writeBytes(f, bytes);
-                    }},
-        CorruptCase{"DamagedTable", [](const fs::path& f) { damagePages(f, 1); }},
-        CorruptCase{"DamagedIndex", [](const fs::path& f) { damagePages(f, 2); }},
-        CorruptCase{"WrongColumns",
-                    [](const fs::path& f) { runSql(f, "CREATE TABLE settings(name TEXT, data BLOB)"); }},
-        CorruptCase{"SomeoneElsesDatabase",
-                    [](const fs::path& f) { runSql(f, "CREATE TABLE scores(player TEXT, points INTEGER)"); }}),
-    [](const testing::TestParamInfo<CorruptCase>& tested) { return std::string(tested.param.name); });
+        FileCase{"DamagedTable", [](const fs::path& f) { damagePages(f, 1); }, Place::Given, true},
+        FileCase{"DamagedIndex", [](const fs::path& f) { damagePages(f, 2); }, Place::Given, true},
+        FileCase{"DamagedStoreFromBeforeTheId",
+                 [](const fs::path& f) {
+                   runSql(f, (std::string(kOurTable) + "; INSERT INTO settings VALUES('volume', 0, 7)").c_str());
+                   std::string bytes = readBytes(f);
+                   bytes.replace(4096, bytes.size() - 4096, bytes.size() - 4096, '\x5a');
+                   writeBytes(f, bytes);
+                 },
+                 Place::Given, true},
+        FileCase{"NotADatabase", notADatabase, Place::Given, false},
+        FileCase{"NotADatabaseInOurFolder", notADatabase, Place::OwnFolder, true},
+        FileCase{"GarbageHeader", garbageHeader, Place::Given, false},
+        FileCase{"GarbageHeaderInOurFolder", garbageHeader, Place::OwnFolder, true},
+        FileCase{"WrongColumns", [](const fs::path& f) { runSql(f, "CREATE TABLE settings(name TEXT, data BLOB)"); },
+                 Place::Given, false},
+        FileCase{"SomeoneElsesDatabase", someoneElsesDatabase, Place::Given, false},
+        FileCase{"SomeoneElsesDatabaseInOurFolder", someoneElsesDatabase, Place::OwnFolder, true},
+        FileCase{"AnotherProgramsIdOnOurTable",
+                 [](const fs::path& f) { runSql(f, (std::string("PRAGMA application_id=1234; ") + kOurTable).c_str()); },
+                 Place::Given, false}),
+    [](const testing::TestParamInfo<FileCase>& tested) { return std::string(tested.param.name); });
+
+TEST_F(SettingsTest, AStoreFromBeforeTheIdIsOursAndGetsIt) {
+  runSql(file(), (std::string(kOurTable) + "; INSERT INTO settings VALUES('volume', 0, 7)").c_str());
+  auto settings = Settings::open(file().string());
+  EXPECT_TRUE(settings->persistent());
+  EXPECT_EQ(settings->getInt("volume"), 7);
+  settings.reset();
+  std::string header = readBytes(file()).substr(68, 4);
+  EXPECT_EQ(header, "QVS1");
+  EXPECT_TRUE(warnings_.empty());
+}
+
+// A file the game may not read is no damage: nothing is moved, nothing lost.
+TEST_F(SettingsTest, AFileThatCannotBeReadIsLeftUntouched) {
+  writeStore(file());
+  fs::permissions(file(), fs::perms::none);
+  if (access(file().c_str(), R_OK) == 0) {
+    fs::permissions(file(), fs::perms::owner_all);
+    GTEST_SKIP() << "this user can read unreadable files";
+  }
+  auto settings = Settings::open(file().string());
+  fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_FALSE(settings->persistent());
+  ASSERT_EQ(warnings_.size(), 1u);
+  EXPECT_TRUE(contains(warnings_[0], "cannot be read")) << warnings_[0];
+  EXPECT_TRUE(corruptCopies().empty());
+  EXPECT_EQ(Settings::open(file().string())->getInt("volume"), 7);
+}
+
+// A device or a folder at the path is not a store: nothing is opened there and no journal is left beside it.
+TEST_F(SettingsTest, SomethingOtherThanAFileIsLeftUntouched) {
+  fs::create_directory(file("folder.db"));
+  for (const fs::path& store : {fs::path("/dev/null"), file("folder.db")}) {
+    SCOPED_TRACE(store.string());
+    warnings_.clear();
+    auto settings = Settings::open(store.string());
+    EXPECT_FALSE(settings->persistent());
+    settings->setInt("volume", 4);
+    EXPECT_EQ(settings->getInt("volume"), 4);
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_TRUE(contains(warnings_[0], "not a regular file")) << warnings_[0];
+    for (const char* journal : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(fs::exists(store.string() + journal)) << journal;
+  }
+}
 
 TEST_F(SettingsTest, ASecondCorruptFileGetsItsOwnName) {
   writeBytes(file(), "first");
-  Settings::open(file().string());
+  Settings::open(file().string(), Place::OwnFolder);
   writeBytes(file(), "second");
-  Settings::open(file().string());
+  Settings::open(file().string(), Place::OwnFolder);
 
   const std::vector<fs::path> copies = corruptCopies();
   ASSERT_EQ(copies.size(), 2u);

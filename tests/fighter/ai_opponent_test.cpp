@@ -122,7 +122,7 @@ struct Chase {
   test::Match m;
   explicit Chase(bool twoPlayerSurvival = false)
       : m([this, twoPlayerSurvival](Engine& e, GameManager& gm) {
-          gm.TwoPlayerSurvival = twoPlayerSurvival;
+          if (twoPlayerSurvival) gm.setMode(Mode::TwoPlayerTerrainSurvival);
           e.create("Corps").setPosition({-4, 0, 0});
           e.create("Corps d").setPosition({0, 3, 0});
           GameObject& hand = e.create("bout2");

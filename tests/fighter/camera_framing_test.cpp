@@ -8,17 +8,17 @@ namespace qv {
 namespace {
 
 TEST(CameraFraming, ViewSizeFollowsTheDistanceByMode) {
-  FramingMode twoPlayers{};
-  FramingMode onePlayer{false, false, true};
-  FramingMode survivalPair{true, true, false};
+  constexpr CameraStyle twoPlayers = CameraStyle::BothFighters;
+  constexpr CameraStyle onePlayer = CameraStyle::LeanToPlayer;
+  constexpr CameraStyle survivalPair = CameraStyle::BothPlayersAhead;
   struct Case {
-    FramingMode mode;
+    CameraStyle style;
     float apart, focus, taille, view;
   };
   for (const Case& c : {Case{twoPlayers, 15, 8, 10, 10}, Case{twoPlayers, 27, 8, 13, 13},
                         Case{onePlayer, 40, 8, 15, 15}, Case{onePlayer, 50, 8, 17, 15},
                         Case{survivalPair, 0, 4, 5.465f, 5.465f}, Case{survivalPair, 0, 8, 8, 8}}) {
-    Framing f = frameFighters({0, 0, 0}, {c.apart, 0, 0}, {}, 0, 10, c.focus, c.mode);
+    Framing f = frameFighters({0, 0, 0}, {c.apart, 0, 0}, {}, 0, 10, c.focus, c.style);
     EXPECT_NEAR(f.tailleCamera, c.taille, 1e-4f) << c.apart;
     EXPECT_NEAR(f.viewSize, c.view, 1e-4f) << c.apart;
   }
@@ -27,16 +27,16 @@ TEST(CameraFraming, ViewSizeFollowsTheDistanceByMode) {
 TEST(CameraFraming, AimPointByMode) {
   Vec3 p1{-6, 0, 0}, p2{6, 6, 0}, camera{0, 1, -10};
   // One player: the human's x plus a sixth of the other's, and a 5-to-1 mean of the heights.
-  Framing one = frameFighters(p1, p2, camera, 0, 10, 8, {false, false, true});
+  Framing one = frameFighters(p1, p2, camera, 0, 10, 8, CameraStyle::LeanToPlayer);
   EXPECT_FLOAT_EQ(one.speed.x, (-6 + 1 - 0) * 3);
   EXPECT_FLOAT_EQ(one.speed.y, (1 - 1) * 3);
-  Framing two = frameFighters(p1, p2, camera, 0.5f, 10, 8, {});
+  Framing two = frameFighters(p1, p2, camera, 0.5f, 10, 8, CameraStyle::BothFighters);
   EXPECT_FLOAT_EQ(two.speed.x, (0 - 0 + 0.5f) * 3);
   EXPECT_FLOAT_EQ(two.speed.y, (3 - 1) * 3);
-  Framing pair = frameFighters(p1, p2, camera, 0, 10, 8, {true, true, false});
+  Framing pair = frameFighters(p1, p2, camera, 0, 10, 8, CameraStyle::BothPlayersAhead);
   EXPECT_FLOAT_EQ(pair.speed.x, 0);
   EXPECT_FLOAT_EQ(pair.speed.y, (3 - 1) * 3);
-  Framing alone = frameFighters(p1, p2, camera, 0, 10, 8, {true, false, false});
+  Framing alone = frameFighters(p1, p2, camera, 0, 10, 8, CameraStyle::FollowPlayer);
   EXPECT_FLOAT_EQ(alone.speed.x, -6 * 3);
   EXPECT_FLOAT_EQ(alone.tailleCamera, 10);  // unchanged
 }

@@ -198,7 +198,7 @@ TEST(HitResolution, CampaignEnemyDiesLimpAndTheKillCountBringsTheNext) {
   enemyLife.Hp = 0.3f;
   enemy.add<HealthBarEnemies>().enemiesHp = &enemyLife;
   auto& spawner = e.create("Campaign").add<Spawner>();
-  s.m.gm->ischeckSurvival = true;
+  s.m.gm->setMode(Mode::KillCountSurvival);
   GameManager::instance = s.m.gm;
   s.m.steps(1);
   Collision c;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "fighter/equilibre.h"
 #include "tests/support/duel_scene.h"
 #include "engine/input/touch_input.h"
 
@@ -104,6 +105,40 @@ TEST(Play, HoldingTheStickDownRaisesTheShieldForItsLife) {
 }
 
 // Two fingers on the two halves of the screen, through the touch input and the UI, as on a device.
+// A blow that fells a fighter: its balance rests for the stun, then it gets up, even while the other
+// fighter's blade keeps touching it as it lies (two fighters lying together used to keep each other
+// down for good).
+TEST(Play, AFelledFighterGetsUpWithinASecondAndAHalf) {
+  struct Case {
+    const char* name;
+    float push;
+    bool blowsWhileDown;
+  };
+  for (const Case& c : {Case{"light push", 60, false}, Case{"hard push", 160, false},
+                        Case{"hard push, blows while down", 160, true}}) {
+    SCOPED_TRACE(c.name);
+    test::Duel duel;
+    duel.settle();
+    GameObject& torso = duel.part("Corps");
+    Equilibre& upper = *torso.get<Equilibre>();
+    Equilibre& lower = *duel.part("Corps 2").get<Equilibre>();
+    for (Equilibre* balance : {&upper, &lower}) balance->takeBlow(Equilibre::kMostStun);
+    duel.body("Corps").addImpulse({-c.push, 0});
+    int down = 0, downFor = 0;
+    for (int i = 0; i < 3 * kStepsPerSecond; ++i) {
+      duel.steps(1);
+      bool lying = tilt(torso) > 45;
+      if (lying && c.blowsWhileDown && i % 3 == 0)
+        for (Equilibre* balance : {&upper, &lower}) balance->takeBlow(150);
+      down += lying;
+      downFor = lying ? downFor + 1 : 0;
+      EXPECT_LT(downFor, 3 * kStepsPerSecond / 2) << "still down at step " << i;
+    }
+    EXPECT_GT(down, 0) << "the push should fell it";
+    EXPECT_LT(tilt(torso), 30) << "on its feet at the end";
+  }
+}
+
 TEST(Play, TwoPlayersEachSteerTheirOwnFighter) {
   test::Duel duel;
   duel.settle();

@@ -39,12 +39,13 @@ struct Hand {
   RightJoystick* right = nullptr;
   GameManager* gm = nullptr;
 
-  explicit Hand(const char* tag = "blue", bool redSide = false, bool onePlayer = false, bool leftUser = true) {
+  explicit Hand(const char* tag = "blue", bool redSide = false, bool onePlayer = false, bool leftUser = true,
+                Mode twoPlayerMode = Mode::TwoPlayerDuel) {
     setSoundOutput(&sounds);
-    engine.addScene("s", [&, tag, redSide, onePlayer, leftUser](Engine& e) {
+    engine.addScene("s", [&, tag, redSide, onePlayer, leftUser, twoPlayerMode](Engine& e) {
       e.physics().setGravity({0, 0});
       gm = &e.create("GameManager").add<GameManager>();
-      gm->OnePlayer = onePlayer;
+      gm->setMode(onePlayer ? Mode::Duel : twoPlayerMode);
       gm->LeftUser = leftUser;
       e.create("SoundEffect").add<AudioSource>();
       left = &e.create("Left Joystick").add<LeftJoystick>();
@@ -229,8 +230,7 @@ TEST_F(Controller, WhoIsComputerDriven) {
     EXPECT_FALSE(h.controller->AI) << "two players: the Red hand is human";
   }
   {
-    GameManager::ischecMultiplayer = true;
-    Hand h("red", true, false);
+    Hand h("red", true, false, true, Mode::CoopCampaign);
     EXPECT_TRUE(h.controller->AI) << "co-operative play makes the red-tagged fighter a computer";
   }
   {

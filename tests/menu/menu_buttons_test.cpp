@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "../support/menu_rig.h"
 #include "core/life_bar.h"
 #include "engine/random.h"
@@ -29,13 +31,21 @@ TEST(MenuButtons, ColourChoicesWrapAndKeepTheColourPastTheTable) {
   EXPECT_EQ(gm.player1Skin, 20) << "white without touching the index";
 }
 
-TEST(MenuButtons, RandomRedColourIsNeverMagenta) {
+TEST(MenuButtons, RandomRedColourIsNeverMagentaNorThePlayersOwn) {
   MenuRig menu;
+  GameManager& gm = menu.gm();
   gameRandom().reseed(7);
-  for (int i = 0; i < 300; ++i) {
-    randomColr(menu.gm());
-    ASSERT_LT(menu.gm().player2Skin, 14);
-    ASSERT_EQ(GameManager::colrofEnemy, kFighterColours[static_cast<size_t>(menu.gm().player2Skin)]);
+  for (int blue : {0, 6, 13, 14}) {
+    clrChange(gm, blue);
+    std::set<int> drawn;
+    for (int i = 0; i < 300; ++i) {
+      randomColr(gm);
+      drawn.insert(gm.player2Skin);
+      ASSERT_LT(gm.player2Skin, 14);
+      ASSERT_NE(gm.player2Skin, blue);
+      ASSERT_EQ(GameManager::colrofEnemy, kFighterColours[static_cast<size_t>(gm.player2Skin)]);
+    }
+    EXPECT_EQ(drawn.size(), blue == 14 ? 14u : 13u) << "every other colour can come, Blue " << blue;
   }
 }
 
@@ -43,14 +53,13 @@ TEST(MenuButtons, TitleEntriesSetTheirModes) {
   struct Case {
     void (*press)(GameManager&);
     Mode mode;
-    bool onePlayer, killCount, coop;
     const char* caption;
   };
   const Case cases[] = {
-      {[](GameManager& gm) { multiplayerfun(gm, true); }, Mode::Campaign, true, false, false, "bEGINNER"},
-      {[](GameManager& gm) { multiplayerfun(gm, false); }, Mode::CoopCampaign, false, false, true, "Player 2"},
-      {suvivalbtn, Mode::KillCountSurvival, true, true, false, "bEGINNER"},
-      {playbtn, Mode::Duel, true, false, false, "bEGINNER"},
+      {[](GameManager& gm) { multiplayerfun(gm, true); }, Mode::Campaign, "bEGINNER"},
+      {[](GameManager& gm) { multiplayerfun(gm, false); }, Mode::CoopCampaign, "Player 2"},
+      {suvivalbtn, Mode::KillCountSurvival, "bEGINNER"},
+      {playbtn, Mode::Duel, "bEGINNER"},
   };
   for (const Case& c : cases) {
     MenuRig menu;
@@ -58,10 +67,6 @@ TEST(MenuButtons, TitleEntriesSetTheirModes) {
     gm.setMode(Mode::TwoPlayerTerrainSurvival);  // whatever came before goes
     c.press(gm);
     EXPECT_EQ(gm.mode(), c.mode);
-    EXPECT_EQ(gm.OnePlayer, c.onePlayer);
-    EXPECT_FALSE(gm.Survival);
-    EXPECT_EQ(gm.ischeckSurvival, c.killCount);
-    EXPECT_EQ(GameManager::ischecMultiplayer, c.coop);
     EXPECT_EQ(gm.player2Te, c.caption);
   }
 }

@@ -49,7 +49,7 @@ TEST(MenuRefresh, ShowsTheChoicesAndTintsTheHeadbandInTheSideColour) {
   GameManager& gm = *s.m.gm;
   gm.CharCustomize = true;
   gm.ResetMenuScreen = true;
-  gm.OnePlayer = true;
+  gm.setMode(Mode::Duel);
   gm.LeftUser = false;
   gm.HealthBar = true;
   gm.map = 2;

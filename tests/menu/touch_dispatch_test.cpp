@@ -92,25 +92,21 @@ TEST(MenuTouch, LifeBarsToggleWithTheirSwitchButNotInSurvival) {
   menu.tap("Coeur1");
   EXPECT_FALSE(menu.gm().HealthBar);
   EXPECT_TRUE(menu.on("Vie Off"));
-  menu.gm().Survival = true;
+  menu.gm().setMode(Mode::TerrainSurvival);
   menu.tap("Coeur1");
   EXPECT_FALSE(menu.gm().HealthBar);
 }
 
 TEST(MenuTouch, OnePlayerEntryOpensTheMapScreenAgainstTheComputer) {
   Menu menu;
-  GameManager::ischecMultiplayer = true;  // left over from a co-operative campaign
-  menu.gm().ischeckSurvival = true;
+  menu.gm().setMode(Mode::KillCountSurvival);  // left over from the title's survival entry
   menu.tap("Player1");
   GameManager& gm = menu.gm();
-  EXPECT_TRUE(gm.OnePlayer);
-  EXPECT_FALSE(gm.Survival);
+  EXPECT_EQ(gm.mode(), Mode::Duel);
   EXPECT_EQ(gm.player2Te, "Beginner") << "the level it will play, 1 from the first 0";
   EXPECT_EQ(gm.AiLevel, 1);
   EXPECT_TRUE(gm.CharCustomize);
   EXPECT_EQ(gm.skinColor, (Color{1, 1, 1, 1}));
-  EXPECT_FALSE(GameManager::ischecMultiplayer);
-  EXPECT_FALSE(gm.ischeckSurvival);
   EXPECT_TRUE(menu.m.object("MapSelection").activeSelf());
   EXPECT_FALSE(menu.m.object("Player Droite").activeSelf());
   EXPECT_FALSE(menu.m.object("Player Droite activation").activeSelf());
@@ -121,7 +117,7 @@ TEST(MenuTouch, OnePlayerEntryOpensTheMapScreenAgainstTheComputer) {
 TEST(MenuTouch, TwoPlayerEntryLeavesTheRedActivationPanelAlone) {
   Menu menu;
   menu.tap("Player2");
-  EXPECT_FALSE(menu.gm().OnePlayer);
+  EXPECT_EQ(menu.gm().mode(), Mode::TwoPlayerDuel);
   EXPECT_EQ(menu.gm().player2Te, "Player 2");
   EXPECT_TRUE(menu.m.object("Player Droite activation").activeSelf());
   EXPECT_TRUE(menu.m.object("MapSelection").activeSelf());
@@ -135,7 +131,6 @@ TEST(MenuTouch, EntriesWaitWhileATransitionRuns) {
   menu.gm().setMode(Mode::TwoPlayerTerrainSurvival);
   menu.tap("Home");
   EXPECT_EQ(menu.gm().TransitionTimerHome, 5);
-  EXPECT_FALSE(menu.gm().TwoPlayerSurvival);  // cleared either way
   EXPECT_EQ(menu.gm().mode(), Mode::TerrainSurvival);
 }
 

@@ -26,7 +26,7 @@ TEST(AimSource, EachSideAndLayoutReadsItsOwnSource) {
            Case{"blue, two players: left stick", false, false, false, false, left, true},
        }) {
     GameManager gm;
-    gm.OnePlayer = c.onePlayer;
+    gm.setMode(c.onePlayer ? Mode::Duel : Mode::TwoPlayerDuel);
     gm.LeftUser = c.leftUser;
     PlayerDirection controller;
     controller.AI = c.computer;

@@ -67,7 +67,7 @@ TEST(Scythe, TheFighterTurnsTranslucentAndUntouchableFor50StepsButNotItsWeapon) 
                         Case{FighterSide::Red, true, layer::kBlueBody}}) {
     SCOPED_TRACE(testing::Message() << (c.side == FighterSide::Red ? "red" : "blue") << " " << c.twoPlayerSurvival);
     HeldWeaponRig rig(17, c.side);
-    rig.m.gm->TwoPlayerSurvival = c.twoPlayerSurvival;
+    if (c.twoPlayerSurvival) rig.m.gm->setMode(Mode::TwoPlayerTerrainSurvival);
     Scythe& scythe = rig.weapon<Scythe>();
     GameObject& hand = *rig.root->findInChildren(fighterNames(c.side).hand);
     auto& skin = hand.add<SpriteRenderer>(Shape::of(ShapeKind::Circle), Vec2{0.3f, 0.3f}, Color{0.2f, 0.4f, 1, 1});

@@ -158,7 +158,9 @@ TEST(Picture, APictureWrittenReadsBackPixelForPixel) {
   std::remove(path.c_str());
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(back->argb, picture.argb);
+  test::LogCapture log;
   EXPECT_FALSE(savePicture(picture, "/nonexistent-folder/x.png"));
+  EXPECT_TRUE(log.contains("/nonexistent-folder/x.png"));
 }
 
 TEST_F(OffscreenTest, SameListGivesTheSamePixels) {

@@ -1,4 +1,4 @@
-#include "core/game_begin_manager.h"
+#include "match/game_begin_manager.h"
 
 #include "core/arena_table.h"
 #include "core/articulation.h"
@@ -11,7 +11,6 @@
 #include "engine/scene/tinted.h"
 #include "fighter/camera_framing.h"
 #include "fighter/to_get_all_joints.h"
-#include "modes/mode_setup.h"
 
 namespace qv {
 
@@ -48,18 +47,14 @@ void GameBeginManager::start() {
   if (!SkinChoose) logWarning("GameBeginManager: no \"GameManager\" in the scene; the fight uses the menu's defaults");
   const GameManager& gm = SkinChoose ? *SkinChoose : fallback;
 
-  setUpModeSides(*this, gm);
+  gm.rules().setUpSides(*this, gm);
 
   freezeFighters(freeze::kPosition);
   rotationPinPending_ = true;
 
   chooseMap(gm);
   forceLifeBarsIfTheArenaNeedsThem();
-  if (RandomMap == maps::kSurvival) {
-    setUpSurvivalTerrain(*this);
-  } else {
-    showScores(gm);
-  }
+  if (!gm.rules().layOwnGround(*this)) showScores(gm);
   setUpOutline(Player1.get(), gm.Outline1, gm.skinColor);
   setUpOutline(Player2.get(), gm.Outline2, gm.skinColor2);
   paintRedFighter(gm);
@@ -84,9 +79,11 @@ void GameBeginManager::fixedUpdate() {
 
 void GameBeginManager::chooseMap(const GameManager& gm) {
   int asked = MapSelection;
-  if (!gm.Survival) MapSelection = asked = gm.map;
+  bool terrain = gm.rules().onSurvivalTerrain();
+  // The online duel promises a random arena, whatever map the menu holds.
+  if (!terrain) MapSelection = asked = gm.rules().opponentIsOnline() ? maps::kRandom : gm.map;
   if (asked != maps::kRandom) {
-    if (gm.Survival) {
+    if (terrain) {
       TotalMap = 0;
       minMap = maps::kSurvival;
       RandomMap = gameRandom().range(maps::kSurvival, 0);
@@ -152,7 +149,7 @@ void GameBeginManager::paintRedFighter(const GameManager& gm) {
 }
 
 void GameBeginManager::placeArena(const GameManager& gm) {
-  if (placeModeMap(*this, gm)) return;
+  if (gm.rules().placeMap(*this, gm)) return;
   const ArenaDef& arena = arenaFor(RandomMap);
   spawnedArena = &engine().spawn(arena.build);
   fitToArena(arena);
@@ -179,7 +176,10 @@ void GameBeginManager::fitToArena(const ArenaDef& arena) {
     float halfHeight = surface ? surface->size().y * KillZone->lossyScale().y / 2 : 0;
     placeAt(KillZone.get(), {KillZone->position().x, arena.killZoneTop - halfHeight});
   }
-  if (cameraFraming) cameraFraming->tailleCamera = arena.cameraSize;
+  if (cameraFraming) {
+    cameraFraming->tailleCamera = arena.cameraSize;
+    cameraFraming->killZoneTop = arena.killZoneTop;
+  }
 }
 
 }  // namespace qv

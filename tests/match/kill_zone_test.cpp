@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/life_bar.h"
 #include "core/health_bar_enemies.h"
-#include "core/kill_zone.h"
+#include "core/life_bar.h"
 #include "core/round_go.h"
 #include "core/screen_fades.h"
 #include "core/visual_state.h"
@@ -11,6 +10,7 @@
 #include "engine/random.h"
 #include "engine/scene/sprite.h"
 #include "fighter/to_get_all_joints.h"
+#include "match/kill_zone.h"
 #include "tests/support/match.h"
 
 namespace qv {
@@ -22,7 +22,7 @@ struct Pit {
 
   explicit Pit(bool killCount = false, bool lifeBars = true)
       : m([killCount, lifeBars](Engine& e, GameManager& gm) {
-          gm.ischeckSurvival = killCount;
+          if (killCount) gm.setMode(Mode::KillCountSurvival);
           gm.HealthBar = lifeBars;
           e.physics().setGravity({0, -20});
           GameObject& zone = e.create("KillZone");

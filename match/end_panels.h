@@ -23,14 +23,18 @@ class LosePanelScript : public Behaviour {
 
   Ref<GameObject> survivalPanel;    // child 0 is the kills text
   Ref<GameObject> unsurvivalPanel;  // the defeat screen
+  std::vector<Ref<GameObject>> HideWhenShown;  // the fight's sticks
 };
 
 class DuelWinPanel : public Behaviour {
  public:
   DuelWinPanel();
   const char* typeName() const override { return "DuelWinPanel"; }
+  void onEnable() override;
   void replay();
   void home();
+
+  std::vector<Ref<GameObject>> HideWhenShown;  // the fight's sticks
 };
 
 }  // namespace qv

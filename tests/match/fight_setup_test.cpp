@@ -6,7 +6,6 @@
 #include "../engine/test_support.h"
 #include "content/scenes.h"
 #include "core/articulation.h"
-#include "core/game_begin_manager.h"
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -14,6 +13,7 @@
 #include "engine/random.h"
 #include "engine/scene/sprite.h"
 #include "fighter/to_get_all_joints.h"
+#include "match/game_begin_manager.h"
 
 namespace qv {
 namespace {
@@ -56,7 +56,7 @@ TEST(FightSetUp, OnePlayerRemovesTheStickTheHumanDoesNotUse) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.onePlayer ? "one player" : "two players") + (c.leftUser ? ", left-handed" : ""));
     Fight f([&](GameManager& gm) {
-      gm.OnePlayer = c.onePlayer;
+      gm.setMode(c.onePlayer ? Mode::Duel : Mode::TwoPlayerDuel);
       gm.LeftUser = c.leftUser;
     });
     EXPECT_EQ(f.object("LeftJoystickSet").activeSelf(), c.leftKept);
@@ -153,7 +153,7 @@ TEST(FightSetUp, KillCountSurvivalWithoutCampaignMapsIsPlayedOnTheArena) {
 
 TEST(FightSetUp, TerrainSurvivalAloneDropsTheRedFighterAndTheBorders) {
   test::LogCapture log;
-  Fight f([](GameManager& gm) { gm.Survival = true; });
+  Fight f([](GameManager& gm) { gm.setMode(Mode::TerrainSurvival); });
   EXPECT_FALSE(f.object("Perso 2").activeSelf());
   EXPECT_EQ(f.setup().RandomMap, -1);
   EXPECT_EQ(f.setup().minMap, -1);
@@ -166,8 +166,7 @@ TEST(FightSetUp, TerrainSurvivalAloneDropsTheRedFighterAndTheBorders) {
 
 TEST(FightSetUp, TwoPlayerSurvivalPutsTheRedSideOnTheBlueLayers) {
   Fight f([](GameManager& gm) {
-    gm.Survival = true;
-    gm.TwoPlayerSurvival = true;
+    gm.setMode(Mode::TwoPlayerTerrainSurvival);
   },
           [](Engine& e) {
             GameObject& field = e.create("Red force field");

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "core/duel_end.h"
-#include "core/end_panels.h"
 #include "core/game_manager.h"
-#include "core/life_bar.h"
 #include "core/health_bar_enemies.h"
+#include "core/life_bar.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"
 #include "engine/scene/audio_source.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/text_label.h"
+#include "match/duel_end.h"
+#include "match/end_panels.h"
 
 namespace qv {
 namespace {
@@ -26,7 +26,7 @@ struct Fight {
     engine.addScene("duel", [this](Engine& e) { build(e); });
     engine.loadScene(2);
     engine.runFrame(0);
-    gm().OnePlayer = onePlayer;
+    gm().setMode(onePlayer ? Mode::Duel : Mode::TwoPlayerDuel);
     gm().HealthBar = lifeBars;
   }
   ~Fight() { Engine::resetStatics(); }
@@ -137,7 +137,7 @@ TEST(DuelEnd, LifeBarsOffStillEndOnLifeOutsideTheDuels) {
     GameManager gm;
     gm.setMode(c.mode);
     gm.HealthBar = c.lifeBars;
-    EXPECT_EQ(ringOutOnly(gm), c.ringOutOnly) << modeName(c.mode) << " bars " << c.lifeBars;
+    EXPECT_EQ(gm.rules().onlyFallsEnd(gm.HealthBar), c.ringOutOnly) << modeName(c.mode) << " bars " << c.lifeBars;
   }
 }
 

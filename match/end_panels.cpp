@@ -1,4 +1,4 @@
-#include "core/end_panels.h"
+#include "match/end_panels.h"
 
 #include <string>
 
@@ -17,6 +17,11 @@ void replayFight(Engine& engine) {
   engine.loadScene(GameManager::kFightScene);
 }
 
+void hideAll(std::vector<Ref<GameObject>>& objects) {
+  for (Ref<GameObject>& o : objects)
+    if (o) o->setActive(false);
+}
+
 }  // namespace
 
 LosePanelScript::LosePanelScript() {
@@ -25,8 +30,8 @@ LosePanelScript::LosePanelScript() {
 }
 
 void LosePanelScript::onEnable() {
-  bool killCount = GameManager::instance && GameManager::instance->ischeckSurvival;
-  if (killCount) {
+  hideAll(HideWhenShown);
+  if (rulesOf(GameManager::instance.get()).losePanelShowsKills()) {
     logInfo("SurvivalFailed: Kills_By_Users= " + std::to_string(GameManager::countkills));
     if (survivalPanel) {
       survivalPanel->setActive(true);
@@ -40,15 +45,17 @@ void LosePanelScript::onEnable() {
 
 void LosePanelScript::replay() { replayFight(engine()); }
 
-void LosePanelScript::home() { engine().loadScene(GameManager::kMenuScene); }
+void LosePanelScript::home() { goHome(engine()); }
 
 DuelWinPanel::DuelWinPanel() {
   bind("replay", [this] { replay(); });
   bind("home", [this] { home(); });
 }
 
+void DuelWinPanel::onEnable() { hideAll(HideWhenShown); }
+
 void DuelWinPanel::replay() { replayFight(engine()); }
 
-void DuelWinPanel::home() { engine().loadScene(GameManager::kMenuScene); }
+void DuelWinPanel::home() { goHome(engine()); }
 
 }  // namespace qv

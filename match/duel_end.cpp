@@ -1,4 +1,4 @@
-#include "core/duel_end.h"
+#include "match/duel_end.h"
 
 #include "core/game_manager.h"
 #include "core/life_bar.h"
@@ -8,7 +8,6 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
-#include "engine/scene/audio_source.h"
 #include "fighter/hit_resolution.h"
 #include "fighter/player_direction.h"
 #include "fighter/equilibre.h"
@@ -17,26 +16,6 @@
 
 namespace qv {
 
-GameObject* findLosePanel(Engine& engine) {
-  for (GameObject* canvas : engine.findAll("StartCanvas"))
-    if (canvas->childCount() > 7) return canvas->child(7);
-  return nullptr;
-}
-
-bool ringOutOnly(const GameManager& gm) {
-  Mode mode = gm.mode();
-  bool duel = mode == Mode::Duel || mode == Mode::TwoPlayerDuel || mode == Mode::OnlineDuel;
-  return duel && !gm.HealthBar;
-}
-
-void writeEndMessage(GameObject& endMessage, const std::string& knockedOut, bool onePlayer, const std::string& youwin,
-                     const std::string& youlose) {
-  EndMessageText message = endMessageFor(knockedOut, onePlayer);
-  if (message.text.empty()) return;
-  if (endMessage.childCount() > 0) setText(*endMessage.child(0), message.text);
-  if (message.jingle)
-    if (auto* source = endMessage.get<AudioSource>()) source->playOneShot(message.win ? youwin : youlose);
-}
 
 int DuelEnd::executionOrder() const { return order::kBars + 1; }
 
@@ -55,8 +34,10 @@ void DuelEnd::start() {
 void DuelEnd::fixedUpdate() {
   if (ended || !OptionPlay) return;
   // Survival modes end their own way.
-  if (OptionPlay->Survival || OptionPlay->ischeckSurvival) return;
-  bool fallOnly = ringOutOnly(*OptionPlay);
+  if (!OptionPlay->rules().endsAsDuel()) return;
+  // With life bars off a duel is won only on the kill zone: blows still take life, for their sounds,
+  // sparks and stuns, but an empty life ends nothing.
+  bool fallOnly = OptionPlay->rules().onlyFallsEnd(OptionPlay->HealthBar);
   for (const char* name : {"Perso", "Perso 2"}) {
     GameObject* fighter = engine().find(name);
     LifeBar* life = lifeBarOf(fighter);
@@ -78,7 +59,7 @@ void DuelEnd::end(GameObject& loser) {
   if (LifeBar* life = lifeBarOf(&loser)) life->Hp = 0;
   for (WeaponCollisionManager* weapon : engine().findBehaviours<WeaponCollisionManager>(true)) weapon->AutreJoueur = nullptr;
   if (EndMessage) {
-    writeEndMessage(*EndMessage, knockedOut, gm.OnePlayer, youwin, youlose);
+    writeEndMessage(*EndMessage, knockedOut, gm.rules(), youwin, youlose);
     setDrawn(*EndMessage, true);
   }
   ++gm.nombreParty;
@@ -86,8 +67,6 @@ void DuelEnd::end(GameObject& loser) {
     ++gm.DroiteVictory;
   else
     ++gm.GaucheVictory;
-  for (Ref<GameObject>& hidden : HideAtEnd)
-    if (hidden) hidden->setActive(false);
   stopTheFight(loser);
   GameObject* panel = blueLost ? LosePanel.get() : WinPanel.get();
   if (!panel) return;

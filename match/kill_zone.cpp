@@ -1,13 +1,11 @@
-#include "core/kill_zone.h"
+#include "match/kill_zone.h"
 
 #include <cstring>
 
-#include "core/duel_end.h"
-#include "core/game_begin_manager.h"
 #include "core/game_manager.h"
-#include "core/life_bar.h"
 #include "core/health_bar_enemies.h"
 #include "core/layers.h"
+#include "core/life_bar.h"
 #include "core/run_order.h"
 #include "core/screen_fades.h"
 #include "core/visual_state.h"
@@ -20,6 +18,8 @@
 #include "engine/scene/camera.h"
 #include "engine/settings.h"
 #include "fighter/to_get_all_joints.h"
+#include "match/duel_end.h"
+#include "match/game_begin_manager.h"
 
 namespace qv {
 
@@ -29,17 +29,6 @@ GameObject* findNamed(Engine& engine, const char* name) {
   auto all = engine.findAll(name);
   return all.empty() ? nullptr : all.front();
 }
-
-// The kill-count survival brings the next enemy through the campaign spawner.
-void spawnNextEnemy(Engine& engine) {
-  for (Behaviour* b : engine.findBehaviours<Behaviour>())
-    if (b->hasMethod("SpawnEnemies")) {
-      b->call("SpawnEnemies");
-      return;
-    }
-}
-
-bool killCountSurvival() { return GameManager::instance && GameManager::instance->ischeckSurvival; }
 
 void markFallen(GameObject* fighter) {
   if (auto* link = fighter ? fighter->get<HealthBarEnemies>() : nullptr) link->fellOut = true;
@@ -81,14 +70,15 @@ void KillZone::onCollisionEnter(const Collision& collision) {
     if (fighter) knockOutRed(*fighter);
 
   // With life bars off a life emptied by blows is no loss: only the fall is.
-  bool lifeCounts = !GameManag || !ringOutOnly(*GameManag);
+  const ModeRules& rules = rulesOf(GameManag.get());
+  bool lifeCounts = !GameManag || !rules.onlyFallsEnd(GameManag->HealthBar);
   LifeBar* blue = lifeBarOf(engine(), "Perso");
   GameObject* partner = GameBeginManager::instance ? GameBeginManager::instance->multiPlayer2.get() : nullptr;
   LifeBar* partnerLife = lifeBarOf(partner);
   bool blueFell = (other->layer() == layer::kBlueBody && !slice) || (boot && other->layer() != layer::kRedAltWeapon);
   bool lifeGone = lifeCounts && ((blue && blue->Hp <= 0) || (partnerLife && partnerLife->Hp <= 0));
   if (blueFell || lifeGone) {
-    if (!killCountSurvival()) {
+    if (rules.fallEmptiesPlayerLife()) {
       if (LifeBar* life = lifeBarOf(fighter)) life->Hp = 0;
       if (blueFell) markFallen(fighter);
     }
@@ -103,10 +93,7 @@ void KillZone::knockOutRed(GameObject& fighter) {
     if (auto* life = dynamic_cast<LifeBar*>(link->enemiesHp.get())) life->Hp = 0;
     if (link->enemiesbar) link->enemiesbar->setActive(false);
   }
-  if (killCountSurvival()) {
-    ++GameManager::countkills;
-    spawnNextEnemy(engine());
-  }
+  rulesOf(GameManag.get()).enemyKnockedOut(engine());
 }
 
 void KillZone::raiseLosePanel() {

@@ -1,0 +1,23 @@
+// The campaign: numbered levels on their own maps, the player running to the end line while enemies
+// come. The levels are still to come; until then a campaign fight is set up and ends as a duel on the
+// arena, which is what the menu's campaign entries play today.
+#pragma once
+
+#include "modes/mode_setup.h"
+
+namespace qv {
+
+class CampaignRules : public OnePlayerRules {
+ public:
+  CampaignRules() : OnePlayerRules(Mode::Campaign) {}
+  const char* name() const override { return "campaign"; }
+  const char* menuTitle() const override { return "CAMPAIGN"; }
+  // Life always counts: a level is lost with the player's life, life bars or not.
+  bool onlyFallsEnd(bool) const override { return false; }
+  // TODO(campaign): the chosen level's map (CampaignMaps[LevelselNum - 1]) once levels can be chosen.
+
+ protected:
+  explicit CampaignRules(Mode mode) : OnePlayerRules(mode) {}
+};
+
+}  // namespace qv

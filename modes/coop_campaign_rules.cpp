@@ -1,0 +1,25 @@
+// The campaign with a second player: a partner fighter on Blue's side, and every fighter tagged "red"
+// is the computer's.
+#include "modes/all_modes.h"
+#include "modes/campaign_rules.h"
+
+namespace qv {
+
+namespace {
+class CoopCampaignRules final : public CampaignRules {
+ public:
+  CoopCampaignRules() : CampaignRules(Mode::CoopCampaign) {}
+  const char* name() const override { return "co-operative campaign"; }
+  const char* menuTitle() const override { return "CO-OP"; }
+  int humanPlayers() const override { return 2; }
+  bool partnerJoinsBlue() const override { return true; }
+  CameraStyle cameraStyle() const override { return CameraStyle::BothFighters; }
+};
+}  // namespace
+
+const ModeRules& coopCampaignRules() {
+  static const CoopCampaignRules rules;
+  return rules;
+}
+
+}  // namespace qv
