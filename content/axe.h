@@ -13,7 +13,7 @@ struct AxeTuning {
   float maniment = 3000;
   float mass = 0.6f;
   int rockLife = 240;  // steps the rock stands
-  HitTuning hits{0.032f, 5, 15, 13, 17};
+  HitTuning hits = weaponHits(19, "axe");
 };
 
 // "Hache1" on Blue, "Hache2" on Red.

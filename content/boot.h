@@ -10,12 +10,12 @@ namespace qv {
 
 struct BootTuning {
   float mass = 1;
-  HitTuning hits{0.025f, 5, 15, 13, 17};
+  HitTuning hits = weaponHits(8, "boot");
   // The blast: its circle grows from this radius by as much again every step for its 10 steps.
   float blastRadius = 0.15f;
   int blastSteps = 10;
   float blastPush = 800;
-  HitTuning blastHits{0.036f, 5, 15, 13, 17};
+  HitTuning blastHits = weaponHits(8, "blast");
 };
 
 // "Boot1" and "Boot11" (Blue) or "Boot2" and "Boot22" (Red), inactive, on the side's boot layer (18 or

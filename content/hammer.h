@@ -15,8 +15,8 @@ struct HammerTuning {
   float drag = 0.5f;
   float maniment = 3000;
   float speed2 = 6000;
-  HitTuning hits{0.035f, 5, 15, 13, 17};
-  HitTuning handleHits{0.01f, 5, 15, 13, 17};
+  HitTuning hits = weaponHits(2, "head");
+  HitTuning handleHits = weaponHits(2, "handle");
 };
 
 // Makes "Marteau11" (head) and "Marteau1" (handle) on Blue, "Marteau22" and "Marteau2" on Red.

@@ -14,8 +14,8 @@ struct IceCreamTuning {
   float coneMass = 0.5f;
   float scoopMass = 1;
   int scoopLife = 150;  // steps before an untouched scoop melts away
-  HitTuning cone{0.015f, 5, 15, 13, 17};
-  HitTuning scoop{0.03f, 5, 15, 13, 17};
+  HitTuning cone = weaponHits(10, "cone");
+  HitTuning scoop = weaponHits(10, "scoop");
 };
 
 // "IceCream1" on Blue, "IceCream2" on Red.

@@ -12,7 +12,7 @@ struct KatanaTuning {
   float mass = 0.5f;
   float drag = 0.5f;
   float maniment = 1500;
-  HitTuning hits{0.015f, 5, 15, 13, 17};
+  HitTuning hits = weaponHits(14, "blade");
 };
 
 // Makes "Katana1" (Blue) or "Katana2" (Red).

@@ -11,11 +11,11 @@ namespace qv {
 
 struct KnifeTuning {
   float mass = 0.3f;
-  HitTuning hits{0.018f, 5, 15, 13, 17};
+  HitTuning hits = weaponHits(12, "blade");
   // The slice takes an impulse of 50 along the flick: at this mass it flies at about 14 units a
   // second, so the fighter lands about 3.5 units on, 8 steps after the throw.
   float sliceMass = 3.5f;
-  HitTuning sliceHits{0.018f, 5, 15, 13, 17};
+  HitTuning sliceHits = weaponHits(12, "slice");
 };
 
 // "Knife1" (Blue) or "Knife2" (Red), inactive; "Slice Teleportation" beside it under the fighter root

@@ -12,7 +12,7 @@ struct LanceTuning {
   float mass = 0.8f;
   float speed = 3000;           // handling force factor
   float newAnchorSpeed = 0.08f;  // forward in about 10 steps, back in about 14
-  HitTuning hits{0.03f, 5, 15, 13, 17};
+  HitTuning hits = weaponHits(20, "lance");
 };
 
 // "Lance1" (Blue) or "Lance2" (Red), inactive, a direct child of the fighter root.

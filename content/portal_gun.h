@@ -21,7 +21,7 @@ struct PortalGunTuning {
   float portalMass = 0.3f;
   float portalDrag = 4;
   int portalLife = 600;
-  HitTuning hits{0.011f, 5, 15, 13, 17};
+  HitTuning hits = weaponHits(16, "gun");
 };
 
 // "PortalGun1" (Blue) or "PortalGun2" (Red) with its portals under "PortalBleu" / "PortalRouge" in

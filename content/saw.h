@@ -13,8 +13,8 @@ struct SawTuning {
   float mass = 0.5f;
   float drag = 0.5f;
   float maniment = 3000;
-  HitTuning hits{0.015f, 5, 15, 13, 17};
-  HitTuning smallBlade{0.012f, 5, 15, 13, 17};
+  HitTuning hits = weaponHits(18, "blade");
+  HitTuning smallBlade = weaponHits(18, "small blade");
 };
 
 // Makes "Scie1" and "Scie11" on Blue, "Scie2" and "Scie22" on Red.

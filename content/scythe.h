@@ -15,7 +15,7 @@ struct ScytheTuning {
   float maniment = 3000;
   float pull = -30;      // the zone's force on each enemy part inside it
   int zoneSteps = 90;    // the zone's life: it ends before its radius could reach zero
-  HitTuning hits{0.013f, 5, 15, 13, 17};
+  HitTuning hits = weaponHits(17, "blade");
 };
 
 // Makes "Faux1" (Blue) or "Faux2" (Red) and its zone "ObjectEnvoi" in the side's pool.

@@ -11,11 +11,11 @@ namespace qv {
 struct ShieldTuning {
   float mass = 0.5f;
   float maniment = 3000;
-  HitTuning hits{0.018f, 5, 15, 13, 17};
+  HitTuning hits = weaponHits(22, "board");
   // The wave takes an impulse of 60: heavy enough to fly at 15 units a second and shove what it meets.
   float waveMass = 4;
   int waveSteps = 60;
-  HitTuning waveHits{0.03f, 5, 15, 13, 17};
+  HitTuning waveHits = weaponHits(22, "wave");
 };
 
 // "Bouclier1" (Blue) or "Bouclier2" (Red), inactive, and its "Shockwave" in links.pools.

@@ -13,7 +13,7 @@ struct ShoeTuning {
   float mass = 0.25f;
   float limit = 5;      // degrees the shoe turns on its shin
   float kickSpeed = 4;  // a shoe slower than this hurts no one
-  HitTuning hits{0.05f, 5, 15, 18, 17};
+  HitTuning hits = weaponHits(11, "shoe");
 };
 
 // "Chaussure1" and "Chaussure11" on Blue, "Chaussure2" and "Chaussure22" on Red, on the two shins.

@@ -13,9 +13,9 @@ struct SpearTuning {
   float maniment = 3000;
   float ReculLance = 1500;
   float thrownMass = 0.6f;
-  HitTuning spear{0.025f, 5, 15, 13, 17};
-  HitTuning buckler{0.01f, 5, 15, 13, 17};
-  HitTuning thrown{0.045f, 5, 15, 13, 17};
+  HitTuning spear = weaponHits(24, "spear");
+  HitTuning buckler = weaponHits(24, "buckler");
+  HitTuning thrown = weaponHits(24, "thrown");
 };
 
 // "Spear11" (the buckler) and "Spear1" on Blue, "Spear22" and "Spear2" on Red.

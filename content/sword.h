@@ -15,7 +15,7 @@ struct SwordTuning {
   float drag = 0.5f;
   float speed2 = 40;
   // About 60 limb hits take a full life.
-  HitTuning hits{0.025f, 5, 15, 13, 17};
+  HitTuning hits = weaponHits(1, "blade");
 };
 
 // Adds "Sword1" (Blue) or "Sword2" (Red), inactive, as a direct child of the fighter root.

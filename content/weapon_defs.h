@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/fighter_template.h"
+#include "content/weapon_hits.h"
 #include "core/loadout.h"
 
 namespace qv {
@@ -27,12 +28,6 @@ struct WeaponLinks {
   Ref<GameObject> pools;             // the side's pool of loose parts ("Pools Bleu", "Pools Rouge")
   Ref<LeftJoystick> left;
   Ref<RightJoystick> right;
-};
-
-// How hard a weapon's striking parts hit.
-struct HitTuning {
-  float damage = 0.07f;
-  float pushWeapon = 5, pushHead = 15, pushLimb = 13, pushWeakPoint = 17;
 };
 
 // The hit resolver of a striking part, wired to the other fighter and the side's spark.
