@@ -1,5 +1,8 @@
-#include "content/saw.h"
+// The saw as a fighter carries it: a grip hinged to the weapon hand with a toothed blade whose own
+// collider belongs to the grip's body, so the power hit can stretch it; and a small second blade in
+// the other hand, which carries the ready dot and never stretches.
 
+#include "content/weapon_builders.h"
 #include "content/weapon_parts.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
@@ -10,6 +13,14 @@
 namespace qv {
 
 namespace {
+
+struct SawTuning {
+  float mass = 0.5f;
+  float drag = 0.5f;
+  float maniment = 3000;
+  HitTuning hits = weaponHits(18, "blade");
+  HitTuning smallBlade = weaponHits(18, "small blade");
+};
 
 constexpr Vec2 kGripBox{0.3f, 0.55f};
 constexpr Vec2 kGrip{0, -0.05f};

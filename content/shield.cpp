@@ -1,5 +1,7 @@
-#include "content/shield.h"
+// The shield as a fighter carries it: a rounded board held by its back, a boss in the middle that
+// shows the next power, and the shock wave it can send off its face, kept in the side's pool.
 
+#include "content/weapon_builders.h"
 #include "content/weapon_parts.h"
 #include "core/layers.h"
 #include "engine/object.h"
@@ -12,6 +14,16 @@
 namespace qv {
 
 namespace {
+
+struct ShieldTuning {
+  float mass = 0.5f;
+  float maniment = 3000;
+  HitTuning hits = weaponHits(22, "board");
+  // The wave takes an impulse of 60: heavy enough to fly at 15 units a second and shove what it meets.
+  float waveMass = 4;
+  int waveSteps = 60;
+  HitTuning waveHits = weaponHits(22, "wave");
+};
 
 // The board faces +x; the hand holds it from behind, so the arm's pull turns the face along the aim.
 constexpr Vec2 kBoard{0.3f, 1.4f};

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/boot.h"
+#include "content/weapon_defs.h"
 #include "core/layers.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/particle_effect.h"

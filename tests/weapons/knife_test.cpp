@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/knife.h"
+#include "content/weapon_defs.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/line_renderer.h"
 #include "engine/scene/sprite.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/lance.h"
+#include "content/weapon_defs.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/sprite.h"
 #include "tests/support/weapon_rig.h"

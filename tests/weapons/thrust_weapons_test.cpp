@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/boot.h"
-#include "content/shield.h"
-#include "content/knife.h"
-#include "content/lance.h"
+#include "content/weapon_defs.h"
 #include "tests/support/weapon_rig.h"
 
 namespace qv {
