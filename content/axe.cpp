@@ -64,7 +64,7 @@ GameObject& rock(Engine& engine, const WeaponLinks& links, FighterSide side, con
 
 std::vector<GameObject*> buildAxe(const WeaponBuild& b) {
   AxeTuning tuning;
-  const FighterNames& names = fighterNames(b.side);
+  const FighterNames& names = b.names();
 
   GameObject& axe = b.addObject(0);
   holdIn(axe, b.links.hand.get(), kGrip, {tuning.mass});

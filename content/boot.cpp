@@ -117,7 +117,7 @@ GameObject& addBlast(Engine& engine, GameObject* pools, FighterSide side, const 
 
 std::vector<GameObject*> buildBoot(const WeaponBuild& b) {
   const BootTuning tuning;
-  const FighterNames& names = fighterNames(b.side);
+  const FighterNames& names = b.names();
   GameObject& kicker = addBootOn(b.engine, b.root, b.root.findInChildren(names.shin1), b.name(0), b.side,
                                  b.links, tuning);
   GameObject& other = addBootOn(b.engine, b.root, b.root.findInChildren(names.shin2), b.name(1), b.side,

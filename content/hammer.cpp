@@ -83,7 +83,7 @@ void addKnockBack(Engine& engine, GameObject& jet, FighterSide side, Hammer& ham
 
 std::vector<GameObject*> buildHammer(const WeaponBuild& b) {
   HammerTuning tuning;
-  const FighterNames& names = fighterNames(b.side);
+  const FighterNames& names = b.names();
 
   GameObject& handle = addHandle(b.engine, b.root, b.side, b.links, tuning);
   GameObject& head = b.addObject(0);

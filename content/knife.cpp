@@ -40,11 +40,7 @@ GameObject& addSlice(Engine& engine, GameObject& root, FighterSide side, const W
   GameObject& slice = engine.create(teleportKnife::kSliceName, &root);
   slice.setTag("arme");
   slice.setLayer(layer::body(red));
-  Rigidbody2D::Settings body;
-  body.mass = tuning.sliceMass;
-  body.gravityScale = 0;
-  body.continuous = true;
-  slice.add<Rigidbody2D>(body);
+  addFlyingBody(slice, tuning.sliceMass);
   slice.add<BoxCollider2D>(kSliceBox);
   Color edge = red ? Color{1, 1, 0.45f, 0.9f} : Color{0.45f, 1, 1, 0.9f};
   slice.add<SpriteRenderer>(crescentShape(), Vec2{1.5f, 0.6f}, edge).setOrderInLayer(4);

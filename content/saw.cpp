@@ -66,7 +66,7 @@ void addBlade(Engine& engine, GameObject& saw) {
 
 GameObject& addSmallBlade(const WeaponBuild& b, const SawTuning& tuning, Saw& saw) {
   WeaponLinks otherHand = b.links;
-  otherHand.hand = b.root.findInChildren(fighterNames(b.side).otherHand);
+  otherHand.hand = b.root.findInChildren(b.names().otherHand);
   GameObject& small = b.addObject(1);
   holdInHand(small, otherHand, {.size = {0.18f, 0.8f}, .grip = {0, -0.35f}, .mass = 0.3f, .drag = tuning.drag});
   auto& steel = small.add<SpriteRenderer>(Shape::of(ShapeKind::Rectangle), Vec2{0.18f, 0.8f}, kSteel);
@@ -92,7 +92,7 @@ std::vector<GameObject*> buildSaw(const WeaponBuild& b) {
   grip.outline = {true, {0.3f, 0.1f, 0.02f, 1}, 0.03f};
   grip.setOrderInLayer(2);
   addBlade(b.engine, saw);
-  GameObject* forearm = b.root.findInChildren(fighterNames(b.side).forearm);
+  GameObject* forearm = b.root.findInChildren(b.names().forearm);
   behaviour.Bras = forearm ? forearm->body() : nullptr;
   finishWeapon(b, saw, tuning.hits);
   return {&saw, &addSmallBlade(b, tuning, behaviour)};

@@ -40,11 +40,7 @@ GameObject& addShockwave(Engine& engine, GameObject* pools, FighterSide side, co
   GameObject& wave = engine.create("Shockwave", pools);
   wave.setTag("arme");
   wave.setLayer(layer::weapon(!blue));
-  Rigidbody2D::Settings body;
-  body.mass = tuning.waveMass;
-  body.gravityScale = 0;
-  body.continuous = true;
-  wave.add<Rigidbody2D>(body);
+  addFlyingBody(wave, tuning.waveMass);
   wave.add<BoxCollider2D>(kWave);
   Color glow = blue ? Color{0.55f, 1, 1, 0.85f} : Color{1, 1, 0.5f, 0.85f};
   wave.add<SpriteRenderer>(crescentShape(), Vec2{2.2f, 0.9f}, glow).setOrderInLayer(3);
@@ -59,7 +55,7 @@ GameObject& addShockwave(Engine& engine, GameObject* pools, FighterSide side, co
 
 std::vector<GameObject*> buildBouclier(const WeaponBuild& b) {
   const ShieldTuning tuning;
-  const FighterNames& names = fighterNames(b.side);
+  const FighterNames& names = b.names();
   HeldWeapon held{kBoard, {}, kGrip, tuning.mass, 0.5f, 0.1f, 0};
   GameObject& shield = addHeldWeapon(b.engine, b.root, b.name(0), b.side, b.links, held);
 

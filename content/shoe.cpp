@@ -62,7 +62,7 @@ GameObject& shoe(Engine& engine, GameObject& root, const char* name, const char*
 
 std::vector<GameObject*> buildShoe(const WeaponBuild& b) {
   ShoeTuning tuning;
-  const FighterNames& names = fighterNames(b.side);
+  const FighterNames& names = b.names();
   return {&shoe(b.engine, b.root, b.name(0), names.shin1, b.side, b.links, tuning),
           &shoe(b.engine, b.root, b.name(1), names.shin2, b.side, b.links, tuning)};
 }

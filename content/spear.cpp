@@ -77,7 +77,7 @@ GameObject& buckler(Engine& engine, GameObject& root, FighterSide side, const We
 
 std::vector<GameObject*> buildSpear(const WeaponBuild& b) {
   SpearTuning tuning;
-  const FighterNames& names = fighterNames(b.side);
+  const FighterNames& names = b.names();
   Color colour = b.blue() ? kBlueSide : kRedSide;
 
   auto [spear, behaviour] = addHeldCooldownWeapon<Spear>(b, {.size = kShaft, .grip = kGrip}, tuning.maniment, 1);

@@ -37,7 +37,7 @@ constexpr Color kGuard{0.55f, 0.5f, 0.42f, 1};
 
 std::vector<GameObject*> buildSword(const WeaponBuild& b) {
   const SwordTuning tuning;
-  const FighterNames& names = fighterNames(b.side);
+  const FighterNames& names = b.names();
 
   GameObject& sword = b.addObject(0);
   auto& rb = holdInHand(sword, b.links, {.size = kBlade, .grip = kGrip, .mass = tuning.mass, .drag = tuning.drag});

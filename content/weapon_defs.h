@@ -48,6 +48,7 @@ struct WeaponBuild {
   const WeaponEntry& entry;
 
   bool blue() const { return side == FighterSide::Blue; }
+  const FighterNames& names() const { return fighterNames(side); }
   // The name of the entry's object field `field` (0 or 1) on this side.
   const char* name(int field = 0) const { return (blue() ? entry.blue : entry.red)[static_cast<size_t>(field)]; }
   // The name of the entry's loose-part holder on this side ("PortalBleu", ...).
