@@ -36,7 +36,7 @@ inline constexpr std::string_view kKickOnly =
 }  // namespace hit_reason
 
 inline constexpr WeaponHitRow kWeaponHits[] = {
-    {1, "blade", {0.025f, 5, 15, 13, 17}, 0.07f, {}},
+    {1, "blade", {0.025f, 5, 45, 39, 51}, 0.07f, {}},
     {2, "head", {0.035f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
     {2, "handle", {0.01f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
     {8, "boot", {0.025f, 5, 15, 13, 17}, 0.07f, {}},

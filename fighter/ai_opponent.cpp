@@ -6,6 +6,8 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/random.h"
+#include "engine/physics/physics.h"
+#include "fighter/edge_sense.h"
 #include "fighter/player_direction.h"
 
 namespace qv {
@@ -116,7 +118,11 @@ Vec2 computerRawDirection(const PlayerDirection& c) {
   GameObject* torso = c.engine().find(target);
   if (!torso) return c.direction;
   Vec3 offset = torso->position() - c.object().position();
-  return offset.normalized().xy();
+  Vec2 seek = offset.normalized().xy();
+  // The level-based opponent keeps back from the drops; the simple one of the other modes does not.
+  if (c.IsHuman && c.RelativeCorpsPoint)
+    seek = seek + EdgeSense::bend(c.RelativeCorpsPoint->position(), torso->position().xy(), seek, c.ground, c.Level);
+  return seek;
 }
 
 void setBlueAiLevel(int level) {
