@@ -11,6 +11,7 @@
 
 #include "../support/duel_scene.h"
 #include "core/game_manager.h"
+#include "core/health_bar_enemies.h"
 #include "core/layers.h"
 #include "core/visual_state.h"
 #include "engine/settings.h"
@@ -125,6 +126,9 @@ TEST(SurvivalPlay, TwoPlayersRunTheCourseTogetherOnTheBlueSide) {
   ASSERT_EQ(GameManager::instance->mode(), Mode::TwoPlayerTerrainSurvival);
   GameObject& red = duel.object("Perso 2");
   EXPECT_TRUE(red.activeSelf()) << "the second player stays in";
+  GameObject* redBar = red.get<HealthBarEnemies>()->enemiesbar.get();
+  ASSERT_NE(redBar, nullptr);
+  EXPECT_TRUE(redBar->activeInHierarchy()) << "the second player's life is shown " << redBar->parent()->activeSelf() << redBar->parent()->parent()->activeSelf() << duel.object("SurvivalBar").activeInHierarchy();
   for (GameObject* part : red.children())
     if (part->body() && part->layer() != layer::kGhost) {
       EXPECT_NE(part->layer(), layer::kRedBody) << part->name();
