@@ -1,7 +1,9 @@
-#include "content/bazooka.h"
+// The bazooka as a fighter carries it, with its rockets, the power rocket and their blasts in the side's pool.
 
 #include <string>
 
+#include "content/weapon_builders.h"
+#include "content/weapon_parts.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
@@ -14,6 +16,20 @@
 namespace qv {
 
 namespace {
+
+// Tuned for a step of 0.02 s and fighters of about 17.4 mass units.
+struct BazookaTuning {
+  float maniment = 3000;
+  float mass = 0.6f;
+  float SpeedBull = 2.5f;  // a rocket leaves at this / its mass
+  float speed = 3;         // the kick, and the lift of the rocket jump
+  float rocketMass = 0.1f;
+  float powerRocketMass = 0.04f;  // a fifth of the impulse still flies
+  HitTuning tube = weaponHits(26, "tube");
+  HitTuning rocket = weaponHits(26, "rocket");
+  HitTuning powerRocket = weaponHits(26, "power rocket");
+  BlastTuning blast{0.2f, 10, 900, weaponHits(26, "blast")};
+};
 
 constexpr int kRockets = 3;
 constexpr Vec2 kTube{0.4f, 1.8f};  // the muzzle is its -y end

@@ -1,7 +1,9 @@
-#include "content/bow.h"
+// The bow as a fighter carries it: the bow in the weapon hand, its string drawn by the other hand, and
+// its arrows waiting under the loose-part holder in the side's pool.
 
 #include <string>
 
+#include "content/weapon_builders.h"
 #include "content/weapon_parts.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -15,6 +17,18 @@
 namespace qv {
 
 namespace {
+
+// Tuned for a step of 0.02 s and fighters of about 17.4 mass units.
+struct BowTuning {
+  float maniment = 3000;
+  float mass = 0.5f;
+  float Speed = 2.5f;  // an arrow leaves at 1.23 x this / its mass
+  float dash = 120;    // the torso's impulse along the aim
+  float arrowMass = 0.1f;
+  int arrowLife = 150;  // steps before an arrow that stuck nowhere comes back
+  HitTuning bow = weaponHits(7, "bow");
+  HitTuning arrow = weaponHits(7, "arrow");
+};
 
 constexpr int kArrows = 5;
 constexpr Vec2 kLimb{1.6f, 0.3f};  // the limb spans x; arrows leave along +y

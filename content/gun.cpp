@@ -1,7 +1,8 @@
-#include "content/gun.h"
+// The pistol as a fighter carries it, with its bullets, power bullets and their puff in the side's pool.
 
 #include <string>
 
+#include "content/weapon_builders.h"
 #include "content/weapon_parts.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -14,6 +15,17 @@
 namespace qv {
 
 namespace {
+
+// Tuned for a step of 0.02 s and fighters of about 17.4 mass units.
+struct GunTuning {
+  float maniment = 3000;
+  float mass = 0.5f;
+  float Speed = 3;   // a bullet leaves at this / 0.1 units a second
+  float speed = 15;  // the kick
+  HitTuning pistol = weaponHits(4, "pistol");
+  HitTuning bullet = weaponHits(4, "bullet");
+  HitTuning powerBullet = weaponHits(4, "power bullet");
+};
 
 constexpr int kBullets = 6;
 constexpr Vec2 kBarrel{0.26f, 0.7f};  // the barrel along +y

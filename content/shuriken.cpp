@@ -1,5 +1,6 @@
-#include "content/shuriken.h"
+// The shuriken as a fighter carries it, with the star it throws in the side's pool.
 
+#include "content/weapon_builders.h"
 #include "content/weapon_parts.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"
@@ -13,6 +14,16 @@
 namespace qv {
 
 namespace {
+
+// Tuned for a step of 0.02 s and fighters of about 17.4 mass units.
+struct ShurikenTuning {
+  float maniment = 3000;
+  float mass = 0.3f;
+  float starMass = 0.8f;  // thrown with an impulse of 21 along the aim: about 26 units a second
+  int starLife = 150;
+  HitTuning held = weaponHits(28, "star");
+  HitTuning star = weaponHits(28, "thrown star");
+};
 
 constexpr float kRadius = 0.3f;
 constexpr Color kSteel{0.78f, 0.82f, 0.88f, 1};

@@ -1,7 +1,8 @@
-#include "content/sniper.h"
+// The sniper rifle as a fighter carries it, with its bullets, the stun shell and a puff in the side's pool.
 
 #include <string>
 
+#include "content/weapon_builders.h"
 #include "content/weapon_parts.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -15,6 +16,20 @@
 namespace qv {
 
 namespace {
+
+// Tuned for a step of 0.02 s and fighters of about 17.4 mass units.
+struct SniperTuning {
+  float maniment = 3000;
+  float mass = 0.5f;
+  float Speed = 5;          // a bullet leaves at this / 0.1 units a second
+  float SpeedUltime = -7;   // the shell is launched turned round: negative sends it along the aim
+  float speed = 12;         // the kick
+  float shellMass = 0.25f;
+  int shellLife = 120;
+  HitTuning rifle = weaponHits(21, "rifle");
+  HitTuning bullet = weaponHits(21, "bullet");
+  HitTuning shell = weaponHits(21, "shell");
+};
 
 constexpr int kBullets = 4;
 constexpr Vec2 kRifle{0.2f, 1.6f};  // the barrel along +y

@@ -4,18 +4,18 @@
 
 #include "engine/physics/physics.h"
 #include "fighter/hit_resolution.h"
-#include "tests/support/loadout_rig.h"
-#include "tests/support/sound_log.h"
+#include "tests/support/weapon_rig.h"
 
 namespace qv {
 namespace {
 
-using test::LoadoutRig;
+using test::RigFighter;
+using test::WeaponRig;
 
 TEST(Bazooka, HeldAimedItFiresARocketEvery60StepsOutOfItsBackEnd) {
-  test::SoundLog sounds;
-  LoadoutRig rig(26);
-  auto& bazooka = rig.behaviour<Bazooka>();
+  WeaponRig rig(26, FighterSide::Blue, RigFighter::Whole);
+  test::SoundLog& sounds = rig.sounds;
+  auto& bazooka = rig.weapon<Bazooka>();
   for (const Ref<GameObject>& r : bazooka.arrow) EXPECT_FLOAT_EQ(r->localScale().x, Bazooka::kRocketScale);
   std::vector<int> shots;
   for (int step = 1; step <= 230; ++step) {
@@ -31,8 +31,8 @@ TEST(Bazooka, HeldAimedItFiresARocketEvery60StepsOutOfItsBackEnd) {
 }
 
 TEST(Bazooka, ThePowerRocketFliesOnAFifthWithItsTurnResetAndTheRecoilPushesAlongTheAim) {
-  LoadoutRig rig(26);
-  auto& bazooka = rig.behaviour<Bazooka>();
+  WeaponRig rig(26, FighterSide::Blue, RigFighter::Whole);
+  auto& bazooka = rig.weapon<Bazooka>();
   rig.hold({0.25f, 0}, 110);
   EXPECT_EQ(bazooka.gunsprite->color(), ready::kWhite);
   rig.flick({0.25f, 0});
@@ -51,8 +51,8 @@ TEST(Bazooka, ThePowerRocketFliesOnAFifthWithItsTurnResetAndTheRecoilPushesAlong
 
 // Aimed steeply down the power hit lifts the fighter for 10 steps: a rocket jump.
 TEST(Bazooka, AimedSteeplyDownThePowerHitIsARocketJump) {
-  LoadoutRig rig(26);
-  auto& bazooka = rig.behaviour<Bazooka>();
+  WeaponRig rig(26, FighterSide::Blue, RigFighter::Whole);
+  auto& bazooka = rig.weapon<Bazooka>();
   Rigidbody2D& torso = *rig.part("Corps").body();
   rig.hold({0.05f, -0.25f}, 110);
   float before = torso.velocity().y;

@@ -5,19 +5,19 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/sprite.h"
 #include "fighter/destroyer_manager.h"
-#include "tests/support/loadout_rig.h"
-#include "tests/support/sound_log.h"
+#include "tests/support/weapon_rig.h"
 #include "weapons/bomb_blast_manager.h"
 
 namespace qv {
 namespace {
 
-using test::LoadoutRig;
+using test::RigFighter;
+using test::WeaponRig;
 
 TEST(Bomb, AFlickThrowsASpinningBombAlongTheAimThenItCoolsDownFor90Steps) {
-  test::SoundLog sounds;
-  LoadoutRig rig(15);
-  auto& bomb = rig.behaviour<Bomb>();
+  WeaponRig rig(15, FighterSide::Blue, RigFighter::Whole);
+  test::SoundLog& sounds = rig.sounds;
+  auto& bomb = rig.weapon<Bomb>();
   rig.m.steps(110);
   EXPECT_EQ(bomb.gunsprite->color(), ready::kBlack) << "black when ready";
   rig.hold({0.25f, 0.25f}, 3);
@@ -41,8 +41,8 @@ TEST(Bomb, AFlickThrowsASpinningBombAlongTheAimThenItCoolsDownFor90Steps) {
 }
 
 TEST(Bomb, WithEveryBombOutAFlickThrowsNothingButStartsTheCooldown) {
-  LoadoutRig rig(15);
-  auto& bomb = rig.behaviour<Bomb>();
+  WeaponRig rig(15, FighterSide::Blue, RigFighter::Whole);
+  auto& bomb = rig.weapon<Bomb>();
   rig.m.steps(110);
   for (const Ref<GameObject>& b : bomb.SuperBullet) b->setActive(true);
   for (const Ref<GameObject>& b : bomb.SuperBullet) b->get<DestroyerManager>()->time = -1000;
@@ -52,9 +52,9 @@ TEST(Bomb, WithEveryBombOutAFlickThrowsNothingButStartsTheCooldown) {
 
 // A thrown bomb ends on its fuse and its own blast goes off where it is.
 TEST(Bomb, AThrownBombGoesOffWhereItsFuseEnds) {
-  test::SoundLog sounds;
-  LoadoutRig rig(15);
-  auto& bomb = rig.behaviour<Bomb>();
+  WeaponRig rig(15, FighterSide::Blue, RigFighter::Whole);
+  test::SoundLog& sounds = rig.sounds;
+  auto& bomb = rig.weapon<Bomb>();
   rig.m.steps(110);
   rig.flick({0.25f, 0});
   GameObject& thrown = *bomb.SuperBullet[0];

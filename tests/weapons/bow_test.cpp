@@ -6,20 +6,20 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/line_renderer.h"
 #include "engine/scene/sprite.h"
-#include "tests/support/loadout_rig.h"
-#include "tests/support/sound_log.h"
+#include "tests/support/weapon_rig.h"
 
 namespace qv {
 namespace {
 
-using test::LoadoutRig;
+using test::RigFighter;
+using test::WeaponRig;
 
 // Held aimed: the first arrow at once after the start lock, then the draw is heard at 35 and the
 // arrow leaves at 50; after each arrow the string is straight for 30 steps, then drawn to the hand.
 TEST(Bow, HeldAimedItDrawsAndLoosesAnArrowEvery50Steps) {
-  test::SoundLog sounds;
-  LoadoutRig rig(7);
-  auto& bow = rig.behaviour<Bow>();
+  WeaponRig rig(7, FighterSide::Blue, RigFighter::Whole);
+  test::SoundLog& sounds = rig.sounds;
+  auto& bow = rig.weapon<Bow>();
   std::vector<int> arrows, draws;
   for (int step = 1; step <= 210; ++step) {
     int before = inFlight(bow.SuperBullet);
@@ -41,8 +41,8 @@ TEST(Bow, HeldAimedItDrawsAndLoosesAnArrowEvery50Steps) {
 }
 
 TEST(Bow, TheDashThrowsTheTranslucentFighterAlongTheAimForSixtySteps) {
-  LoadoutRig rig(7);
-  auto& bow = rig.behaviour<Bow>();
+  WeaponRig rig(7, FighterSide::Blue, RigFighter::Whole);
+  auto& bow = rig.weapon<Bow>();
   GameObject& torso = rig.part("Corps");
   SpriteRenderer* skin = torso.get<SpriteRenderer>();
   rig.m.steps(110);

@@ -5,20 +5,20 @@
 #include <cmath>
 
 #include "engine/physics/physics.h"
-#include "tests/support/loadout_rig.h"
-#include "tests/support/sound_log.h"
+#include "tests/support/weapon_rig.h"
 
 namespace qv {
 namespace {
 
-using test::LoadoutRig;
+using test::RigFighter;
+using test::WeaponRig;
 
 float degreesOf(Vec2 v) { return std::atan2(v.y, v.x) * 57.29578f; }
 
 TEST(Gun, HeldAimedItShootsEvery40StepsInBurstsOfFourWithA110StepReload) {
-  test::SoundLog sounds;
-  LoadoutRig rig(4);
-  auto& gun = rig.behaviour<Gun>();
+  WeaponRig rig(4, FighterSide::Blue, RigFighter::Whole);
+  test::SoundLog& sounds = rig.sounds;
+  auto& gun = rig.weapon<Gun>();
   std::vector<int> shots;
   for (int step = 1; step <= 420; ++step) {
     long before = sounds.count("shot");
@@ -40,9 +40,9 @@ TEST(Gun, HeldAimedItShootsEvery40StepsInBurstsOfFourWithA110StepReload) {
 }
 
 TEST(Gun, WithEveryBulletInFlightADueShotFiresNothingButTheCounterRestarts) {
-  test::SoundLog sounds;
-  LoadoutRig rig(4);
-  auto& gun = rig.behaviour<Gun>();
+  WeaponRig rig(4, FighterSide::Blue, RigFighter::Whole);
+  test::SoundLog& sounds = rig.sounds;
+  auto& gun = rig.weapon<Gun>();
   rig.m.steps(110);
   for (const Ref<GameObject>& b : gun.arrow) b->setActive(true);
   rig.hold({0.25f, 0}, 1);
@@ -52,9 +52,9 @@ TEST(Gun, WithEveryBulletInFlightADueShotFiresNothingButTheCounterRestarts) {
 }
 
 TEST(Gun, ThePowerHitFiresThreeBulletsTenDegreesApartAfterTheStartLockAndThenCoolsDown) {
-  test::SoundLog sounds;
-  LoadoutRig rig(4);
-  auto& gun = rig.behaviour<Gun>();
+  WeaponRig rig(4, FighterSide::Blue, RigFighter::Whole);
+  test::SoundLog& sounds = rig.sounds;
+  auto& gun = rig.weapon<Gun>();
   rig.m.steps(50);
   rig.flick({0.25f, 0});
   EXPECT_FALSE(gun.SuperBullet->activeSelf()) << "start lock";

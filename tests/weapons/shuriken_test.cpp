@@ -6,20 +6,20 @@
 #include "core/visual_state.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/sprite.h"
-#include "tests/support/loadout_rig.h"
-#include "tests/support/sound_log.h"
+#include "tests/support/weapon_rig.h"
 
 namespace qv {
 namespace {
 
-using test::LoadoutRig;
+using test::RigFighter;
+using test::WeaponRig;
 
 // Three throws 55 steps apart, then the fourth power hit is the fire dash; the sign shown when the
 // cooldown reaches zero tells which comes next.
 TEST(Shuriken, ThreeThrowsThenAFireDash) {
-  test::SoundLog sounds;
-  LoadoutRig rig(28);
-  auto& shuriken = rig.behaviour<Shuriken>();
+  WeaponRig rig(28, FighterSide::Blue, RigFighter::Whole);
+  test::SoundLog& sounds = rig.sounds;
+  auto& shuriken = rig.weapon<Shuriken>();
   GameObject& star = *shuriken.Montagne;
   GameObject& torso = rig.part("Corps");
   rig.m.steps(110);
@@ -58,8 +58,8 @@ TEST(Shuriken, ThreeThrowsThenAFireDash) {
 }
 
 TEST(Shuriken, NoThrowDuringTheStartLockOrTheCooldown) {
-  LoadoutRig rig(28);
-  auto& shuriken = rig.behaviour<Shuriken>();
+  WeaponRig rig(28, FighterSide::Blue, RigFighter::Whole);
+  auto& shuriken = rig.weapon<Shuriken>();
   rig.m.steps(50);
   rig.flick({0.25f, 0});
   EXPECT_FALSE(shuriken.Montagne->activeSelf());

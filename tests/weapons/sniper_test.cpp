@@ -4,19 +4,19 @@
 
 #include "engine/physics/physics.h"
 #include "fighter/hit_resolution.h"
-#include "tests/support/loadout_rig.h"
-#include "tests/support/sound_log.h"
+#include "tests/support/weapon_rig.h"
 #include "weapons/gun_shell.h"
 
 namespace qv {
 namespace {
 
-using test::LoadoutRig;
+using test::RigFighter;
+using test::WeaponRig;
 
 TEST(Sniper, HeldAimedItShootsEvery55StepsAndEachBulletCarriesItsDamage) {
-  test::SoundLog sounds;
-  LoadoutRig rig(21);
-  auto& rifle = rig.behaviour<Sniper>();
+  WeaponRig rig(21, FighterSide::Blue, RigFighter::Whole);
+  test::SoundLog& sounds = rig.sounds;
+  auto& rifle = rig.weapon<Sniper>();
   for (const Ref<GameObject>& b : rifle.arrow) b->get<WeaponCollisionManager>()->DAMAGE = 0;
   rig.hold({0, 0.25f}, 100);
   EXPECT_EQ(sounds.count("crack"), 0) << "start lock";
@@ -36,8 +36,8 @@ TEST(Sniper, HeldAimedItShootsEvery55StepsAndEachBulletCarriesItsDamage) {
 
 // The shell is launched turned round with a negative forward value: it flies along the aim.
 TEST(Sniper, ThePowerShellFliesAlongTheAimAndASecondOneRestartsIt) {
-  LoadoutRig rig(21);
-  auto& rifle = rig.behaviour<Sniper>();
+  WeaponRig rig(21, FighterSide::Blue, RigFighter::Whole);
+  auto& rifle = rig.weapon<Sniper>();
   rig.hold({0.25f, 0}, 120);
   rig.flick({0.25f, 0});
   GameObject& shell = *rifle.SuperBullet;
