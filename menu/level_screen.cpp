@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "core/mode_rules.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -24,6 +25,9 @@ void LevelSelector::onEnable() {
   Settings& stored = engine().settings();
   // The first-time report waits for the analytics service; the marker is kept already.
   if (stored.getInt("MapSelection", 0) != 1) stored.setInt("MapSelection", 1);
+  // The screen is titled by the mode it opens for: CAMPAIGN, CO-OP.
+  if (GameObject* title = object().findInChildren("Title"))
+    setText(*title, rulesOf(GameManager::instance.get()).menuTitle());
 }
 
 bool levelUnlocked(Engine& engine, int level) {
