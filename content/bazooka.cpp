@@ -28,7 +28,7 @@ struct BazookaTuning {
   HitTuning tube = weaponHits(26, "tube");
   HitTuning rocket = weaponHits(26, "rocket");
   HitTuning powerRocket = weaponHits(26, "power rocket");
-  BlastTuning blast{0.2f, 10, 900, weaponHits(26, "blast")};
+  BlastTuning blast{0.2f, 10, 250, weaponHits(26, "blast")};
 };
 
 constexpr int kRockets = 3;
