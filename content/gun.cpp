@@ -28,9 +28,10 @@ struct GunTuning {
 };
 
 constexpr int kBullets = 6;
-constexpr Vec2 kBarrel{0.26f, 0.7f};  // the barrel along +y
+constexpr Vec2 kBarrel{0.28f, 0.8f};  // the barrel along +y
 constexpr Vec2 kGrip{0, -0.3f};
-constexpr Color kGunMetal{0.25f, 0.27f, 0.3f, 1};
+constexpr Color kGunMetal{0.55f, 0.58f, 0.62f, 1};
+constexpr Color kWood{0.4f, 0.26f, 0.15f, 1};
 constexpr Color kDark{0.08f, 0.08f, 0.1f, 1};
 
 }  // namespace
@@ -45,8 +46,16 @@ std::vector<GameObject*> buildGun(const WeaponBuild& b) {
   auto& slide = pistol.add<SpriteRenderer>(Shape::of(ShapeKind::RoundedRectangle), kBarrel, ready::kWhite);
   slide.setOrderInLayer(3);
   slide.outline = {true, kDark, 0.03f};
-  drawPiece(b.engine, pistol, "Handle", {0.2f, -0.22f}, Shape::of(ShapeKind::RoundedRectangle), {0.3f, 0.2f}, kGunMetal, 2);
-  drawPiece(b.engine, pistol, "Muzzle", {0, kBarrel.y / 2}, Shape::of(ShapeKind::Rectangle), {0.14f, 0.08f}, kDark, 4);
+  // The handle sticks out across the rear of the slide, with the trigger guard before it.
+  auto& handle = drawPiece(b.engine, pistol, "Handle", {0.26f, -0.26f},
+                           polygonShape({{-0.5f, 0.5f}, {0.5f, 0.4f}, {0.5f, -0.5f}, {-0.5f, -0.2f}}), {0.48f, 0.26f},
+                           kWood, 2);
+  handle.outline = {true, kDark, 0.03f};
+  Shape guard = Shape::of(ShapeKind::Ring);
+  guard.thickness = 0.04f;
+  drawPiece(b.engine, pistol, "Trigger Guard", {0.17f, -0.02f}, guard, {0.2f, 0.2f}, kDark, 2);
+  drawPiece(b.engine, pistol, "Barrel", {0, kBarrel.y / 2 - 0.08f}, Shape::of(ShapeKind::Rectangle), {0.12f, 0.2f},
+            kGunMetal, 4);
 
   behaviour.Speed = tuning.Speed;
   behaviour.speed = tuning.speed;
