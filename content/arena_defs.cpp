@@ -36,8 +36,8 @@ ArenaDef station(ArenaDef def) {
 std::span<const ArenaDef> authoredArenas() {
   using namespace looks;
   static const ArenaDef rows[] = {
-      row(0, "Arena 00", "field", fieldArena(style("Arena 00", kGrass, 0), 64), flat(64)),
-      row(1, "Arena 01", "gap", gapArena(style("Arena 01", kGrass, 1), 16, 4), plateaus(16, 4), {-7, 0}, {7, 0}),
+      row(0, "Arena 00", "field", fieldArena(style("Arena 00", kGrass, 0), 32), flat(32)),
+      row(1, "Arena 01", "gap", gapArena(style("Arena 01", kGrass, 1), 16, 2.5f), plateaus(16, 2.5f), {-7, 0}, {7, 0}),
       row(2, "Arena 02", "platforms", platformsArena(style("Arena 02", kForest, 2), 18, 2), flat(18)),
       row(3, "Arena 03", "bounce", bounceArena(style("Arena 03", kGrass, 3), 24, 4), flat(24)),
       row(4, "Arena 04", "crumble", crumbleArena(style("Arena 04", kDusk, 4), 12, 6), flat(12)),
@@ -45,7 +45,7 @@ std::span<const ArenaDef> authoredArenas() {
       row(6, "Arena 06", "rockfall", rockfallArena(style("Arena 06", kDesert, 6), 24, 10), flat(24)),
       station(row(7, "Arena 07", "station", stationArena(style("Arena 07", kCity, 7), 24, 40), flat(24))),
       row(8, "Arena 08", "field", fieldArena(style("Arena 08", kDesert, 8), 24), flat(24)),
-      row(9, "Arena 09", "gap", gapArena(style("Arena 09", kDesert, 9), 16, 5), plateaus(16, 5), {-7.5f, 0}, {7.5f, 0}),
+      row(9, "Arena 09", "gap", gapArena(style("Arena 09", kDesert, 9), 16, 3), plateaus(16, 3), {-7.5f, 0}, {7.5f, 0}),
       row(10, "Arena 10", "platforms", platformsArena(style("Arena 10", kSnow, 10), 18, 3), flat(18)),
       row(11, "Arena 11", "bounce", bounceArena(style("Arena 11", kDesert, 11), 24, 6), flat(24)),
       row(12, "Arena 12", "crumble", crumbleArena(style("Arena 12", kSnow, 12), 12, 6), flat(12)),
@@ -53,7 +53,7 @@ std::span<const ArenaDef> authoredArenas() {
       row(14, "Arena 14", "rockfall", rockfallArena(style("Arena 14", kVolcano, 14), 24, 8), flat(24)),
       station(row(15, "Arena 15", "station", stationArena(style("Arena 15", kNight, 15), 24, 40), flat(24))),
       row(16, "Arena 16", "field", fieldArena(style("Arena 16", kSnow, 16), 24), flat(24)),
-      row(17, "Arena 17", "gap", gapArena(style("Arena 17", kSnow, 17), 16, 6), plateaus(16, 6), {-8, 0}, {8, 0}),
+      row(17, "Arena 17", "gap", gapArena(style("Arena 17", kSnow, 17), 16, 3.5f), plateaus(16, 3.5f), {-8, 0}, {8, 0}),
       row(18, "Arena 18", "platforms", platformsArena(style("Arena 18", kDusk, 18), 18, 4), flat(18)),
       row(19, "Arena 19", "bounce", bounceArena(style("Arena 19", kNight, 19), 24, 6), flat(24)),
       row(20, "Arena 20", "crumble", crumbleArena(style("Arena 20", kVolcano, 20), 12, 6), flat(12)),
@@ -62,7 +62,7 @@ std::span<const ArenaDef> authoredArenas() {
        kCameraSize, ArenaDef::kLifeBarsForced},
       row(23, "Arena 23", "windmill", windmillArena(style("Arena 23", kForest, 23), 22, 15, 0.5f), flat(22)),
       row(24, "Arena 24", "field", fieldArena(style("Arena 24", kNight, 24), 22), flat(22)),
-      row(25, "Arena 25", "gap", gapArena(style("Arena 25", kVolcano, 25), 16, 7), plateaus(16, 7), {-8.5f, 0}, {8.5f, 0}),
+      row(25, "Arena 25", "gap", gapArena(style("Arena 25", kVolcano, 25), 16, 4), plateaus(16, 4), {-8.5f, 0}, {8.5f, 0}),
       row(26, "Arena 26", "platforms", platformsArena(style("Arena 26", kCity, 26), 18, 4), flat(18)),
       row(27, "Arena 27", "bounce", bounceArena(style("Arena 27", kForest, 27), 24, 6), flat(24)),
       row(28, "Arena 28", "crumble", crumbleArena(style("Arena 28", kForest, 28), 12, 6), flat(12)),

@@ -34,7 +34,11 @@ Vec2 EdgeSense::bend(Vec2 self, Vec2 other, Vec2 seek, std::span<const GroundSpa
   float otherRoom = toward > 0 ? span.right - other.x : other.x - span.left;
   bool between = (other.x - self.x) * toward > 0 && otherRoom >= 0;
   bool pressing = level >= kPressFrom && between && otherRoom < behind;
-  float margin = pressing ? kPressMargin : kMargin;
+  // The other fighter waits across a pit narrow enough to fight over: go to its very edge.
+  const GroundSpan& across = spanUnder(ground, other.x);
+  float pit = toward > 0 ? across.left - span.right : span.left - across.right;
+  bool overAPit = &across != &span && pit > 0 && pit <= kFightOver;
+  float margin = pressing || overAPit ? kPressMargin : kMargin;
   if (room < margin) return {-toward * kMostBend * strength * (1 - room / margin), 0};
   return pressing ? Vec2{toward * kMostPress * strength, 0} : Vec2{};
 }
