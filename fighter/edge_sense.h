@@ -18,7 +18,7 @@ struct EdgeSense {
   static constexpr float kFullFrom = 5;   // levels above 1 to full strength
 
   static constexpr int kPressFrom = 4;     // from this level up it drives a cornered fighter to its drop
-  static constexpr float kMostPress = 2;
+  static constexpr float kMostPress = 1;
   static constexpr float kPressMargin = 1.5f;  // how near the edge it follows a fighter it presses
   static constexpr float kFightOver = 4;       // a pit this wide is fought over from its edges
 
