@@ -19,6 +19,7 @@ struct EdgeSense {
 
   static constexpr int kPressFrom = 4;     // from this level up it drives a cornered fighter to its drop
   static constexpr float kMostPress = 1;
+  static constexpr float kPressNear = 5;       // a fighter this near its drop is pressed
   static constexpr float kPressMargin = 1.5f;  // how near the edge it follows a fighter it presses
   static constexpr float kFightOver = 4;       // a pit this wide is fought over from its edges
 
