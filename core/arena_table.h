@@ -3,6 +3,7 @@
 // 0..31: 21 stands for a random map and -1 for the terrain of the survival mode.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -54,5 +55,18 @@ const ArenaDef& arenaFor(int map);
 
 // Whether `map` is always fought with life bars.
 bool lifeBarsForced(int map);
+
+// Where the fight being played can be fought: between the side walls and above the kill zone's top.
+// The fight set-up sets it from the arena's row; none outside an arena fight (the survival terrain,
+// a scene of its own). Things that carry fighters and the camera read it.
+struct PlayArea {
+  float border;       // side walls at -border and +border
+  float killZoneTop;
+  bool contains(Vec2 lower, Vec2 upper) const {
+    return lower.x >= -border && upper.x <= border && lower.y >= killZoneTop;
+  }
+};
+void setPlayArea(std::optional<PlayArea> area);
+const std::optional<PlayArea>& playArea();
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/arena_table.h"
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -63,7 +64,8 @@ void CameraFraming::update() {
 
 Vec3 CameraFraming::framedPoint(const GameObject& fighter, Vec3& lastInPlay, bool& seen) const {
   Vec3 at = fighter.position();
-  if (at.y >= killZoneTop || !seen) {
+  const std::optional<PlayArea>& area = playArea();
+  if (!area || at.y >= area->killZoneTop || !seen) {
     lastInPlay = at;
     seen = true;
   }

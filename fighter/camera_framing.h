@@ -3,8 +3,6 @@
 // trailing one fighter.
 #pragma once
 
-#include <limits>
-
 #include "core/mode_rules.h"
 #include "core/run_order.h"
 #include "engine/component.h"
@@ -41,11 +39,9 @@ class CameraFraming : public Behaviour {
   float SmouthCamera = 10;
   Ref<Camera> cam;
   float TwoPlayerFocusValue = 8;
-  // The top of the arena's kill zone: a fighter below it is out of the fight and the camera keeps
-  // framing the place where it left, so the arena stays in view after a ring-out.
-  float killZoneTop = -std::numeric_limits<float>::infinity();
-
  private:
+  // A fighter below the kill zone's top is out of the fight: the camera keeps framing the place where
+  // it left, so the arena stays in view after a ring-out.
   Vec3 framedPoint(const GameObject& fighter, Vec3& lastInPlay, bool& seen) const;
   Vec3 lastInPlay1_, lastInPlay2_;
   bool seen1_ = false, seen2_ = false;

@@ -3,6 +3,7 @@
 #include "core/arena_table.h"
 #include "core/articulation.h"
 #include "core/game_manager.h"
+#include "core/start_freeze.h"
 #include "core/visual_state.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -42,6 +43,7 @@ void GameBeginManager::awake() {
 
 void GameBeginManager::start() {
   startStep_ = engine().stepCount();
+  setPlayArea(std::nullopt);  // until the arena is placed; the survival terrain has none
   GameObject* gmObject = engine().find("GameManager");
   SkinChoose = gmObject ? gmObject->get<GameManager>() : nullptr;
   GameManager fallback;
@@ -63,8 +65,16 @@ void GameBeginManager::start() {
 }
 
 void GameBeginManager::freezeFighters(int bits) {
-  if (rbjoueur1) rbjoueur1->setConstraints(bits);
-  if (rbjoueur2) rbjoueur2->setConstraints(bits);
+  // Every body of both fighters, so no part drifts from a held torso.
+  for (Rigidbody2D* body : {rbjoueur1.get(), rbjoueur2.get()})
+    if (body) body->setConstraints(bits);
+  for (GameObject* fighter : {Player1.get(), Player2.get()}) {
+    if (!fighter) continue;
+    fighter->visit([bits](GameObject& o) {
+      if (Rigidbody2D* body = o.body()) body->setConstraints(bits);
+    });
+  }
+  setStartFreezeHolds(bits != freeze::kNone);
 }
 
 void GameBeginManager::fixedUpdate() {
@@ -177,10 +187,8 @@ void GameBeginManager::fitToArena(const ArenaDef& arena) {
     float halfHeight = surface ? surface->size().y * KillZone->lossyScale().y / 2 : 0;
     placeAt(KillZone.get(), {KillZone->position().x, arena.killZoneTop - halfHeight});
   }
-  if (cameraFraming) {
-    cameraFraming->tailleCamera = arena.cameraSize;
-    cameraFraming->killZoneTop = arena.killZoneTop;
-  }
+  setPlayArea(PlayArea{arena.border, arena.killZoneTop});
+  if (cameraFraming) cameraFraming->tailleCamera = arena.cameraSize;
   // The computer opponent keeps back from this arena's drops.
   for (GameObject* fighter : {Player1.get(), Player2.get()})
     if (auto* controller = fighter ? fighter->getInChildren<PlayerDirection>(true) : nullptr)

@@ -51,6 +51,7 @@ PortalController* PortalController::partner() const {
 void PortalController::fixedUpdate() {
   if (PortalFermer) PortalFermer->setActive(!partnerOut());
   if (TimeRecup > 0) --TimeRecup;
+  if (shooterGrace_ > 0) --shooterGrace_;
   if (++time >= timeToDesactive && TimeUndoRotation == 0) {
     time = 0;
     object().setActive(false);
@@ -67,7 +68,13 @@ void PortalController::onTriggerEnter(Collider2D& other) {
     return;
   }
   if (entering.layer() == layer::kBlueBody || entering.layer() == layer::kRedBody)
-    if (GameObject* fighter = transfer::ownerOf(entering)) carryFighter(*fighter);
+    if (GameObject* fighter = transfer::ownerOf(entering); fighter && !(shooterGrace_ > 0 && fighter == shooter_.get()))
+      carryFighter(*fighter);
+}
+
+void PortalController::launchedBy(GameObject* shooter) {
+  shooter_ = shooter;
+  shooterGrace_ = kShooterGrace;
 }
 
 Vec2 PortalController::toPartner() const { return AutrePortal->position().xy() - object().position().xy(); }

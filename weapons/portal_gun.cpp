@@ -5,6 +5,7 @@
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/audio_source.h"
+#include "fighter/fighter_lookup.h"
 #include "weapons/portal_controller.h"
 
 namespace qv {
@@ -53,6 +54,7 @@ void PortalGun::shoot() {
   if (!portal) return;
   portal->setPositionAndRotation(object().position(), object().rotation());
   portal->setActive(true);
+  if (auto* controller = portal->get<PortalController>()) controller->launchedBy(fighterRoot(object()));
   if (Rigidbody2D* body = portal->body()) {
     body->setVelocity({});
     body->addRelativeImpulse(BulletSpeed);

@@ -123,6 +123,10 @@ TEST(DuelPlay, TheScoresCountTheWinsOfBothSidesAcrossReplays) {
     lifeBarOf(duel.engine, loser)->Hp = 0;
     duel.steps(2);
     ASSERT_TRUE(duel.engine.findBehaviour<DuelEnd>()->ended);
+    GameManager& gm = *GameManager::instance;
+    EXPECT_EQ(textOf(duel.object("ScoreGauche")) + " " + textOf(duel.object("ScoreDroite")),
+              std::to_string(gm.GaucheVictory) + " " + std::to_string(gm.DroiteVictory))
+        << "the header shows the score the end panel shows";
     if (std::string(panel) == "WinPanel")
       duel.object(panel).get<DuelWinPanel>()->replay();
     else

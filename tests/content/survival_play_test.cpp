@@ -11,6 +11,7 @@
 
 #include "../support/duel_scene.h"
 #include "core/game_manager.h"
+#include "core/health_bar_enemies.h"
 #include "core/layers.h"
 #include "core/visual_state.h"
 #include "engine/settings.h"
@@ -27,7 +28,7 @@ constexpr int kThreeMinutes = 9000;
 struct RunResult {
   float score = 0;
   float bestShownAtStart = 0;
-  std::string bestCaption;
+  std::string bestCaption, bestCaptionAtEnd;
   bool ended = false;
   int steps = 0;
 };
@@ -87,6 +88,7 @@ RunResult playRun(const std::string& settingsPath, bool attack) {
     engine->runFrame(engine->fixedDeltaTime());
   }
   result.score = run->Bar->TimeRecord;
+  result.bestCaptionAtEnd = textOf(*engine->find("Best Score"));
   result.ended = run->ended;
   result.steps = static_cast<int>(engine->stepCount() - fightStart);
   engine.reset();  // the game closes: the run leaves its score behind
@@ -103,6 +105,8 @@ TEST(SurvivalPlay, AScriptedRunScoresAndItsBestOutlivesARestartAndAWeakerRun) {
   EXPECT_GE(first.score, 3) << "knockdowns in three minutes of play (" << first.steps << " steps)";
   EXPECT_EQ(first.bestShownAtStart, 0);
   EXPECT_EQ(first.bestCaption, "Best Score : 0");
+  EXPECT_EQ(first.bestCaptionAtEnd, "Best Score : " + std::to_string(static_cast<int>(first.score)))
+      << "the header's best follows the run that beat it";
 
   RunResult second = playRun(path, false);
   std::printf("first run: score %.0f over %d steps; second: %.0f over %d steps\n", first.score, first.steps, second.score, second.steps);
@@ -122,6 +126,9 @@ TEST(SurvivalPlay, TwoPlayersRunTheCourseTogetherOnTheBlueSide) {
   ASSERT_EQ(GameManager::instance->mode(), Mode::TwoPlayerTerrainSurvival);
   GameObject& red = duel.object("Perso 2");
   EXPECT_TRUE(red.activeSelf()) << "the second player stays in";
+  GameObject* redBar = red.get<HealthBarEnemies>()->enemiesbar.get();
+  ASSERT_NE(redBar, nullptr);
+  EXPECT_TRUE(redBar->activeInHierarchy()) << "the second player's life is shown " << redBar->parent()->activeSelf() << redBar->parent()->parent()->activeSelf() << duel.object("SurvivalBar").activeInHierarchy();
   for (GameObject* part : red.children())
     if (part->body() && part->layer() != layer::kGhost) {
       EXPECT_NE(part->layer(), layer::kRedBody) << part->name();
