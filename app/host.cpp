@@ -79,6 +79,9 @@ class Run {
       pinNetwork(networkReachable());
     }
     gameRandom().reseed(options_.seed);
+    if (options_.seedFromClock)
+      logInfo("seed " + std::to_string(options_.seed) + " from the clock; --seed " + std::to_string(options_.seed) +
+              " plays this run again");
     Engine::resetStatics();
     traceProbes().clear();
     if (options_.quick.blueAi > 0) setBlueAiLevel(options_.quick.blueAi);

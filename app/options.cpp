@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <chrono>
 #include <climits>
 #include <initializer_list>
 #include <tuple>
@@ -158,6 +159,13 @@ ParseResult failure(const std::string& what) { return ParseResult{std::nullopt, 
 
 }  // namespace
 
+namespace {
+uint64_t clockSeed() {
+  auto now = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+}  // namespace
+
 ParseResult parseOptions(int argc, const char* const* argv) {
   Options o;
   std::string screen, geometry, lifeBars, leftHanded, mapChoice, weapons;
@@ -268,6 +276,10 @@ ParseResult parseOptions(int argc, const char* const* argv) {
     return failure(e.what());
   }
 
+  if (app.count("--seed") == 0 && !o.tournament && o.gallery.empty() && o.replayPath.empty()) {
+    o.seed = clockSeed();
+    o.seedFromClock = true;
+  }
   if (!screen.empty()) parseSize(screen, o.screenW, o.screenH);
   if (!geometry.empty()) parseSize(geometry, o.windowW, o.windowH);
   if (!mapChoice.empty()) o.quick.map = mapChoice == "random" ? maps::kRandom : std::stoi(mapChoice);

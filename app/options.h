@@ -16,6 +16,9 @@ struct Options {
   bool headless = false;
   int steps = -1;                   // physics steps to run, -1 = until quit
   uint64_t seed = 1;
+  // No --seed: a play run takes its seed from the clock (logged and recorded, so it can be replayed);
+  // tournaments and contact sheets keep 1 so their tables and sheets repeat.
+  bool seedFromClock = false;
   std::string settingsPath;         // empty = default location
   int screenW = 1920, screenH = 1080;  // --screen WxH, the headless screen
   int windowW = 1280, windowH = 720;   // --geometry WxH

@@ -5,6 +5,7 @@
 
 #include "bench_fight.h"
 #include "bench_names.h"
+#include "frame_layers.h"
 #include "content/scenes.h"
 #include "engine/engine.h"
 #include "engine/platform/window.h"
@@ -71,6 +72,28 @@ void FrameSoftware1080p(benchmark::State& state) {
   drawFrames(state, *renderer);
 }
 BENCHMARK(FrameSoftware1080p)->Iterations(200)->Repetitions(3)->ReportAggregatesOnly()->Unit(benchmark::kMicrosecond);
+
+// One layer of the software frame on its own (the last argument: nothing but the clear), no update:
+// the draw list of that layer and the rasteriser's work on it. Counters: its triangles and the screens'
+// worth of pixels the rasteriser visits for them.
+void FrameLayerSoftware(benchmark::State& state) {
+  std::unique_ptr<qv::Renderer> renderer = qv::createOffscreenRenderer({1920, 1080});
+  if (!renderer) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  auto engine = fightInProgress(kFightLeadSteps);
+  engine->frameUpdate();
+  qv::SceneRenderer scene(*engine);
+  LayerSplit split(*engine);
+  int layer = static_cast<int>(state.range(0));
+  if (layer < kFrameLayers) split.showOnly(FrameLayer(layer));
+  qv::DrawList list;
+  for (auto _ : state) drawSoftwareFrame(scene, *renderer, list, layer < kFrameLayers);
+  state.counters["triangles"] = list.triangleCount();
+  state.counters["screens"] = rasterisedScreens(list, 1920, 1080);
+}
+BENCHMARK(FrameLayerSoftware)->DenseRange(0, kFrameLayers)->Iterations(50)->Repetitions(3)->ReportAggregatesOnly()->Unit(benchmark::kMicrosecond);
 
 void FrameWindow(benchmark::State& state) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {

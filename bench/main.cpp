@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -31,14 +32,19 @@
 #include "bench_fight.h"
 #include "bench_names.h"
 #include "content/game_tables.h"
+#include "frame_layers.h"
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_renderer.h"
 
 extern char** environ;
 
 namespace {
 
 using namespace qv::bench;
+using qv::createOffscreenRenderer, qv::DrawList, qv::Renderer, qv::SceneRenderer;
 
 // The same steps as the timed step benchmarks, so both ratios speak of one stretch of the fight.
 constexpr int kCountedSteps = kMeasuredSteps;
@@ -48,17 +54,21 @@ class Collector : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      const std::string& name = run.run_name.function_name;
+      // A benchmark with an argument is "Name/argument".
+      std::string name = run.run_name.function_name;
+      if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
       if (run.error_occurred) {
         skipped[name] = run.error_message;
       } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
         seconds[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        for (const auto& [counter, value] : run.counters) counters[name][counter] = value;
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> seconds;
   std::map<std::string, std::string> skipped;
+  std::map<std::string, std::map<std::string, double>> counters;
 };
 
 // What --count-steps counts: "duel" (the menu's map), "box2d" (its bare Box2D step), "survival" (every
@@ -81,6 +91,28 @@ int countSteps(const std::string& which, int steps) {
     else
       engine->step();
   }
+  CALLGRIND_TOGGLE_COLLECT;
+  return 0;
+}
+
+// What --count-frames counts: software frames of one layer alone ("clear": nothing but the clear),
+// or of every layer ("all").
+int countFrames(const std::string& which, int frames) {
+  std::unique_ptr<Renderer> renderer = createOffscreenRenderer({1920, 1080});
+  if (!renderer) return 1;
+  auto engine = fightInProgress(kFightLeadSteps);
+  engine->frameUpdate();
+  SceneRenderer scene(*engine);
+  LayerSplit split(*engine);
+  std::optional<int> layer;
+  for (int i = 0; i < kFrameLayers; ++i)
+    if (which == kFrameLayerNames[static_cast<size_t>(i)]) layer = i;
+  if (layer) split.showOnly(FrameLayer(*layer));
+  DrawList list;
+  auto frame = [&] { drawSoftwareFrame(scene, *renderer, list, which != "clear"); };
+  frame();  // text textures made
+  CALLGRIND_TOGGLE_COLLECT;
+  for (int i = 0; i < frames; ++i) frame();
   CALLGRIND_TOGGLE_COLLECT;
   return 0;
 }
@@ -151,26 +183,30 @@ std::string outputOf(const std::string& command) {
   return output;
 }
 
-// Instructions per step of `which`, counted by callgrind, and how many of them Box2D's step takes;
-// zeros without valgrind.
-StepCount instructionsPerStep(const std::string& which) {
+// Runs this program again under callgrind with `what`, `which` and `count` (collection on only around
+// the counted work): instructions per counted item, and how many of them Box2D's step takes; zeros
+// without valgrind.
+StepCount instructionsPer(const char* what, const std::string& which, int count) {
   if (RUNNING_ON_VALGRIND) return {};
-  std::string out = (std::filesystem::temp_directory_path() / ("quorvane-callgrind-" + std::to_string(getpid()) + "-" + which)).string();
+  std::string out = (std::filesystem::temp_directory_path() /
+                     ("quorvane-callgrind-" + std::to_string(getpid()) + "-" + what + "-" + which)).string();
   int status = runQuietly({"valgrind", "--tool=callgrind", "--collect-atstart=no", "--callgrind-out-file=" + out,
-                           selfPath(), "--count-steps", which, std::to_string(kCountedSteps)});
+                           selfPath(), what, which, std::to_string(count)});
   StepCount result;
   std::ifstream in(out);
   for (std::string line; status == 0 && std::getline(in, line);) {
     for (const char* key : {"totals: ", "summary: "})
-      if (line.rfind(key, 0) == 0) result.total = std::stod(line.substr(std::strlen(key))) / kCountedSteps;
+      if (line.rfind(key, 0) == 0) result.total = std::stod(line.substr(std::strlen(key))) / count;
   }
   if (result.total > 0) {
     std::string annotated = outputOf("callgrind_annotate --inclusive=yes --threshold=100 '" + out + "' 2>/dev/null");
-    result.box2d = inclusiveCost(annotated, "b2World::Step(") / kCountedSteps;
+    result.box2d = inclusiveCost(annotated, "b2World::Step(") / count;
   }
   std::filesystem::remove(out);
   return result;
 }
+
+StepCount instructionsPerStep(const std::string& which) { return instructionsPer("--count-steps", which, kCountedSteps); }
 
 // The game binary's peak resident memory over a whole computer-against-computer fight, in MB, as the
 // game reports it at the fight's end.
@@ -202,6 +238,32 @@ struct ModeCounts {
   StepCount busiest;   // the duel on the busiest arena
   int busiestMap = -1;
 };
+
+// Frames counted per layer under callgrind.
+constexpr int kCountedFrames = 5;
+
+// The software frame layer by layer: each drawn alone on a cleared screen, without the update.
+void printLayers(const Collector& c) {
+  std::printf("\nSoftware frame 1920x1080 by layer, each alone      ms    instructions  triangles  screens visited\n");
+  for (int layer = 0; layer <= kFrameLayers; ++layer) {
+    std::string name = "FrameLayerSoftware/" + std::to_string(layer);
+    auto time = c.seconds.find(name);
+    if (time == c.seconds.end()) continue;
+    auto counters = c.counters.find(name);
+    auto counter = [&](const char* key) {
+      if (counters == c.counters.end()) return 0.0;
+      auto found = counters->second.find(key);
+      return found == counters->second.end() ? 0.0 : found->second;
+    };
+    const char* what = layer < kFrameLayers ? kFrameLayerNames[static_cast<size_t>(layer)] : "clear";
+    double instructions = instructionsPer("--count-frames", what, kCountedFrames).total;
+    std::printf("  %-44s %8.2f %13s %10.0f %10.2f\n", layer < kFrameLayers ? what : "the clear alone",
+                time->second * 1e3, instructions > 0 ? format("%.2f M", instructions / 1e6).c_str() : "-",
+                counter("triangles"), counter("screens"));
+  }
+  double all = instructionsPer("--count-frames", "all", kCountedFrames).total;
+  if (all > 0) std::printf("  %-44s %8s %13s\n", "every layer, instructions", "", format("%.2f M", all / 1e6).c_str());
+}
 
 void printTable(const Collector& c, StepCount duel, StepCount bare, double memory, const ModeCounts& modes) {
   auto seconds = [&](const char* name) {
@@ -239,6 +301,7 @@ void printTable(const Collector& c, StepCount duel, StepCount bare, double memor
   row("frame update + draw list, no renderer", time("FrameDrawListOnly", 1e3, "%.3f ms"), "");
   row("frame update + draw, window renderer", time("FrameWindow", 1e3, "%.2f ms"), "under 2 ms");
   row("peak memory of a whole fight", memory > 0 ? format("%.1f MB", memory) : "not measured", "under 80 MB");
+  printLayers(c);
 }
 
 }  // namespace
@@ -246,6 +309,7 @@ void printTable(const Collector& c, StepCount duel, StepCount bare, double memor
 int main(int argc, char** argv) {
   qv::registerGameTables();
   if (argc == 4 && std::strcmp(argv[1], "--count-steps") == 0) return countSteps(argv[2], std::atoi(argv[3]));
+  if (argc == 4 && std::strcmp(argv[1], "--count-frames") == 0) return countFrames(argv[2], std::atoi(argv[3]));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Collector collector;

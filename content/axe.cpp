@@ -52,13 +52,12 @@ GameObject& rock(Engine& engine, const WeaponLinks& links, FighterSide side, con
 
 }  // namespace
 
-std::vector<GameObject*> buildAxe(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+std::vector<GameObject*> buildAxe(const WeaponBuild& b) {
   AxeTuning tuning;
-  bool blue = side == FighterSide::Blue;
-  const FighterNames& names = fighterNames(side);
+  const FighterNames& names = fighterNames(b.side);
 
-  GameObject& axe = addWeaponObject(engine, root, blue ? "Hache1" : "Hache2", side);
-  holdIn(axe, links.hand.get(), kGrip, {tuning.mass});
+  GameObject& axe = b.addObject(0);
+  holdIn(axe, b.links.hand.get(), kGrip, {tuning.mass});
   axe.add<BoxCollider2D>(kHandle);
   axe.add<BoxCollider2D>(kHead, kHeadAt);
   // A little larger than the axe: the trigger that feels the ground under the slam.
@@ -68,29 +67,26 @@ std::vector<GameObject*> buildAxe(Engine& engine, GameObject& root, FighterSide 
   haft.setOrderInLayer(1);
   haft.outline = {true, kDark, 0.03f};
   auto& head = drawPiece(
-      engine, axe, "Head", kHeadAt,
+      b.engine, axe, "Head", kHeadAt,
       polygonShape({{-0.5f, -0.25f}, {0.2f, -0.5f}, {0.5f, -0.6f}, {0.5f, 0.6f}, {0.2f, 0.5f}, {-0.5f, 0.25f}}), kHead,
       kSteel, 2);
   head.outline = {true, kDark, 0.03f};
-  drawPiece(engine, axe, "Edge", kHeadAt + Vec2{0.37f, 0}, Shape::of(ShapeKind::Rectangle), {0.06f, 0.66f}, kEdge, 3);
+  drawPiece(b.engine, axe, "Edge", kHeadAt + Vec2{0.37f, 0}, Shape::of(ShapeKind::Rectangle), {0.06f, 0.66f}, kEdge, 3);
 
-  auto& behaviour = axe.add<Axe>();
-  takeSide(behaviour, side, links);
-  behaviour.isBlue = blue;
+  auto& behaviour = addWeaponBehaviour<Axe>(b, axe);
   behaviour.maniment = tuning.maniment;
   behaviour.PowerAbility = "rumble";
   Shape pip = Shape::of(ShapeKind::Circle);
-  behaviour.symboleUlt = &readyIndicator(engine, axe, "symboleUlt", kHeadAt + Vec2{-0.05f, 0.16f}, pip, {0.13f, 0.13f});
-  behaviour.symboleUlt1 = &readyIndicator(engine, axe, "symboleUlt1", kHeadAt + Vec2{-0.05f, 0}, pip, {0.13f, 0.13f});
+  behaviour.symboleUlt = &readyIndicator(b.engine, axe, "symboleUlt", kHeadAt + Vec2{-0.05f, 0.16f}, pip, {0.13f, 0.13f});
+  behaviour.symboleUlt1 = &readyIndicator(b.engine, axe, "symboleUlt1", kHeadAt + Vec2{-0.05f, 0}, pip, {0.13f, 0.13f});
   behaviour.symboleUlt2 =
-      &readyIndicator(engine, axe, "symboleUlt2", kHeadAt + Vec2{-0.05f, -0.16f}, pip, {0.13f, 0.13f});
-  GameObject* forearm = root.findInChildren(names.forearm);
-  GameObject* torso = root.findInChildren(names.upperTorso);
+      &readyIndicator(b.engine, axe, "symboleUlt2", kHeadAt + Vec2{-0.05f, -0.16f}, pip, {0.13f, 0.13f});
+  GameObject* forearm = b.root.findInChildren(names.forearm);
+  GameObject* torso = b.root.findInChildren(names.upperTorso);
   behaviour.Bras = forearm ? forearm->body() : nullptr;
   behaviour.Corps = torso ? torso->body() : nullptr;
-  behaviour.Montagne = &rock(engine, links, side, tuning);
-  configureHits(axe.add<WeaponCollisionManager>(), side, tuning.hits, links);
-  axe.setActive(false);
+  behaviour.Montagne = &rock(b.engine, b.links, b.side, tuning);
+  finishWeapon(b, axe, tuning.hits);
   return {&axe};
 }
 

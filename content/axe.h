@@ -17,6 +17,6 @@ struct AxeTuning {
 };
 
 // "Hache1" on Blue, "Hache2" on Red.
-std::vector<GameObject*> buildAxe(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links);
+std::vector<GameObject*> buildAxe(const WeaponBuild& build);
 
 }  // namespace qv

@@ -103,24 +103,21 @@ GameObject& addBlast(Engine& engine, GameObject* pools, FighterSide side, const 
 
 }  // namespace
 
-std::vector<GameObject*> addBoots(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links,
-                                  const BootTuning& tuning) {
-  bool blue = side == FighterSide::Blue;
-  const FighterNames& names = fighterNames(side);
-  GameObject& kicker = addBootOn(engine, root, root.findInChildren(names.shin1), blue ? "Boot1" : "Boot2", side,
-                                 links, tuning);
-  GameObject& other = addBootOn(engine, root, root.findInChildren(names.shin2), blue ? "Boot11" : "Boot22", side,
-                                links, tuning);
+std::vector<GameObject*> buildBoot(const WeaponBuild& b) {
+  const BootTuning tuning;
+  const FighterNames& names = fighterNames(b.side);
+  GameObject& kicker = addBootOn(b.engine, b.root, b.root.findInChildren(names.shin1), b.name(0), b.side,
+                                 b.links, tuning);
+  GameObject& other = addBootOn(b.engine, b.root, b.root.findInChildren(names.shin2), b.name(1), b.side,
+                                b.links, tuning);
 
-  auto& behaviour = kicker.add<Boot>();
-  takeSide(behaviour, side, links);
-  behaviour.IsBlue = blue;
+  auto& behaviour = addWeaponBehaviour<Boot>(b, kicker);
   behaviour.rb = kicker.body();
   for (auto [field, thigh] : {std::pair{&behaviour.vite, names.thigh1}, std::pair{&behaviour.vite2, names.thigh2}})
-    if (GameObject* leg = root.findInChildren(thigh)) *field = leg->get<Jambe>();
-  behaviour.YOYO = &addTrail(engine, kicker, blue);
-  behaviour.ExplosionYoyo = &addBlast(engine, links.pools.get(), side, links, tuning);
-  KnockBackParts push = addKnockBack(engine, kicker, side);
+    if (GameObject* leg = b.root.findInChildren(thigh)) *field = leg->get<Jambe>();
+  behaviour.YOYO = &addTrail(b.engine, kicker, b.blue());
+  behaviour.ExplosionYoyo = &addBlast(b.engine, b.links.pools.get(), b.side, b.links, tuning);
+  KnockBackParts push = addKnockBack(b.engine, kicker, b.side);
   behaviour.KnockBack = push.effector;
   behaviour.KnockBackTaille = push.area;
   behaviour.PowerAbility = "whoosh";
@@ -129,10 +126,6 @@ std::vector<GameObject*> addBoots(Engine& engine, GameObject& root, FighterSide 
   kicker.setActive(false);
   other.setActive(false);
   return {&kicker, &other};
-}
-
-std::vector<GameObject*> buildBoot(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
-  return addBoots(engine, root, side, links);
 }
 
 }  // namespace qv

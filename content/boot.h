@@ -20,8 +20,6 @@ struct BootTuning {
 
 // "Boot1" and "Boot11" (Blue) or "Boot2" and "Boot22" (Red), inactive, on the side's boot layer (18 or
 // 19); the blast "ExplosionYoyo" in links.pools.
-std::vector<GameObject*> buildBoot(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links);
-std::vector<GameObject*> addBoots(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links,
-                                  const BootTuning& tuning = {});
+std::vector<GameObject*> buildBoot(const WeaponBuild& build);
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "content/duel_probes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <type_traits>
@@ -98,18 +99,33 @@ nlohmann::ordered_json swordProbe(const Engine& engine) {
   });
 }
 
+// One entry per loadout weapon in play on "Perso" and "Perso 2", by its number, with the state of its
+// behaviour (the first of its objects that carries one): a weapon of two objects, such as the shoes,
+// is listed once.
 nlohmann::ordered_json weaponProbe(const Engine& engine) {
-  return carriedWeapons<Weapon>(engine, [](const char* fighter, const GameObject& object, const Weapon& weapon) {
-    WeaponStatus s = weapon.status();
-    return nlohmann::ordered_json{{"name", fighter},
-                                  {"number", weaponNumberOf(object)},
-                                  {"behaviour", weapon.typeName()},
-                                  {"Cooldown", orNull(s.cooldown)},
-                                  {"PowerhitReady", s.powerhitReady},
-                                  {"charge", orNull(s.charge)},
-                                  {"power", s.power},
-                                  {"loose", s.loose}};
-  });
+  nlohmann::ordered_json all = nlohmann::ordered_json::array();
+  for (const char* fighter : {"Perso", "Perso 2"}) {
+    GameObject* root = named(engine, fighter);
+    if (!root) continue;
+    std::vector<int> listed;
+    for (GameObject* child : root->children()) {
+      int number = weaponNumberOf(*child);
+      auto* weapon = child->get<Weapon>();
+      if (!weapon || !child->activeInHierarchy()) continue;
+      if (number != 0 && std::find(listed.begin(), listed.end(), number) != listed.end()) continue;
+      listed.push_back(number);
+      WeaponStatus s = weapon->status();
+      all.push_back({{"name", fighter},
+                     {"number", number},
+                     {"behaviour", weapon->typeName()},
+                     {"Cooldown", orNull(s.cooldown)},
+                     {"PowerhitReady", s.powerhitReady},
+                     {"charge", orNull(s.charge)},
+                     {"power", s.power},
+                     {"loose", s.loose}});
+    }
+  }
+  return all;
 }
 
 nlohmann::ordered_json endMessageProbe(const Engine& engine) {

@@ -12,7 +12,6 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/audio_source.h"
 #include "engine/scene/camera.h"
-#include "engine/scene/sprite.h"
 #include "fighter/joystick.h"
 #include "match/game_begin_manager.h"
 
@@ -25,11 +24,7 @@ void buildCamera(Engine& engine) {
   // Frames both fighters at their start places; the fight camera takes over from here.
   camera.setPosition({0, 3, -10});
   camera.add<Camera>(6.0f, Color{0.55f, 0.78f, 0.95f, 1});
-  camera.add<AudioSource>();
-  GameObject& sky = engine.create("Sky", &camera);
-  sky.setLocalPosition({0, 0, 30});
-  auto& gradient = sky.add<SpriteRenderer>(Shape::of(ShapeKind::Rectangle), Vec2{200, 120}, Color{0.6f, 0.82f, 0.97f, 1});
-  gradient.setSortingLayer("Background");
+  camera.add<AudioSource>();  // the sky is the camera's background: the frame is cleared to it
 }
 
 GameObject& border(Engine& engine, GameObject& parent, float x) {

@@ -68,13 +68,12 @@ void addKnockBack(Engine& engine, GameObject& jet, FighterSide side, Hammer& ham
 
 }  // namespace
 
-std::vector<GameObject*> buildHammer(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+std::vector<GameObject*> buildHammer(const WeaponBuild& b) {
   HammerTuning tuning;
-  bool blue = side == FighterSide::Blue;
-  const FighterNames& names = fighterNames(side);
+  const FighterNames& names = fighterNames(b.side);
 
-  GameObject& handle = addHandle(engine, root, side, links, tuning);
-  GameObject& head = addWeaponObject(engine, root, blue ? "Marteau11" : "Marteau22", side);
+  GameObject& handle = addHandle(b.engine, b.root, b.side, b.links, tuning);
+  GameObject& head = b.addObject(0);
   head.setLocalPosition(handle.localPosition() + Vec3{0, kHandle.y / 2 - 0.1f, -0.01f});
   head.setLocalRotation(kHeadTurn);
   Rigidbody2D::Settings body;
@@ -93,24 +92,23 @@ std::vector<GameObject*> buildHammer(Engine& engine, GameObject& root, FighterSi
   iron.setOrderInLayer(3);
   iron.outline = {true, {0.12f, 0.12f, 0.14f, 1}, 0.04f};
   for (float end : {-0.44f, 0.44f})
-    weaponPiece(engine, head, "Face", {0, end}, Shape::of(ShapeKind::RoundedRectangle), {0.7f, 0.14f}, kFace, 4)
+    weaponPiece(b.engine, head, "Face", {0, end}, Shape::of(ShapeKind::RoundedRectangle), {0.7f, 0.14f}, kFace, 4)
         .setTag("arme");
 
-  auto& hammer = head.add<Hammer>();
-  takeSide(hammer, side, links);
+  auto& hammer = addWeaponBehaviour<Hammer>(b, head);
   hammer.rbSword = &rb;
   hammer.speed2 = tuning.speed2;
   hammer.maniment = tuning.maniment;
-  hammer.Gaz = &spinJets(engine, head);
-  addKnockBack(engine, *hammer.Gaz, side, hammer);
+  hammer.Gaz = &spinJets(b.engine, head);
+  addKnockBack(b.engine, *hammer.Gaz, b.side, hammer);
   // Down the handle from the head.
-  hammer.SwordCharge = &chargeMeter(engine, head, {-0.4f, 0}, sideReadyColor(side));
+  hammer.SwordCharge = &chargeMeter(b.engine, head, {-0.4f, 0}, sideReadyColor(b.side));
   hammer.SwordCharge->object().setLocalRotation(-kHeadTurn);
-  hammer.Jambe1 = root.findInChildren(names.thigh1);
-  hammer.Jambe2 = root.findInChildren(names.thigh2);
+  hammer.Jambe1 = b.root.findInChildren(names.thigh1);
+  hammer.Jambe2 = b.root.findInChildren(names.thigh2);
 
-  configureHits(head.add<WeaponCollisionManager>(), side, tuning.hits, links);
-  configureHits(handle.add<WeaponCollisionManager>(), side, tuning.handleHits, links);
+  configureHits(head.add<WeaponCollisionManager>(), b.side, tuning.hits, b.links);
+  configureHits(handle.add<WeaponCollisionManager>(), b.side, tuning.handleHits, b.links);
 
   head.setActive(false);
   handle.setActive(false);

@@ -20,7 +20,6 @@ struct HammerTuning {
 };
 
 // Makes "Marteau11" (head) and "Marteau1" (handle) on Blue, "Marteau22" and "Marteau2" on Red.
-std::vector<GameObject*> buildHammer(Engine& engine, GameObject& fighterRoot, FighterSide side,
-                                     const WeaponLinks& links);
+std::vector<GameObject*> buildHammer(const WeaponBuild& build);
 
 }  // namespace qv

@@ -39,30 +39,26 @@ GameObject& scoop(Engine& engine, const WeaponLinks& links, FighterSide side, co
 
 }  // namespace
 
-std::vector<GameObject*> buildIceCream(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+std::vector<GameObject*> buildIceCream(const WeaponBuild& b) {
   IceCreamTuning tuning;
-  bool blue = side == FighterSide::Blue;
-  GameObject& cone = addWeaponObject(engine, root, blue ? "IceCream1" : "IceCream2", side);
+  GameObject& cone = b.addObject(0);
   // Weightless, so that the cone keeps pointing where it was last aimed instead of tipping its scoop
   // at the ground.
-  holdIn(cone, links.hand.get(), kTip, {tuning.coneMass, 0.5f, 0});
+  holdIn(cone, b.links.hand.get(), kTip, {tuning.coneMass, 0.5f, 0});
   cone.add<PolygonCollider2D>(std::vector<Vec2>{{-kCone.x / 2, kCone.y / 2}, {kCone.x / 2, kCone.y / 2}, kTip});
   auto& waffle = cone.add<SpriteRenderer>(polygonShape({{-0.5f, 0.5f}, {0.5f, 0.5f}, {0, -0.5f}}), kCone, kWaffle);
   waffle.setOrderInLayer(1);
   waffle.outline = {true, kWaffleLine, 0.03f};
-  drawPiece(engine, cone, "Waffle", {0, 0.1f}, Shape::of(ShapeKind::Cross), {0.3f, 0.3f}, kWaffleLine, 2);
+  drawPiece(b.engine, cone, "Waffle", {0, 0.1f}, Shape::of(ShapeKind::Cross), {0.3f, 0.3f}, kWaffleLine, 2);
 
-  auto& behaviour = cone.add<IceCream>();
-  takeSide(behaviour, side, links);
-  behaviour.isBlue = blue;
+  auto& behaviour = addWeaponBehaviour<IceCream>(b, cone);
   behaviour.maniment = tuning.maniment;
   behaviour.PowerAbility = "pop";
-  // The scoop on the cone is the indicator: in the side's ready colour, plain vanilla once thrown.
+  // The scoop on the cone is the indicator: in the b.side's ready colour, plain vanilla once thrown.
   behaviour.symboleUlt =
-      &readyIndicator(engine, cone, "symboleUlt", {0, kCone.y / 2 + 0.12f}, Shape::of(ShapeKind::Circle), {0.5f, 0.5f});
-  behaviour.Montagne = &scoop(engine, links, side, tuning);
-  configureHits(cone.add<WeaponCollisionManager>(), side, tuning.cone, links);
-  cone.setActive(false);
+      &readyIndicator(b.engine, cone, "symboleUlt", {0, kCone.y / 2 + 0.12f}, Shape::of(ShapeKind::Circle), {0.5f, 0.5f});
+  behaviour.Montagne = &scoop(b.engine, b.links, b.side, tuning);
+  finishWeapon(b, cone, tuning.cone);
   return {&cone};
 }
 

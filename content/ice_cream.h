@@ -19,6 +19,6 @@ struct IceCreamTuning {
 };
 
 // "IceCream1" on Blue, "IceCream2" on Red.
-std::vector<GameObject*> buildIceCream(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links);
+std::vector<GameObject*> buildIceCream(const WeaponBuild& build);
 
 }  // namespace qv

@@ -37,11 +37,10 @@ GameObject& flames(Engine& engine, GameObject& blade) {
 
 }  // namespace
 
-std::vector<GameObject*> buildKatana(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+std::vector<GameObject*> buildKatana(const WeaponBuild& b) {
   KatanaTuning tuning;
-  bool blue = side == FighterSide::Blue;
-  GameObject& blade = addWeaponObject(engine, root, blue ? "Katana1" : "Katana2", side);
-  holdInHand(blade, links, {.size = kBlade, .grip = kGrip, .mass = tuning.mass, .drag = tuning.drag});
+  auto [blade, katana] = addHeldCooldownWeapon<Katana>(
+      b, {.size = kBlade, .grip = kGrip, .mass = tuning.mass, .drag = tuning.drag}, tuning.maniment);
 
   // A slim blade, a little wider towards the hilt, with a slanted tip.
   Shape edge = Shape::of(ShapeKind::Polygon);
@@ -50,21 +49,14 @@ std::vector<GameObject*> buildKatana(Engine& engine, GameObject& root, FighterSi
   steel.offset = {0, 0.25f};
   steel.setOrderInLayer(1);
   steel.outline = {true, {0.2f, 0.2f, 0.24f, 1}, 0.03f};
-  weaponPiece(engine, blade, "Tsuba", {0, -1.0f}, Shape::of(ShapeKind::Circle), {0.4f, 0.13f}, kGuard, 2)
+  weaponPiece(b.engine, blade, "Tsuba", {0, -1.0f}, Shape::of(ShapeKind::Circle), {0.4f, 0.13f}, kGuard, 2)
       .setTag("arme");
-  weaponPiece(engine, blade, "Tsuka", {0, -1.25f}, Shape::of(ShapeKind::Capsule), {0.13f, 0.5f}, kWrap, 2)
+  weaponPiece(b.engine, blade, "Tsuka", {0, -1.25f}, Shape::of(ShapeKind::Capsule), {0.13f, 0.5f}, kWrap, 2)
       .setTag("arme");
 
-  auto& behaviour = blade.add<Katana>();
-  takeSide(behaviour, side, links);
-  behaviour.isBlue = blue;
-  behaviour.maniment = tuning.maniment;
-  behaviour.fire = &flames(engine, blade);
-  behaviour.symboleUlt = &readyIndicator(engine, blade, {0, -1.25f});
-
-  configureHits(blade.add<WeaponCollisionManager>(), side, tuning.hits, links);
-  blade.setActive(false);
-  return {&blade};
+  katana.fire = &flames(b.engine, blade);
+  katana.symboleUlt = &readyIndicator(b.engine, blade, {0, -1.25f});
+  return {&finishWeapon(b, blade, tuning.hits)};
 }
 
 }  // namespace qv

@@ -16,7 +16,6 @@ struct KatanaTuning {
 };
 
 // Makes "Katana1" (Blue) or "Katana2" (Red).
-std::vector<GameObject*> buildKatana(Engine& engine, GameObject& fighterRoot, FighterSide side,
-                                     const WeaponLinks& links);
+std::vector<GameObject*> buildKatana(const WeaponBuild& build);
 
 }  // namespace qv

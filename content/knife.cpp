@@ -62,38 +62,30 @@ LineRenderer& addTrace(Engine& engine, GameObject* pools, bool blue) {
 
 }  // namespace
 
-GameObject& addKnife(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links,
-                     const KnifeTuning& tuning) {
-  bool blue = side == FighterSide::Blue;
+std::vector<GameObject*> buildKnife(const WeaponBuild& b) {
+  const KnifeTuning tuning;
   HeldWeapon held{kBlade, {}, kGrip, tuning.mass, 0.5f, 0, 0};
-  GameObject& knife = addHeldWeapon(engine, root, blue ? "Knife1" : "Knife2", side, links, held);
+  GameObject& knife = addHeldWeapon(b.engine, b.root, b.name(0), b.side, b.links, held);
 
   // The blade is the knife's own sprite and its ready indicator.
   auto& blade = knife.add<SpriteRenderer>(polygonShape({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.25f}, {-0.5f, 0.5f}}),
-                                          kBlade, ready::colour(blue));
+                                          kBlade, ready::colour(b.blue()));
   blade.setOrderInLayer(1);
   blade.outline = {true, kDark, 0.03f};
-  drawPiece(engine, knife, "Guard", {0, -0.47f}, Shape::of(ShapeKind::RoundedRectangle), {0.3f, 0.07f}, kDark,
+  drawPiece(b.engine, knife, "Guard", {0, -0.47f}, Shape::of(ShapeKind::RoundedRectangle), {0.3f, 0.07f}, kDark,
                  2);
-  drawPiece(engine, knife, "Handle", {0, -0.66f}, Shape::of(ShapeKind::Capsule), {0.13f, 0.36f}, kHandle, 2);
+  drawPiece(b.engine, knife, "Handle", {0, -0.66f}, Shape::of(ShapeKind::Capsule), {0.13f, 0.36f}, kHandle, 2);
 
-  auto& behaviour = knife.add<Knife>();
-  takeSide(behaviour, side, links);
-  behaviour.IsBlue = blue;
-  behaviour.SliceKnife = &addSlice(engine, root, side, links, tuning);
-  behaviour.TraceKnife = &addTrace(engine, links.pools.get(), blue);
-  KnockBackParts push = addKnockBack(engine, knife, side);
+  auto& behaviour = addWeaponBehaviour<Knife>(b, knife);
+  behaviour.SliceKnife = &addSlice(b.engine, b.root, b.side, b.links, tuning);
+  behaviour.TraceKnife = &addTrace(b.engine, b.links.pools.get(), b.blue());
+  KnockBackParts push = addKnockBack(b.engine, knife, b.side);
   behaviour.KnockBack = push.effector;
   behaviour.KnockBackTaille = push.area;
   behaviour.PowerAbility = "slash";
 
-  configureHits(knife.add<WeaponCollisionManager>(), side, tuning.hits, links);
-  knife.setActive(false);
-  return knife;
-}
-
-std::vector<GameObject*> buildKnife(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
-  return {&addKnife(engine, root, side, links)};
+  finishWeapon(b, knife, tuning.hits);
+  return {&knife};
 }
 
 }  // namespace qv

@@ -20,9 +20,6 @@ struct KnifeTuning {
 
 // "Knife1" (Blue) or "Knife2" (Red), inactive; "Slice Teleportation" beside it under the fighter root
 // and "KnifeTrace" in links.pools.
-GameObject& addKnife(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links,
-                     const KnifeTuning& tuning = {});
-
-std::vector<GameObject*> buildKnife(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links);
+std::vector<GameObject*> buildKnife(const WeaponBuild& build);
 
 }  // namespace qv

@@ -24,27 +24,24 @@ Shape triangle(std::vector<Vec2> points) { return polygonShape(std::move(points)
 
 }  // namespace
 
-GameObject& addLance(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links,
-                     const LanceTuning& tuning) {
-  bool blue = side == FighterSide::Blue;
+std::vector<GameObject*> buildLance(const WeaponBuild& b) {
+  const LanceTuning tuning;
   HeldWeapon held{kShaft, kShaftCentre, Lance::kRestAnchor, tuning.mass, 0.5f, 0, 180};
-  GameObject& lance = addHeldWeapon(engine, root, blue ? "Lance1" : "Lance2", side, links, held);
+  GameObject& lance = addHeldWeapon(b.engine, b.root, b.name(0), b.side, b.links, held);
 
-  drawPiece(engine, lance, "Shaft", kShaftCentre, Shape::of(ShapeKind::Capsule), kShaft, kWood, 1).outline = {
+  drawPiece(b.engine, lance, "Shaft", kShaftCentre, Shape::of(ShapeKind::Capsule), kShaft, kWood, 1).outline = {
       true, kDark, 0.03f};
-  auto& head = drawPiece(engine, lance, "Head", {0, kHeadAt - 0.25f}, triangle({{-0.5f, 0.5f}, {0.5f, 0.5f}, {0, -0.5f}}),
+  auto& head = drawPiece(b.engine, lance, "Head", {0, kHeadAt - 0.25f}, triangle({{-0.5f, 0.5f}, {0.5f, 0.5f}, {0, -0.5f}}),
                               {0.34f, 0.7f}, kSteel, 2);
   head.outline = {true, kDark, 0.03f};
-  drawPiece(engine, lance, "Vamplate", {0, -0.45f}, triangle({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}}),
+  drawPiece(b.engine, lance, "Vamplate", {0, -0.45f}, triangle({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}}),
                  {0.5f, 0.5f}, kSteel, 2);
   // The pennant flies from the shaft behind the head; the code colours it.
-  auto& pennant = drawPiece(engine, lance, "Pennant", {0.33f, kHeadAt + 0.6f},
+  auto& pennant = drawPiece(b.engine, lance, "Pennant", {0.33f, kHeadAt + 0.6f},
                                  triangle({{-0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, 0}}), {0.55f, 0.6f},
-                                 ready::colour(blue), 1);
+                                 ready::colour(b.blue()), 1);
 
-  auto& behaviour = lance.add<Lance>();
-  takeSide(behaviour, side, links);
-  behaviour.IsBlue = blue;
+  auto& behaviour = addWeaponBehaviour<Lance>(b, lance);
   behaviour.rb = lance.body();
   behaviour.speed = tuning.speed;
   behaviour.NewAnchorSpeed = tuning.newAnchorSpeed;
@@ -52,13 +49,8 @@ GameObject& addLance(Engine& engine, GameObject& root, FighterSide side, const W
   behaviour.ImageIsReady = &pennant;
   behaviour.PowerAbility = "whoosh";
 
-  configureHits(lance.add<WeaponCollisionManager>(), side, tuning.hits, links);
-  lance.setActive(false);
-  return lance;
-}
-
-std::vector<GameObject*> buildLance(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
-  return {&addLance(engine, root, side, links)};
+  finishWeapon(b, lance, tuning.hits);
+  return {&lance};
 }
 
 }  // namespace qv

@@ -16,9 +16,6 @@ struct LanceTuning {
 };
 
 // "Lance1" (Blue) or "Lance2" (Red), inactive, a direct child of the fighter root.
-GameObject& addLance(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links,
-                     const LanceTuning& tuning = {});
-
-std::vector<GameObject*> buildLance(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links);
+std::vector<GameObject*> buildLance(const WeaponBuild& build);
 
 }  // namespace qv

@@ -22,6 +22,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "menu/fighter_colours.h"
 #include "menu/menu_life.h"
 #include "menu/small_screens.h"
 #include "menu/menu_focus.h"
@@ -113,8 +114,8 @@ void buildGameManager(Engine& engine) {
   gm.totaster = &toast;
   gm.Volume = 1;
   gm.VolumeMax = 1;
-  gm.skinColor = {1, 1, 1, 1};
-  gm.skinColor2 = {1, 1, 0, 1};
+  setBlueColour(gm, kDefaultBlueColour);
+  setRedColour(gm, kDefaultRedColour);
 }
 
 void modeButton(Engine& engine, GameObject& panel, const char* name, const char* tag, Vec2 at, const char* caption,

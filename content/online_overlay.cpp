@@ -23,29 +23,37 @@ constexpr Color kBlueSide{0.1f, 0.35f, 0.8f, 0.95f};
 constexpr Color kRedSide{0.8f, 0.15f, 0.15f, 0.95f};
 constexpr Color kCard{0.05f, 0.05f, 0.08f, 0.85f};
 
-// Both cards list every weapon and accessory by name, hidden; the draws show one of each.
-void cardChoices(Engine& engine, GameObject& card, WeaponSkinSelection& selection) {
+// Both cards list every weapon and accessory by name, hidden; the draws show one of each. `parent`
+// covers the card.
+void cardChoices(Engine& engine, GameObject& parent, WeaponSkinSelection& selection) {
   for (const WeaponEntry& weapon : kWeapons) {
-    GameObject& caption = uiLabel(engine, "Weapon", &card, {0.5f, 0}, {0, 70}, {380, 50}, weapon.weapon, 34);
+    GameObject& caption = uiLabel(engine, "Weapon", &parent, {0.5f, 0}, {0, 70}, {380, 50}, weapon.weapon, 34);
     caption.setActive(false);
     selection.weapons.emplace_back(&caption);
   }
   for (int n = 1; n < kAccessoryCount; ++n) {
-    GameObject& caption = uiLabel(engine, "Accessory", &card, {0.5f, 0}, {0, 25}, {380, 40}, accessoryName(n), 26);
+    GameObject& caption = uiLabel(engine, "Accessory", &parent, {0.5f, 0}, {0, 25}, {380, 40}, accessoryName(n), 26);
     caption.get<Text>()->setColor({0.85f, 0.85f, 0.9f, 1});
     caption.setActive(false);
     selection.skins.emplace_back(&caption);
   }
 }
 
-GameObject& introCard(Engine& engine, GameObject& overlay, const char* name, float x, Color side) {
+// The opponent's card keeps what it drew under `hidden` (when given) until the search is over.
+GameObject& introCard(Engine& engine, GameObject& overlay, const char* name, float x, Color side,
+                      GameObject** hidden = nullptr) {
   GameObject& card = uiObject(engine, name, &overlay, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, -40}, {420, 520});
   card.add<Image>(kCard, rounded(30)).outline = {true, side, 6};
   GameObject& stick = uiObject(engine, "Stick", &card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {110, 210});
   stick.add<Image>(Color{1, 1, 1, 1}, rounded(50)).raycastTarget = false;
   auto& selection = card.add<WeaponSkinSelection>();
   selection.stickMan = &stick;
-  cardChoices(engine, card, selection);
+  GameObject* choices = &card;
+  if (hidden) {
+    choices = *hidden = &engine.create("Revealed", &card);
+    stretch(**hidden);
+  }
+  cardChoices(engine, *choices, selection);
   return card;
 }
 
@@ -78,7 +86,8 @@ void buildOverlay(Engine& engine) {
   online.riteImage = &right;
 
   introCard(engine, overlay, "Player Gauche", -420, kBlueSide);
-  GameObject& enemyCard = introCard(engine, overlay, "PlayerEnemy", 420, kRedSide);
+  GameObject* revealed = nullptr;
+  GameObject& enemyCard = introCard(engine, overlay, "PlayerEnemy", 420, kRedSide, &revealed);
 
   GameObject& spinner = uiObject(engine, "Spinner", &overlay, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {160, 160});
   Shape ring = Shape::of(ShapeKind::Ring);
@@ -91,14 +100,14 @@ void buildOverlay(Engine& engine) {
 
   GameObject& question = uiLabel(engine, "QuestionMark", &enemyCard, {0.5f, 1}, {0, -70}, {120, 100}, "?", 90);
   online.questionMark = &question;
-  GameObject& enemy = uiObject(engine, "EnemyPlayer", &enemyCard, {0.5f, 1}, {0.5f, 1}, {0, -10}, {400, 150});
+  GameObject& enemy = uiObject(engine, "EnemyPlayer", revealed, {0.5f, 1}, {0.5f, 1}, {0, -10}, {400, 150});
   online.flagImage = &buildFlagImage(engine, &enemy, {-120, -60}, {120, 80});
   online.playerImages = &buildPortraitImage(engine, &enemy, {120, -60}, 120);
   online.flagImage->setActive(false);
   online.playerImages->setActive(false);
   online.playerNameText = &uiLabel(engine, "PlayerName", &enemyCard, {0.5f, 0}, {0, 130}, {400, 60}, "", 44);
-  online.enemyPlayer = &enemy;
-  enemy.setActive(false);
+  online.enemyPlayer = revealed;
+  revealed->setActive(false);
   overlay.setActive(false);
 }
 

@@ -70,13 +70,12 @@ GameObject& portal(Engine& engine, GameObject& holder, const char* name, Color c
 
 }  // namespace
 
-std::vector<GameObject*> buildPortalGun(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+std::vector<GameObject*> buildPortalGun(const WeaponBuild& b) {
   const PortalGunTuning tuning;
-  bool blue = side == FighterSide::Blue;
-  const PortalColours& colours = blue ? kBluePair : kRedPair;
-  GameObject* hand = links.hand.get();
+  const PortalColours& colours = b.blue() ? kBluePair : kRedPair;
+  GameObject* hand = b.links.hand.get();
 
-  GameObject& gun = addWeaponObject(engine, root, blue ? "PortalGun1" : "PortalGun2", side);
+  GameObject& gun = b.addObject(0);
   Vec2 handAt = hand ? hand->localPosition().xy() : Vec2{0, 1.624f};
   gun.setLocalPosition({handAt - kGrip, -0.03f});
   Rigidbody2D::Settings body;
@@ -90,21 +89,20 @@ std::vector<GameObject*> buildPortalGun(Engine& engine, GameObject& root, Fighte
   auto& shell = gun.add<SpriteRenderer>(Shape::of(ShapeKind::RoundedRectangle), kGunSize, kGunWhite);
   shell.setOrderInLayer(1);
   shell.outline = {true, {0.15f, 0.15f, 0.18f, 1}, 0.04f};
-  piece(engine, gun, "Handle", {0.28f, -0.27f}, ShapeKind::RoundedRectangle, {0.16f, 0.34f}, kGunGrey, 0);
-  piece(engine, gun, "Stripe", {0.05f, 0}, ShapeKind::Rectangle, {0.5f, 0.08f}, colours.first, 2);
-  piece(engine, gun, "Muzzle", {-0.47f, 0}, ShapeKind::Circle, {0.22f, 0.42f}, colours.second, 2);
-  piece(engine, gun, "Lens", {-0.49f, 0}, ShapeKind::Circle, {0.1f, 0.22f}, {1, 1, 1, 0.95f}, 3);
+  piece(b.engine, gun, "Handle", {0.28f, -0.27f}, ShapeKind::RoundedRectangle, {0.16f, 0.34f}, kGunGrey, 0);
+  piece(b.engine, gun, "Stripe", {0.05f, 0}, ShapeKind::Rectangle, {0.5f, 0.08f}, colours.first, 2);
+  piece(b.engine, gun, "Muzzle", {-0.47f, 0}, ShapeKind::Circle, {0.22f, 0.42f}, colours.second, 2);
+  piece(b.engine, gun, "Lens", {-0.49f, 0}, ShapeKind::Circle, {0.1f, 0.22f}, {1, 1, 1, 0.95f}, 3);
 
-  // The side's pair of portals, destroyed with their holder when the gun is not in play.
-  GameObject* pools = links.pools.get();
-  GameObject& holder = engine.create(blue ? "PortalBleu" : "PortalRouge", pools);
-  GameObject& first = portal(engine, holder, "SuperBullet1", colours.first, tuning);
-  GameObject& second = portal(engine, holder, "SuperBullet2", colours.second, tuning);
+  // The b.side's pair of portals, destroyed with their holder when the gun is not in play.
+  GameObject* pools = b.links.pools.get();
+  GameObject& holder = b.engine.create(b.looseName(), pools);
+  GameObject& first = portal(b.engine, holder, "SuperBullet1", colours.first, tuning);
+  GameObject& second = portal(b.engine, holder, "SuperBullet2", colours.second, tuning);
   first.get<PortalController>()->AutrePortal = &second;
   second.get<PortalController>()->AutrePortal = &first;
 
-  auto& behaviour = gun.add<PortalGun>();
-  takeSide(behaviour, side, links);
+  auto& behaviour = addWeaponBehaviour<PortalGun>(b, gun);
   behaviour.SuperBullet1 = &first;
   behaviour.SuperBullet2 = &second;
   behaviour.Speed = tuning.launch;
@@ -114,9 +112,7 @@ std::vector<GameObject*> buildPortalGun(Engine& engine, GameObject& root, Fighte
   behaviour.PowerAbility1 = "beam";
   behaviour.PowerAbility2 = "zap";
 
-  configureHits(gun.add<WeaponCollisionManager>(), side, tuning.hits, links);
-
-  gun.setActive(false);
+  finishWeapon(b, gun, tuning.hits);
   return {&gun};
 }
 

@@ -26,7 +26,6 @@ struct PortalGunTuning {
 
 // "PortalGun1" (Blue) or "PortalGun2" (Red) with its portals under "PortalBleu" / "PortalRouge" in
 // the side's pool.
-std::vector<GameObject*> buildPortalGun(Engine& engine, GameObject& fighterRoot, FighterSide side,
-                                        const WeaponLinks& links);
+std::vector<GameObject*> buildPortalGun(const WeaponBuild& build);
 
 }  // namespace qv

@@ -53,49 +53,38 @@ void addBlade(Engine& engine, GameObject& saw) {
   row.setOrderInLayer(2);
 }
 
-GameObject& addSmallBlade(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links,
-                          const SawTuning& tuning, Saw& saw) {
-  const FighterNames& names = fighterNames(side);
-  WeaponLinks otherHand = links;
-  otherHand.hand = root.findInChildren(names.otherHand);
-  GameObject& small = addWeaponObject(engine, root, side == FighterSide::Blue ? "Scie11" : "Scie22", side);
+GameObject& addSmallBlade(const WeaponBuild& b, const SawTuning& tuning, Saw& saw) {
+  WeaponLinks otherHand = b.links;
+  otherHand.hand = b.root.findInChildren(fighterNames(b.side).otherHand);
+  GameObject& small = b.addObject(1);
   holdInHand(small, otherHand, {.size = {0.18f, 0.8f}, .grip = {0, -0.35f}, .mass = 0.3f, .drag = tuning.drag});
   auto& steel = small.add<SpriteRenderer>(Shape::of(ShapeKind::Rectangle), Vec2{0.18f, 0.8f}, kSteel);
   steel.outline = {true, {0.2f, 0.2f, 0.24f, 1}, 0.03f};
   steel.setOrderInLayer(1);
-  weaponPiece(engine, small, "Dents", {0.12f, 0}, teeth(5), {0.08f, 0.8f}, kTeeth, 2).setTag("arme");
-  weaponPiece(engine, small, "Poignee", {0, -0.38f}, Shape::of(ShapeKind::RoundedRectangle), {0.24f, 0.26f},
+  weaponPiece(b.engine, small, "Dents", {0.12f, 0}, teeth(5), {0.08f, 0.8f}, kTeeth, 2).setTag("arme");
+  weaponPiece(b.engine, small, "Poignee", {0, -0.38f}, Shape::of(ShapeKind::RoundedRectangle), {0.24f, 0.26f},
               kPlastic, 2)
       .setTag("arme");
-  saw.symboleUlt = &readyIndicator(engine, small, {0, -0.38f});
-  configureHits(small.add<WeaponCollisionManager>(), side, tuning.smallBlade, otherHand);
+  saw.symboleUlt = &readyIndicator(b.engine, small, {0, -0.38f});
+  configureHits(small.add<WeaponCollisionManager>(), b.side, tuning.smallBlade, otherHand);
+  small.setActive(false);
   return small;
 }
 
 }  // namespace
 
-std::vector<GameObject*> buildSaw(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+std::vector<GameObject*> buildSaw(const WeaponBuild& b) {
   SawTuning tuning;
-  bool blue = side == FighterSide::Blue;
-  GameObject& saw = addWeaponObject(engine, root, blue ? "Scie1" : "Scie2", side);
-  holdInHand(saw, links, {.size = kGripBox, .grip = kGrip, .mass = tuning.mass, .drag = tuning.drag});
+  auto [saw, behaviour] = addHeldCooldownWeapon<Saw>(
+      b, {.size = kGripBox, .grip = kGrip, .mass = tuning.mass, .drag = tuning.drag}, tuning.maniment);
   auto& grip = saw.add<SpriteRenderer>(Shape::of(ShapeKind::RoundedRectangle), kGripBox, kPlastic);
   grip.outline = {true, {0.3f, 0.1f, 0.02f, 1}, 0.03f};
   grip.setOrderInLayer(2);
-  addBlade(engine, saw);
-
-  auto& behaviour = saw.add<Saw>();
-  takeSide(behaviour, side, links);
-  behaviour.isBlue = blue;
-  behaviour.maniment = tuning.maniment;
-  GameObject* forearm = root.findInChildren(fighterNames(side).forearm);
+  addBlade(b.engine, saw);
+  GameObject* forearm = b.root.findInChildren(fighterNames(b.side).forearm);
   behaviour.Bras = forearm ? forearm->body() : nullptr;
-  configureHits(saw.add<WeaponCollisionManager>(), side, tuning.hits, links);
-
-  GameObject& small = addSmallBlade(engine, root, side, links, tuning, behaviour);
-  saw.setActive(false);
-  small.setActive(false);
-  return {&saw, &small};
+  finishWeapon(b, saw, tuning.hits);
+  return {&saw, &addSmallBlade(b, tuning, behaviour)};
 }
 
 }  // namespace qv

@@ -18,7 +18,6 @@ struct SawTuning {
 };
 
 // Makes "Scie1" and "Scie11" on Blue, "Scie2" and "Scie22" on Red.
-std::vector<GameObject*> buildSaw(Engine& engine, GameObject& fighterRoot, FighterSide side,
-                                  const WeaponLinks& links);
+std::vector<GameObject*> buildSaw(const WeaponBuild& build);
 
 }  // namespace qv

@@ -63,27 +63,19 @@ GameObject& addZone(Engine& engine, FighterSide side, const WeaponLinks& links, 
 
 }  // namespace
 
-std::vector<GameObject*> buildScythe(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+std::vector<GameObject*> buildScythe(const WeaponBuild& b) {
   ScytheTuning tuning;
-  bool blue = side == FighterSide::Blue;
-  GameObject& scythe = addWeaponObject(engine, root, blue ? "Faux1" : "Faux2", side);
-  holdInHand(scythe, links, {.size = kHandle, .grip = kGrip, .mass = tuning.mass, .drag = tuning.drag});
+  auto [scythe, behaviour] = addHeldCooldownWeapon<Scythe>(
+      b, {.size = kHandle, .grip = kGrip, .mass = tuning.mass, .drag = tuning.drag}, tuning.maniment);
   auto& wood = scythe.add<SpriteRenderer>(Shape::of(ShapeKind::Capsule), kHandle, kWood);
   wood.outline = {true, {0.15f, 0.1f, 0.05f, 1}, 0.03f};
   wood.setOrderInLayer(1);
-  addBlade(engine, scythe, !blue);
+  addBlade(b.engine, scythe, !b.blue());
 
-  auto& behaviour = scythe.add<Scythe>();
-  takeSide(behaviour, side, links);
-  behaviour.isBlue = blue;
-  behaviour.maniment = tuning.maniment;
-  behaviour.PlayerParent = &root;
-  behaviour.symboleUlt = &readyIndicator(engine, scythe, {0, -0.5f});
-  if (links.pools) behaviour.ObjectEnvoi = &addZone(engine, side, links, tuning);
-
-  configureHits(scythe.add<WeaponCollisionManager>(), side, tuning.hits, links);
-  scythe.setActive(false);
-  return {&scythe};
+  behaviour.PlayerParent = &b.root;
+  behaviour.symboleUlt = &readyIndicator(b.engine, scythe, {0, -0.5f});
+  if (b.links.pools) behaviour.ObjectEnvoi = &addZone(b.engine, b.side, b.links, tuning);
+  return {&finishWeapon(b, scythe, tuning.hits)};
 }
 
 }  // namespace qv

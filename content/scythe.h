@@ -19,7 +19,6 @@ struct ScytheTuning {
 };
 
 // Makes "Faux1" (Blue) or "Faux2" (Red) and its zone "ObjectEnvoi" in the side's pool.
-std::vector<GameObject*> buildScythe(Engine& engine, GameObject& fighterRoot, FighterSide side,
-                                     const WeaponLinks& links);
+std::vector<GameObject*> buildScythe(const WeaponBuild& build);
 
 }  // namespace qv

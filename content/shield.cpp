@@ -45,44 +45,36 @@ GameObject& addShockwave(Engine& engine, GameObject* pools, FighterSide side, co
 
 }  // namespace
 
-GameObject& addBouclier(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links,
-                        const ShieldTuning& tuning) {
-  bool blue = side == FighterSide::Blue;
-  const FighterNames& names = fighterNames(side);
+std::vector<GameObject*> buildBouclier(const WeaponBuild& b) {
+  const ShieldTuning tuning;
+  const FighterNames& names = fighterNames(b.side);
   HeldWeapon held{kBoard, {}, kGrip, tuning.mass, 0.5f, 0.1f, 0};
-  GameObject& shield = addHeldWeapon(engine, root, blue ? "Bouclier1" : "Bouclier2", side, links, held);
+  GameObject& shield = addHeldWeapon(b.engine, b.root, b.name(0), b.side, b.links, held);
 
   Shape board = Shape::of(ShapeKind::RoundedRectangle);
   board.cornerRadius = 0.14f;
   // Drawn a little wider than its collider so it reads as a shield edge on.
-  auto& rim = drawPiece(engine, shield, "Rim", {}, board, kDrawn, kRim, 1);
+  auto& rim = drawPiece(b.engine, shield, "Rim", {}, board, kDrawn, kRim, 1);
   rim.outline = {true, kDark, 0.035f};
-  drawPiece(engine, shield, "Board", {}, board, kDrawn - Vec2{0.12f, 0.12f}, kWood, 2);
-  drawPiece(engine, shield, "Band", {}, Shape::of(ShapeKind::Rectangle), {kDrawn.x - 0.12f, 0.12f}, kRim, 2);
-  auto& boss = drawPiece(engine, shield, "Boss", {0.06f, 0}, Shape::of(ShapeKind::Circle), {0.3f, 0.3f},
-                              ready::colour(blue), 3);
+  drawPiece(b.engine, shield, "Board", {}, board, kDrawn - Vec2{0.12f, 0.12f}, kWood, 2);
+  drawPiece(b.engine, shield, "Band", {}, Shape::of(ShapeKind::Rectangle), {kDrawn.x - 0.12f, 0.12f}, kRim, 2);
+  auto& boss = drawPiece(b.engine, shield, "Boss", {0.06f, 0}, Shape::of(ShapeKind::Circle), {0.3f, 0.3f},
+                              ready::colour(b.blue()), 3);
   boss.outline = {true, kDark, 0.025f};
 
-  auto& behaviour = shield.add<Shield>();
-  takeSide(behaviour, side, links);
-  behaviour.IsBlue = blue;
+  auto& behaviour = addWeaponBehaviour<Shield>(b, shield);
   behaviour.rb = shield.body();
   behaviour.maniment = tuning.maniment;
   behaviour.ImageIsReady = &boss;
-  behaviour.Shockwave = &addShockwave(engine, links.pools.get(), side, links, tuning);
-  behaviour.Bras = root.findInChildren(names.upperArm);
-  behaviour.avantBras = root.findInChildren(names.forearm);
-  behaviour.Corps = root.findInChildren(names.upperTorso);
+  behaviour.Shockwave = &addShockwave(b.engine, b.links.pools.get(), b.side, b.links, tuning);
+  behaviour.Bras = b.root.findInChildren(names.upperArm);
+  behaviour.avantBras = b.root.findInChildren(names.forearm);
+  behaviour.Corps = b.root.findInChildren(names.upperTorso);
   behaviour.PowerAbility = "rumble";
   behaviour.ShockWave = "wave";
 
-  configureHits(shield.add<WeaponCollisionManager>(), side, tuning.hits, links);
-  shield.setActive(false);
-  return shield;
-}
-
-std::vector<GameObject*> buildBouclier(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
-  return {&addBouclier(engine, root, side, links)};
+  finishWeapon(b, shield, tuning.hits);
+  return {&shield};
 }
 
 }  // namespace qv

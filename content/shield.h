@@ -19,9 +19,6 @@ struct ShieldTuning {
 };
 
 // "Bouclier1" (Blue) or "Bouclier2" (Red), inactive, and its "Shockwave" in links.pools.
-GameObject& addBouclier(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links,
-                        const ShieldTuning& tuning = {});
-
-std::vector<GameObject*> buildBouclier(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links);
+std::vector<GameObject*> buildBouclier(const WeaponBuild& build);
 
 }  // namespace qv

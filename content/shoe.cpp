@@ -50,12 +50,11 @@ GameObject& shoe(Engine& engine, GameObject& root, const char* name, const char*
 
 }  // namespace
 
-std::vector<GameObject*> buildShoe(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+std::vector<GameObject*> buildShoe(const WeaponBuild& b) {
   ShoeTuning tuning;
-  const FighterNames& names = fighterNames(side);
-  bool blue = side == FighterSide::Blue;
-  return {&shoe(engine, root, blue ? "Chaussure1" : "Chaussure2", names.shin1, side, links, tuning),
-          &shoe(engine, root, blue ? "Chaussure11" : "Chaussure22", names.shin2, side, links, tuning)};
+  const FighterNames& names = fighterNames(b.side);
+  return {&shoe(b.engine, b.root, b.name(0), names.shin1, b.side, b.links, tuning),
+          &shoe(b.engine, b.root, b.name(1), names.shin2, b.side, b.links, tuning)};
 }
 
 }  // namespace qv

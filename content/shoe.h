@@ -17,6 +17,6 @@ struct ShoeTuning {
 };
 
 // "Chaussure1" and "Chaussure11" on Blue, "Chaussure2" and "Chaussure22" on Red, on the two shins.
-std::vector<GameObject*> buildShoe(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links);
+std::vector<GameObject*> buildShoe(const WeaponBuild& build);
 
 }  // namespace qv

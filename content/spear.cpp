@@ -63,34 +63,25 @@ GameObject& buckler(Engine& engine, GameObject& root, FighterSide side, const We
 
 }  // namespace
 
-std::vector<GameObject*> buildSpear(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links) {
+std::vector<GameObject*> buildSpear(const WeaponBuild& b) {
   SpearTuning tuning;
-  bool blue = side == FighterSide::Blue;
-  const FighterNames& names = fighterNames(side);
-  Color colour = blue ? kBlueSide : kRedSide;
+  const FighterNames& names = fighterNames(b.side);
+  Color colour = b.blue() ? kBlueSide : kRedSide;
 
-  GameObject& spear = addWeaponObject(engine, root, blue ? "Spear1" : "Spear2", side);
-  holdIn(spear, links.hand.get(), kGrip);
-  spear.add<BoxCollider2D>(kShaft);
-  drawSpear(engine, spear, colour);
-
-  auto& behaviour = spear.add<Spear>();
-  takeSide(behaviour, side, links);
-  behaviour.isBlue = blue;
-  behaviour.maniment = tuning.maniment;
+  auto [spear, behaviour] = addHeldCooldownWeapon<Spear>(b, {.size = kShaft, .grip = kGrip}, tuning.maniment, 1);
+  drawSpear(b.engine, spear, colour);
   behaviour.ReculLance = tuning.ReculLance;
   behaviour.PowerAbility = "whoosh";
-  behaviour.symboleUlt = &readyIndicator(engine, spear, "symboleUlt", {0, -kShaft.y / 2 + 0.25f},
+  behaviour.symboleUlt = &readyIndicator(b.engine, spear, "symboleUlt", {0, -kShaft.y / 2 + 0.25f},
                                          Shape::of(ShapeKind::Circle), {0.26f, 0.26f});
-  GameObject* forearm = root.findInChildren(names.forearm);
-  GameObject* otherForearm = root.findInChildren(names.otherForearm);
+  GameObject* forearm = b.root.findInChildren(names.forearm);
+  GameObject* otherForearm = b.root.findInChildren(names.otherForearm);
   behaviour.Bras = forearm ? forearm->body() : nullptr;
   behaviour.AutreBras = otherForearm ? otherForearm->body() : nullptr;
-  behaviour.Montagne = &thrownSpear(engine, links, side, tuning, colour);
-  configureHits(spear.add<WeaponCollisionManager>(), side, tuning.spear, links);
-  spear.setActive(false);
+  behaviour.Montagne = &thrownSpear(b.engine, b.links, b.side, tuning, colour);
+  finishWeapon(b, spear, tuning.spear);
 
-  return {&buckler(engine, root, side, links, tuning, colour), &spear};
+  return {&buckler(b.engine, b.root, b.side, b.links, tuning, colour), &spear};
 }
 
 }  // namespace qv

@@ -19,6 +19,6 @@ struct SpearTuning {
 };
 
 // "Spear11" (the buckler) and "Spear1" on Blue, "Spear22" and "Spear2" on Red.
-std::vector<GameObject*> buildSpear(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links);
+std::vector<GameObject*> buildSpear(const WeaponBuild& build);
 
 }  // namespace qv

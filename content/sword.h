@@ -15,15 +15,11 @@ struct SwordTuning {
   float drag = 0.5f;
   float speed2 = 40;
   // About 60 limb hits take a full life.
-  HitTuning hits{0.025f, 5, 15, 13, 17};
+  HitTuning hits{0.025f, 5, 45, 39, 51};
 };
 
 // Adds "Sword1" (Blue) or "Sword2" (Red), inactive, as a direct child of the fighter root.
-GameObject& addSword(Engine& engine, GameObject& fighterRoot, FighterSide side, const WeaponLinks& links,
-                     const SwordTuning& tuning = {});
+std::vector<GameObject*> buildSword(const WeaponBuild& build);
 
-// The sword's row of the weapon table.
-std::vector<GameObject*> buildSword(Engine& engine, GameObject& fighterRoot, FighterSide side,
-                                    const WeaponLinks& links);
 
 }  // namespace qv

@@ -90,6 +90,8 @@ GameObject& addWeaponObject(Engine& engine, GameObject& root, const char* name, 
   return weapon;
 }
 
+GameObject& WeaponBuild::addObject(int field) const { return addWeaponObject(engine, root, name(field), side); }
+
 std::vector<GameObject*> buildWeapon(Engine& engine, GameObject& root, FighterSide side, const WeaponLinks& links,
                                      int number) {
   const WeaponEntry* entry = weaponEntry(number);
@@ -98,7 +100,7 @@ std::vector<GameObject*> buildWeapon(Engine& engine, GameObject& root, FighterSi
     return {};
   }
   WeaponBuilder build = kWeaponDefs[static_cast<size_t>(number - 1)].build;
-  std::vector<GameObject*> made = build ? build(engine, root, side, links) : std::vector<GameObject*>{};
+  std::vector<GameObject*> made = build ? build({engine, root, side, links, *entry}) : std::vector<GameObject*>{};
   // One object per field of the entry, in its order; a missing one gets an empty placeholder.
   std::vector<GameObject*> objects;
   for (const char* field : side == FighterSide::Blue ? entry->blue : entry->red) {

@@ -43,8 +43,25 @@ void configureHits(WeaponCollisionManager& hits, FighterSide side, const HitTuni
 // fighter's parts. The builder sets it inactive once it is complete.
 GameObject& addWeaponObject(Engine& engine, GameObject& root, const char* name, FighterSide side);
 
-using WeaponBuilder = std::vector<GameObject*> (*)(Engine& engine, GameObject& root, FighterSide side,
-                                                   const WeaponLinks& links);
+// What a builder gets: the fighter it builds in, the side, the links, and the loadout entry whose
+// fields name what it makes.
+struct WeaponBuild {
+  Engine& engine;
+  GameObject& root;  // the fighter ("Perso" or "Perso 2"); fighterNames(side) names its parts
+  FighterSide side;
+  const WeaponLinks& links;
+  const WeaponEntry& entry;
+
+  bool blue() const { return side == FighterSide::Blue; }
+  // The name of the entry's object field `field` (0 or 1) on this side.
+  const char* name(int field = 0) const { return (blue() ? entry.blue : entry.red)[static_cast<size_t>(field)]; }
+  // The name of the entry's loose-part holder on this side ("PortalBleu", ...).
+  const char* looseName() const { return blue() ? entry.looseBlue : entry.looseRed; }
+  // A weapon object named as the entry's field `field` (see addWeaponObject).
+  GameObject& addObject(int field = 0) const;
+};
+
+using WeaponBuilder = std::vector<GameObject*> (*)(const WeaponBuild& build);
 
 struct WeaponDef {
   int number;

@@ -6,12 +6,14 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/line_renderer.h"
 #include "engine/scene/sprite.h"
+#include "fighter/hit_resolution.h"
 #include "weapons/weapon_frame.h"
 
 namespace qv {
 
 void takeSide(WeaponContext& weapon, FighterSide side, const WeaponLinks& links) {
   weapon.PlayerOneOrTwo = side == FighterSide::Red;
+  weapon.isBlue = side == FighterSide::Blue;
   weapon.leftJoystick = links.left;
   weapon.rightJoystick = links.right;
 }
@@ -53,6 +55,12 @@ GameObject& addHeldWeapon(Engine& engine, GameObject& root, const char* name, Fi
   weapon.setLocalRotation(held.rotation);
   holdInHand(weapon, links, held);
   return weapon;
+}
+
+GameObject& finishWeapon(const WeaponBuild& build, GameObject& object, const HitTuning& hits) {
+  configureHits(object.add<WeaponCollisionManager>(), build.side, hits, build.links);
+  object.setActive(false);
+  return object;
 }
 
 GameObject& weaponPiece(Engine& engine, GameObject& parent, const char* name, Vec2 at, Shape shape, Vec2 size,

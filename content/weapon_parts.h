@@ -7,6 +7,7 @@
 
 #include "content/weapon_defs.h"
 #include "engine/math.h"
+#include "engine/object.h"
 #include "engine/scene/shape.h"
 
 namespace qv {
@@ -28,7 +29,7 @@ struct HeldBody {
 // `hand`, and hinged there (no limits unless `limit` > 0). Without a hand the weapon only gets its body.
 Rigidbody2D& holdIn(GameObject& weapon, GameObject* hand, Vec2 grip, const HeldBody& settings = {}, float limit = 0);
 
-// The weapon's side and the two fight sticks it may read.
+// The weapon's side (PlayerOneOrTwo and the ready colour's isBlue) and the two fight sticks it may read.
 void takeSide(WeaponContext& weapon, FighterSide side, const WeaponLinks& links);
 
 // A held weapon of one box collider.
@@ -49,6 +50,36 @@ Rigidbody2D& holdInHand(GameObject& weapon, const WeaponLinks& links, const Held
 // A weapon object named `name` (see addWeaponObject) held as holdInHand says, turned by `held.rotation`.
 GameObject& addHeldWeapon(Engine& engine, GameObject& root, const char* name, FighterSide side,
                           const WeaponLinks& links, const HeldWeapon& held);
+
+// The weapon's behaviour W on `object`, on the build's side and reading its sticks.
+template <class W>
+W& addWeaponBehaviour(const WeaponBuild& build, GameObject& object) {
+  W& weapon = object.add<W>();
+  takeSide(weapon, build.side, build.links);
+  return weapon;
+}
+
+// The common held weapon with a cooldown: the entry's object field `field`, held in the hand as `held`
+// says, with its behaviour W on the side and its handling force `maniment`. The builder adds its looks
+// and its own parts, places the ready indicator (readyIndicator; the behaviour paints it in the side's
+// colour) and ends with finishWeapon.
+template <class W>
+struct HeldCooldownWeapon {
+  GameObject& object;
+  W& weapon;
+};
+template <class W>
+HeldCooldownWeapon<W> addHeldCooldownWeapon(const WeaponBuild& build, const HeldWeapon& held, float maniment,
+                                            int field = 0) {
+  GameObject& object = addHeldWeapon(build.engine, build.root, build.name(field), build.side, build.links, held);
+  W& weapon = addWeaponBehaviour<W>(build, object);
+  weapon.maniment = maniment;
+  return {object, weapon};
+}
+
+// The last step of a striking weapon object: its hit resolver with `hits`, then off until the loadout
+// switches it on.
+GameObject& finishWeapon(const WeaponBuild& build, GameObject& object, const HitTuning& hits);
 
 // A drawn piece of a weapon: its own child object at `at` in the parent's space, with one filled shape.
 GameObject& weaponPiece(Engine& engine, GameObject& parent, const char* name, Vec2 at, Shape shape, Vec2 size,

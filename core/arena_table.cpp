@@ -11,7 +11,12 @@ namespace qv {
 namespace {
 // Which map numbers were already reported as missing; reset with the game's statics.
 std::bitset<maps::kCount + 1> reported;
-const bool kResetRegistered = (Engine::registerStaticReset([] { reported.reset(); }), true);
+std::optional<PlayArea> currentArea;
+const bool kResetRegistered = (Engine::registerStaticReset([] {
+                                 reported.reset();
+                                 currentArea.reset();
+                               }),
+                               true);
 
 std::span<const ArenaDef> registeredRows;
 
@@ -32,6 +37,13 @@ const ArenaDef* find(int map) {
 }  // namespace
 
 void registerArenaTable(std::span<const ArenaDef> rows) { registeredRows = rows; }
+
+void setPlayArea(std::optional<PlayArea> area) {
+  (void)kResetRegistered;
+  currentArea = area;
+}
+
+const std::optional<PlayArea>& playArea() { return currentArea; }
 
 std::span<const ArenaDef> arenaTable() { return registeredRows; }
 

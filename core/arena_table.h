@@ -3,7 +3,9 @@
 // 0..31: 21 stands for a random map and -1 for the terrain of the survival mode.
 #pragma once
 
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/math.h"
@@ -15,6 +17,11 @@ inline constexpr int kCount = 32;
 inline constexpr int kRandom = 21;
 inline constexpr int kSurvival = -1;
 }  // namespace maps
+
+// A stretch of solid ground along x, with a drop past each end.
+struct GroundSpan {
+  float left, right;
+};
 
 struct ArenaDef {
   enum Flag : unsigned {
@@ -31,6 +38,9 @@ struct ArenaDef {
   float killZoneTop;  // height of the kill zone's surface
   float cameraSize;   // the fight camera's size
   unsigned flags = 0;
+  // The solid ground the fighters stand on, whose ends drop to the kill zone: what the computer
+  // opponent keeps back from. Empty: no drops (the cage).
+  std::vector<GroundSpan> ground;
 
   bool has(Flag flag) const { return (flags & flag) != 0; }
 };
@@ -45,5 +55,18 @@ const ArenaDef& arenaFor(int map);
 
 // Whether `map` is always fought with life bars.
 bool lifeBarsForced(int map);
+
+// Where the fight being played can be fought: between the side walls and above the kill zone's top.
+// The fight set-up sets it from the arena's row; none outside an arena fight (the survival terrain,
+// a scene of its own). Things that carry fighters and the camera read it.
+struct PlayArea {
+  float border;       // side walls at -border and +border
+  float killZoneTop;
+  bool contains(Vec2 lower, Vec2 upper) const {
+    return lower.x >= -border && upper.x <= border && lower.y >= killZoneTop;
+  }
+};
+void setPlayArea(std::optional<PlayArea> area);
+const std::optional<PlayArea>& playArea();
 
 }  // namespace qv

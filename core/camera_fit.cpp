@@ -36,13 +36,7 @@ void CanvasSetting::awake() {
   fitCanvasToScreen(*canvasRez);
 }
 
-void CanvasSetting::homeBtn() {
-  GameObject* gmObject = engine().find("GameManager");
-  GameManager* gm = gmObject ? gmObject->get<GameManager>() : nullptr;
-  if (!gm) return;
-  gm->ResetMenuScreen = true;
-  gm->StartHomeTransition();
-}
+void CanvasSetting::homeBtn() { goHome(engine()); }
 
 void CanvasSetting::panelofftut() {
   engine().setTimeScale(1);

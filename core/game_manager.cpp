@@ -143,4 +143,16 @@ void GameManager::bindCamera() {
   if (screen) screen->camera = CameNewScene;
 }
 
+void goHome(Engine& engine) {
+  GameObject* gmObject = engine.find("GameManager");
+  GameManager* gm = gmObject ? gmObject->get<GameManager>() : nullptr;
+  if (!gm) {
+    engine.loadScene(GameManager::kMenuScene);
+    return;
+  }
+  gm->ResetMenuScreen = true;
+  engine.setTimeScale(1);  // the timer runs in physics steps
+  gm->StartHomeTransition();
+}
+
 }  // namespace qv

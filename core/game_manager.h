@@ -15,6 +15,7 @@ namespace qv {
 
 class Camera;
 class Canvas;
+class Engine;
 class GameObject;
 
 class GameManager : public Behaviour {
@@ -26,8 +27,8 @@ class GameManager : public Behaviour {
 
   // The one game manager of the run (null before the menu made it).
   static Ref<GameManager> instance;
-  // Weapon 1, the sword, is the default choice while it is the only weapon that exists.
-  static constexpr int kDefaultWeapon = 1;
+  // A fresh install fights with random weapons (drawn among the weapons that are built).
+  static constexpr int kDefaultWeapon = 0;
   static int weaponBcount;
   static int skinBcount;
   static Color colrofPlayer;
@@ -79,10 +80,12 @@ class GameManager : public Behaviour {
   float Volume = 1;
   float VolumeMax = 1;
   Ref<Camera> CameNewScene;
-  Color skinColor{0, 0.6f, 1, 1};
+  // Colours and their indices in the menu's colour table (white and yellow); change them together
+  // (setBlueColour, setRedColour).
+  Color skinColor{1, 1, 1, 1};
   Color skinColor2{1, 1, 0, 1};
   int player1Skin = 0;
-  int player2Skin = 0;
+  int player2Skin = 7;
   Ref<GameObject> Skin1;
   Ref<GameObject> Skin2;
   int weaponB = kDefaultWeapon;
@@ -97,6 +100,9 @@ class GameManager : public Behaviour {
   int map = 21;
   bool LeftUser = true;
   int AiLevel = 0;
+  // The online opponent's level, drawn when the online duel is entered (1..9); the menu's own
+  // computer level stays as the player left it.
+  int onlineLevel = 0;
   int SkinNumber = 1;
   float ScoreSurvival = 0;
   Ref<GameObject> SkinWinAffiche;
@@ -119,5 +125,10 @@ class GameManager : public Behaviour {
   Mode mode_ = Mode::TwoPlayerDuel;
   const ModeRules* rules_ = nullptr;  // null until a mode is entered: the two-player duel's
 };
+
+// The one way home, for every HOME button: through the game manager's home transition, which hides
+// the menu's "<" and closes the selection screens. Without a game manager (a bare fight scene) the
+// menu is loaded directly.
+void goHome(Engine& engine);
 
 }  // namespace qv

@@ -1,7 +1,6 @@
 #include "core/life_bar.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "core/game_manager.h"
 #include "core/health_bar_enemies.h"
@@ -20,6 +19,8 @@
 
 namespace qv {
 
+std::string bestScoreCaption(float best) { return "Best Score : " + std::to_string(roundHalfEven(best)); }
+
 LifeBar::LifeBar() { bind("VideoWatches", [this] { VideoWatches(); }); }
 
 int LifeBar::executionOrder() const { return order::kBars; }
@@ -30,9 +31,7 @@ void LifeBar::start() {
   GameObject* gmObject = engine().find("GameManager");
   OptionPlay = gmObject ? gmObject->get<GameManager>() : nullptr;
   if (!SurvivalModeOff && highScore) {
-    std::ostringstream best;
-    best << "Best Score : " << engine().settings().getFloat("HighScore", 0);
-    setText(*highScore, best.str());
+    setText(*highScore, bestScoreCaption(engine().settings().getFloat("HighScore", 0)));
   }
   TimeDisappeair = kMarkerSteps;
   HeightBarre = object().localScale().y;

@@ -16,6 +16,9 @@ class GameManager;
 class GameObject;
 class ModeRules;
 
+// The survival bar's caption of the best score.
+std::string bestScoreCaption(float best);
+
 class LifeBar : public Behaviour {
  public:
   static constexpr int kMarkerSteps = 100;

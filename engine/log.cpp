@@ -30,6 +30,10 @@ void logMessage(LogLevel level, std::string_view message) {
     g_sink(level, message);
     return;
   }
+  writeLogLine(level, message);
+}
+
+void writeLogLine(LogLevel level, std::string_view message) {
   std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(message.size()), message.data());
 }
 

@@ -18,6 +18,8 @@ using LogSink = std::function<void(LogLevel, std::string_view)>;
 void setLogSink(LogSink sink);
 
 void logMessage(LogLevel level, std::string_view message);
+// Where lines go without a sink: "[level] message" on stderr. A sink that only watches passes them on.
+void writeLogLine(LogLevel level, std::string_view message);
 
 inline void logDebug(std::string_view m) { logMessage(LogLevel::Debug, m); }
 inline void logInfo(std::string_view m) { logMessage(LogLevel::Info, m); }

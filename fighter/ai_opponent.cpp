@@ -1,10 +1,13 @@
 #include "fighter/ai_opponent.h"
 
 #include "core/game_manager.h"
+#include "core/mode_rules.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/random.h"
+#include "engine/physics/physics.h"
+#include "fighter/edge_sense.h"
 #include "fighter/player_direction.h"
 
 namespace qv {
@@ -115,7 +118,11 @@ Vec2 computerRawDirection(const PlayerDirection& c) {
   GameObject* torso = c.engine().find(target);
   if (!torso) return c.direction;
   Vec3 offset = torso->position() - c.object().position();
-  return offset.normalized().xy();
+  Vec2 seek = offset.normalized().xy();
+  // The level-based opponent keeps back from the drops; the simple one of the other modes does not.
+  if (c.IsHuman && c.RelativeCorpsPoint)
+    seek = seek + EdgeSense::bend(c.RelativeCorpsPoint->position(), torso->position().xy(), seek, c.ground, c.Level);
+  return seek;
 }
 
 void setBlueAiLevel(int level) {
@@ -130,6 +137,7 @@ int blueAiLevel() { return gBlueAiLevel; }
 
 int computerLevel(const PlayerDirection& c, const GameManager* gm) {
   if (!c.PlayerOneOrTwo && gBlueAiLevel > 0) return gBlueAiLevel;
+  if (gm && gm->rules().opponentIsOnline() && gm->onlineLevel > 0) return gm->onlineLevel;
   return gm ? gm->AiLevel : 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/arena_table.h"
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -47,8 +48,9 @@ void CameraFraming::start() {
 void CameraFraming::update() {
   if (!Joueur || !Joueur2) return;
   CameraStyle style = rulesOf(SkinChoose.get()).cameraStyle();
-  Vec3 p1 = Joueur->position();
-  Framing f = frameFighters(p1, Joueur2->position(), object().position(), delay, tailleCamera, TwoPlayerFocusValue, style);
+  Vec3 p1 = framedPoint(*Joueur, lastInPlay1_, seen1_);
+  Vec3 p2 = framedPoint(*Joueur2, lastInPlay2_, seen2_);
+  Framing f = frameFighters(p1, p2, object().position(), delay, tailleCamera, TwoPlayerFocusValue, style);
   xpos = f.speed.x;
   ypos = f.speed.y;
   tailleCamera = f.tailleCamera;
@@ -58,6 +60,16 @@ void CameraFraming::update() {
   object().translate({0, ypos * dt, 0});
   Vec3 at = object().position();
   Zoom = {at.x - p1.x, at.y - p1.y, 0};
+}
+
+Vec3 CameraFraming::framedPoint(const GameObject& fighter, Vec3& lastInPlay, bool& seen) const {
+  Vec3 at = fighter.position();
+  const std::optional<PlayArea>& area = playArea();
+  if (!area || at.y >= area->killZoneTop || !seen) {
+    lastInPlay = at;
+    seen = true;
+  }
+  return lastInPlay;
 }
 
 void FollowerObjectManager::fixedUpdate() {

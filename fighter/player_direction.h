@@ -4,8 +4,10 @@
 // bar and fires a power jump or raises the shield.
 #pragma once
 
+#include <span>
 #include <string>
 
+#include "core/arena_table.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/math.h"
@@ -71,6 +73,9 @@ class PlayerDirection : public Behaviour {
   float PauseCherche = 1;
   float ability = 1;
   int R_Cherche = 0, R_Random = 0, R_Shield = 0, R_Jump = 0, R_Ability = 0, R_Rienfaire = 0;
+  // The solid ground of the arena fought on, from its row of the arena table (set by the fight
+  // set-up; empty where no row applies): the level-based opponent keeps back from its ends.
+  std::span<const GroundSpan> ground;
 
  private:
   Vec2 rawDirection() const;

@@ -13,6 +13,7 @@
 #include "fighter/equilibre.h"
 #include "fighter/jambe.h"
 #include "fighter/pied.h"
+#include "match/game_begin_manager.h"
 
 namespace qv {
 
@@ -67,6 +68,7 @@ void DuelEnd::end(GameObject& loser) {
     ++gm.DroiteVictory;
   else
     ++gm.GaucheVictory;
+  showScoreInHeader(gm);
   stopTheFight(loser);
   GameObject* panel = blueLost ? LosePanel.get() : WinPanel.get();
   if (!panel) return;
@@ -75,6 +77,13 @@ void DuelEnd::end(GameObject& loser) {
   panel->visit([&](GameObject& o) {
     if (o.name() == "Score") setText(o, score);
   });
+}
+
+void DuelEnd::showScoreInHeader(const GameManager& gm) {
+  GameBeginManager* setup = GameBeginManager::instance.get();
+  if (!setup) return;
+  if (setup->ScoreGauche) setText(*setup->ScoreGauche, std::to_string(gm.GaucheVictory));
+  if (setup->ScoreDroite) setText(*setup->ScoreDroite, std::to_string(gm.DroiteVictory));
 }
 
 void collapse(GameObject& fighter) {

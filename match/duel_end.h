@@ -37,6 +37,7 @@ class DuelEnd : public Behaviour {
  private:
   void end(GameObject& loser);
   void stopTheFight(GameObject& loser);
+  void showScoreInHeader(const GameManager& gm);
 };
 
 // A fighter knocked out in a duel: its balance, legs and feet stop holding it up, so it falls in a heap

@@ -45,7 +45,7 @@ void LosePanelScript::onEnable() {
 
 void LosePanelScript::replay() { replayFight(engine()); }
 
-void LosePanelScript::home() { engine().loadScene(GameManager::kMenuScene); }
+void LosePanelScript::home() { goHome(engine()); }
 
 DuelWinPanel::DuelWinPanel() {
   bind("replay", [this] { replay(); });
@@ -56,6 +56,6 @@ void DuelWinPanel::onEnable() { hideAll(HideWhenShown); }
 
 void DuelWinPanel::replay() { replayFight(engine()); }
 
-void DuelWinPanel::home() { engine().loadScene(GameManager::kMenuScene); }
+void DuelWinPanel::home() { goHome(engine()); }
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "engine/scene/tinted.h"
 #include "fighter/camera_framing.h"
+#include "fighter/player_direction.h"
 #include "fighter/to_get_all_joints.h"
 
 namespace qv {
@@ -41,6 +42,7 @@ void GameBeginManager::awake() {
 
 void GameBeginManager::start() {
   startStep_ = engine().stepCount();
+  setPlayArea(std::nullopt);  // until the arena is placed; the survival terrain has none
   GameObject* gmObject = engine().find("GameManager");
   SkinChoose = gmObject ? gmObject->get<GameManager>() : nullptr;
   GameManager fallback;
@@ -80,7 +82,8 @@ void GameBeginManager::fixedUpdate() {
 void GameBeginManager::chooseMap(const GameManager& gm) {
   int asked = MapSelection;
   bool terrain = gm.rules().onSurvivalTerrain();
-  if (!terrain) MapSelection = asked = gm.map;
+  // The online duel promises a random arena, whatever map the menu holds.
+  if (!terrain) MapSelection = asked = gm.rules().opponentIsOnline() ? maps::kRandom : gm.map;
   if (asked != maps::kRandom) {
     if (terrain) {
       TotalMap = 0;
@@ -175,7 +178,12 @@ void GameBeginManager::fitToArena(const ArenaDef& arena) {
     float halfHeight = surface ? surface->size().y * KillZone->lossyScale().y / 2 : 0;
     placeAt(KillZone.get(), {KillZone->position().x, arena.killZoneTop - halfHeight});
   }
+  setPlayArea(PlayArea{arena.border, arena.killZoneTop});
   if (cameraFraming) cameraFraming->tailleCamera = arena.cameraSize;
+  // The computer opponent keeps back from this arena's drops.
+  for (GameObject* fighter : {Player1.get(), Player2.get()})
+    if (auto* controller = fighter ? fighter->getInChildren<PlayerDirection>(true) : nullptr)
+      controller->ground = arena.ground;
 }
 
 }  // namespace qv

@@ -27,7 +27,19 @@ inline constexpr std::array<Color, kFighterColourCount> kFighterColours{{
     {1, 0, 1, 1},         // magenta
 }};
 
+// The colours a fresh install starts with: Blue white, Red yellow.
+inline constexpr int kDefaultBlueColour = 0;
+inline constexpr int kDefaultRedColour = 7;
+
 // Steps an index through 0..count-1, wrapping at both ends.
 constexpr int wrapStep(int value, int step, int count) { return ((value + step) % count + count) % count; }
+
+class GameManager;
+
+// A side's colour choice: the index and the colour it stands for change together (with the copies the
+// fight reads), so a stored index always comes back as the colour that was shown. Out-of-range indices
+// are ignored.
+void setBlueColour(GameManager& gm, int index);
+void setRedColour(GameManager& gm, int index);
 
 }  // namespace qv

@@ -35,20 +35,24 @@ void forsetclr(GameManager& gm) {
 void randomColr(GameManager& gm) {
   gm.ResetMenuScreen = true;
   click(gm.engine());
-  gm.player2Skin = gameRandom().range(0, kFighterColourCount - 1);
-  gm.skinColor2 = kFighterColours[static_cast<size_t>(gm.player2Skin)];
-  GameManager::colrofEnemy = gm.skinColor2;
+  // Any colour but magenta and the player's own, so the two fighters never look alike.
+  constexpr int kDrawn = kFighterColourCount - 1;
+  bool blueInDraw = gm.player1Skin >= 0 && gm.player1Skin < kDrawn;
+  int red = gameRandom().range(0, blueInDraw ? kDrawn - 1 : kDrawn);
+  if (blueInDraw && red >= gm.player1Skin) ++red;
+  setRedColour(gm, red);
 }
 
 void clrChange(GameManager& gm, int num) {
   gm.ResetMenuScreen = true;
   click(gm.engine());
-  gm.player1Skin = num < 0 ? kFighterColourCount - 1 : num;
-  if (gm.player1Skin < kFighterColourCount) {
-    gm.skinColor = kFighterColours[static_cast<size_t>(gm.player1Skin)];
+  int index = num < 0 ? kFighterColourCount - 1 : num;
+  if (index < kFighterColourCount) {
+    setBlueColour(gm, index);
     if (gm.Skin1) paintFigure(*gm.Skin1, gm.skinColor);
+  } else {
+    gm.player1Skin = index;  // kept as asked; the colour stays
   }
-  GameManager::colrofPlayer = gm.skinColor;
 }
 
 void volumeonoff(GameManager& gm) {

@@ -33,16 +33,9 @@ const std::vector<Choice>& choices() {
       {"menu.weaponBlue", 0, 31, [](const GameManager& gm) { return gm.weaponB; }, [](GameManager& gm, int v) { gm.setWeaponB(v); }},
       {"menu.weaponRed", 0, 31, [](const GameManager& gm) { return gm.weaponR; }, [](GameManager& gm, int v) { gm.weaponR = v; }},
       {"menu.colourBlue", 0, kFighterColourCount - 1, [](const GameManager& gm) { return gm.player1Skin; },
-       [](GameManager& gm, int v) {
-         gm.player1Skin = v;
-         gm.skinColor = kFighterColours[static_cast<size_t>(v)];
-         GameManager::colrofPlayer = gm.skinColor;
-       }},
+       [](GameManager& gm, int v) { setBlueColour(gm, v); }},
       {"menu.colourRed", 0, kFighterColourCount - 1, [](const GameManager& gm) { return gm.player2Skin; },
-       [](GameManager& gm, int v) {
-         gm.player2Skin = v;
-         gm.skinColor2 = kFighterColours[static_cast<size_t>(v)];
-       }},
+       [](GameManager& gm, int v) { setRedColour(gm, v); }},
       {"menu.accessoryBlue", 0, 29, [](const GameManager& gm) { return gm.AccesorieB; },
        [](GameManager& gm, int v) { gm.setAccesorieB(v); }},
       {"menu.accessoryRed", 0, 29, [](const GameManager& gm) { return gm.AccesorieR; },

@@ -16,6 +16,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/camera.h"
+#include "engine/random.h"
 #include "engine/settings.h"
 #include "engine/ui/event_system.h"
 #include "menu/fighter_colours.h"
@@ -135,16 +136,13 @@ void stepRedWeapon(GameManager& gm, int step, float volume) {
 
 void stepBlueColour(GameManager& gm, int step) {
   click(gm.engine());
-  gm.player1Skin = wrapStep(gm.player1Skin, step, kFighterColourCount);
-  gm.skinColor = kFighterColours[static_cast<size_t>(gm.player1Skin)];
+  setBlueColour(gm, wrapStep(gm.player1Skin, step, kFighterColourCount));
   if (gm.Skin1) paintFigure(*gm.Skin1, gm.skinColor);
-  GameManager::colrofPlayer = gm.skinColor;
 }
 
 void stepRedColour(GameManager& gm, int step) {
   click(gm.engine());
-  gm.player2Skin = wrapStep(gm.player2Skin, step, kFighterColourCount);
-  gm.skinColor2 = kFighterColours[static_cast<size_t>(gm.player2Skin)];
+  setRedColour(gm, wrapStep(gm.player2Skin, step, kFighterColourCount));
   if (gm.Skin2) paintFigure(*gm.Skin2, gm.skinColor2);
 }
 
@@ -200,9 +198,12 @@ void enterOnlineDuel(GameManager& gm) {
   enterMode(gm, Mode::OnlineDuel, "Professional");
   randomColr(gm);
   Settings& stored = engine.settings();
+  // The first online opponent is a beginner; later ones come at any level.
+  gm.onlineLevel = gameRandom().range(1, 10);
   if (stored.getInt("FirstTimePlayGame", 0) != 1) {
     stored.setInt("FirstTimePlayGame", 1);
     gm.player2Te = "bEGINNER";
+    gm.onlineLevel = 1;
   }
   dressForOnline(engine, true);
   entryPanels(engine, true, false);
@@ -322,10 +323,7 @@ void enterMode(GameManager& gm, Mode mode, const std::string& caption) {
   // Blue starts in the colour the player chose last (white until one is chosen), not always white:
   // choices are remembered.
   forsetclr(gm);
-  if (gm.player1Skin > 0 && gm.player1Skin < kFighterColourCount) {
-    gm.skinColor = kFighterColours[static_cast<size_t>(gm.player1Skin)];
-    GameManager::colrofPlayer = gm.skinColor;
-  }
+  setBlueColour(gm, gm.player1Skin);
   gm.ResetMenuScreen = true;
   press(engine);
   if (gm.PrivacyButton) gm.PrivacyButton->setActive(false);

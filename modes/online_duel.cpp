@@ -123,6 +123,6 @@ void ScriptForBar::onEnable() {
   }
 }
 
-void ScriptForBar::homeBtn() { engine().loadScene("Menu"); }
+void ScriptForBar::homeBtn() { goHome(engine()); }
 
 }  // namespace qv

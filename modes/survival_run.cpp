@@ -31,6 +31,8 @@ void SurvivalRun::endRun() {
       if (o.name() == "Score") setText(o, "Score : " + std::to_string(score));
     });
   keepBest();
+  // The header's best follows the run that just beat it.
+  if (Bar && Bar->highScore) setText(*Bar->highScore, bestScoreCaption(storedBest(engine())));
 }
 
 void SurvivalRun::onDestroy() { keepBest(); }

@@ -1,15 +1,12 @@
 #include "weapons/axe.h"
 
 #include "core/layers.h"
-#include "core/run_order.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/scene/audio_source.h"
 
 namespace qv {
-
-int Axe::executionOrder() const { return order::kWeapon; }
 
 void Axe::start() {
   startCooldownWeapon(*this, object());

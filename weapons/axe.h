@@ -23,11 +23,11 @@ class Axe : public Weapon, public CooldownFrame {
   static constexpr Vec2 kAxeSlam{0, -500};
 
   const char* typeName() const override { return "Hache"; }
-  int executionOrder() const override;
   void start() override;
   void fixedUpdate() override;
   void onTriggerEnter(Collider2D& other) override;
   WeaponStatus status() const override;
+  std::vector<std::string> clips() const override { return {PowerAbility}; }
 
   Ref<GameObject> Montagne;  // the rock
   Ref<Rigidbody2D> Bras;     // the weapon forearm, carried along the aim

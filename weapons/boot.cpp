@@ -1,6 +1,5 @@
 #include "weapons/boot.h"
 
-#include "core/run_order.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -11,8 +10,6 @@
 #include "weapons/knock_back.h"
 
 namespace qv {
-
-int Boot::executionOrder() const { return order::kWeapon; }
 
 void Boot::start() {
   resolveWeaponContext(*this, object(), nullptr, nullptr);
@@ -29,7 +26,7 @@ void Boot::fixedUpdate() {
     kick();
   }
   if (cooldown::ready(Cooldown)) {
-    setTrail(ready::colour(IsBlue));
+    setTrail(ready::colour(isBlue));
     GoOn = false;
   }
 }

@@ -25,13 +25,12 @@ class Boot : public Weapon, public ThrustFrame {
   static constexpr float kKnockBackRadius = 1.61f;
 
   const char* typeName() const override { return "Boot"; }
-  int executionOrder() const override;
   void start() override;
   void fixedUpdate() override;
   void onCollisionEnter(const Collision& collision) override;
   WeaponStatus status() const override;
+  std::vector<std::string> clips() const override { return {PowerAbility, PowerAbilityExplosion}; }
 
-  bool IsBlue = false;
   Ref<Rigidbody2D> rb;
   Ref<Jambe> vite, vite2;
   Ref<GameObject> YOYO;

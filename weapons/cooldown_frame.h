@@ -21,7 +21,6 @@ struct CooldownFrame : WeaponFrame {
   Ref<Rigidbody2D> rb;  // the weapon's own body, taken on start
   float maniment = 3000;
   Ref<SpriteRenderer> symboleUlt;
-  bool isBlue = false;
   std::string PowerAbility;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/arena_table.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
@@ -79,6 +80,17 @@ std::vector<Box> solids(GameObject& root) {
   return boxes;
 }
 
+// Beyond the arena's walls or below its kill zone's top a fighter would be out of the fight at once.
+bool insidePlayArea(const std::vector<Box>& shapes, Vec2 landing) {
+  const std::optional<PlayArea>& area = playArea();
+  if (!area) return true;
+  for (const Box& shape : shapes) {
+    Box at = shape.moved(landing);
+    if (!area->contains(at.lower, at.upper)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool everyBody(const GameObject&) { return true; }
@@ -120,7 +132,7 @@ std::optional<Vec2> clearLanding(GameObject& root, const std::vector<Rigidbody2D
       for (const Box& solid : ground)
         if (shape.moved(landing).overlaps(solid))
           lift = std::max(lift, solid.upper.y - (shape.lower.y + landing.y) + kClearance);
-    if (lift == 0) return landing;
+    if (lift == 0) return insidePlayArea(shapes, landing) ? std::optional<Vec2>(landing) : std::nullopt;
     landing.y += lift;
     if (landing.y - offset.y > kMaxLift) return std::nullopt;
   }

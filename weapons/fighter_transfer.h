@@ -1,7 +1,8 @@
 // Moving a whole fighter at once, shared by the portals, the wand's teleport and the knife's slice.
 // Every body of the fighter moves by one offset in one step, so its joints keep their lengths; the
 // landing is checked against solid ground and walls first: a fighter that would land inside them is
-// lifted clear (at most kMaxLift), and when lifting does not clear it the transfer is refused.
+// lifted clear (at most kMaxLift), and when lifting does not clear it the transfer is refused. A landing
+// beyond the arena's walls or below its kill zone's top is refused too.
 #pragma once
 
 #include <functional>

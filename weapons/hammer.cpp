@@ -1,6 +1,5 @@
 #include "weapons/hammer.h"
 
-#include "core/run_order.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -13,8 +12,6 @@ Hammer::Hammer() {
   PowerAbility = "whoosh";
   bind("recupstate", [this] { recupstate(); });
 }
-
-int Hammer::executionOrder() const { return order::kWeapon; }
 
 void Hammer::start() {
   resolveWeaponContext(*this, object(), Jambe1.get(), Jambe2.get());

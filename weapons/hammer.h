@@ -22,11 +22,11 @@ class Hammer : public Weapon, public ChargeFrame {
 
   Hammer();
   const char* typeName() const override { return "Hammer"; }
-  int executionOrder() const override;
   void start() override;
   void fixedUpdate() override;
   void recupstate();
   WeaponStatus status() const override;
+  std::vector<std::string> clips() const override { return {PowerAbility}; }
 
   Ref<Rigidbody2D> rbSword;  // the head
   float speed2 = 6000;

@@ -16,10 +16,10 @@ class IceCream : public Weapon, public CooldownFrame {
   static constexpr Color kRedReady{1, 0, 0, 1};
 
   const char* typeName() const override { return "IceCream"; }
-  int executionOrder() const override;
   void start() override;
   void fixedUpdate() override;
   WeaponStatus status() const override;
+  std::vector<std::string> clips() const override { return {PowerAbility}; }
 
   Ref<GameObject> Montagne;  // the scoop
 

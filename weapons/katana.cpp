@@ -1,13 +1,10 @@
 #include "weapons/katana.h"
 
-#include "core/run_order.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/sprite.h"
 
 namespace qv {
-
-int Katana::executionOrder() const { return order::kWeapon; }
 
 void Katana::start() { startCooldownWeapon(*this, object()); }
 

@@ -19,10 +19,10 @@ class Katana : public Weapon, public CooldownFrame {
 
   Katana() { PowerAbility = "fire"; }
   const char* typeName() const override { return "katana"; }
-  int executionOrder() const override;
   void start() override;
   void fixedUpdate() override;
   WeaponStatus status() const override;
+  std::vector<std::string> clips() const override { return {PowerAbility}; }
 
   Ref<GameObject> fire;
   int FireCooldown = 0;  // steps of fire left

@@ -1,6 +1,5 @@
 #include "weapons/knife.h"
 
-#include "core/run_order.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -11,8 +10,6 @@
 #include "weapons/knock_back.h"
 
 namespace qv {
-
-int Knife::executionOrder() const { return order::kWeapon; }
 
 void Knife::start() {
   resolveWeaponContext(*this, object(), nullptr, nullptr);
@@ -25,7 +22,7 @@ void Knife::fixedUpdate() {
   tickThrust(*this);
   if (thrustAim(*this, takeAim(*this, *this))) slash();
   drawTrace();
-  if (cooldown::ready(Cooldown) && ImageIsReady) ImageIsReady->setColor(ready::colour(IsBlue));
+  if (cooldown::ready(Cooldown) && ImageIsReady) ImageIsReady->setColor(ready::colour(isBlue));
 }
 
 void Knife::slash() {

@@ -30,12 +30,11 @@ class Knife : public Weapon, public ThrustFrame {
   static constexpr float kKnockBackRadius = 1.2f;
 
   const char* typeName() const override { return "Knife"; }
-  int executionOrder() const override;
   void start() override;
   void fixedUpdate() override;
   WeaponStatus status() const override;
+  std::vector<std::string> clips() const override { return {PowerAbility}; }
 
-  bool IsBlue = false;
   Ref<SpriteRenderer> ImageIsReady;  // the knife's own sprite, taken on start
   int numberOfUlt = 0;
   Ref<LineRenderer> TraceKnife;

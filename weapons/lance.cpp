@@ -1,6 +1,5 @@
 #include "weapons/lance.h"
 
-#include "core/run_order.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -9,8 +8,6 @@
 #include "engine/scene/sprite.h"
 
 namespace qv {
-
-int Lance::executionOrder() const { return order::kWeapon; }
 
 void Lance::start() {
   resolveWeaponContext(*this, object(), nullptr, nullptr);
@@ -29,7 +26,7 @@ void Lance::fixedUpdate() {
     if (JointManche) JointManche->setAnchor(kRestAnchor);
     if (rb) rb->setConstraints(freeze::kNone);
   }
-  if (cooldown::ready(Cooldown) && ImageIsReady) ImageIsReady->setColor(ready::colour(IsBlue));
+  if (cooldown::ready(Cooldown) && ImageIsReady) ImageIsReady->setColor(ready::colour(isBlue));
 }
 
 void Lance::launch() {

@@ -22,12 +22,11 @@ class Lance : public Weapon, public ThrustFrame {
   static constexpr float kForwardForce = 5;  // times speed and the step
 
   const char* typeName() const override { return "Lance"; }
-  int executionOrder() const override;
   void start() override;
   void fixedUpdate() override;
   WeaponStatus status() const override;
+  std::vector<std::string> clips() const override { return {PowerAbility}; }
 
-  bool IsBlue = false;
   Ref<SpriteRenderer> ImageIsReady;
   Ref<Rigidbody2D> rb;
   float speed = 3000;

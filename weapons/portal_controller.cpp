@@ -2,7 +2,6 @@
 
 #include "core/game_manager.h"
 #include "core/layers.h"
-#include "core/run_order.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -25,8 +24,6 @@ bool endMessageShown(Engine& engine) {
 }
 
 }  // namespace
-
-int PortalController::executionOrder() const { return order::kWeapon; }
 
 void PortalController::findSource() {
   if (!source) {
@@ -54,6 +51,7 @@ PortalController* PortalController::partner() const {
 void PortalController::fixedUpdate() {
   if (PortalFermer) PortalFermer->setActive(!partnerOut());
   if (TimeRecup > 0) --TimeRecup;
+  if (shooterGrace_ > 0) --shooterGrace_;
   if (++time >= timeToDesactive && TimeUndoRotation == 0) {
     time = 0;
     object().setActive(false);
@@ -70,7 +68,13 @@ void PortalController::onTriggerEnter(Collider2D& other) {
     return;
   }
   if (entering.layer() == layer::kBlueBody || entering.layer() == layer::kRedBody)
-    if (GameObject* fighter = transfer::ownerOf(entering)) carryFighter(*fighter);
+    if (GameObject* fighter = transfer::ownerOf(entering); fighter && !(shooterGrace_ > 0 && fighter == shooter_.get()))
+      carryFighter(*fighter);
+}
+
+void PortalController::launchedBy(GameObject* shooter) {
+  shooter_ = shooter;
+  shooterGrace_ = kShooterGrace;
 }
 
 Vec2 PortalController::toPartner() const { return AutrePortal->position().xy() - object().position().xy(); }

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/component.h"
+#include "weapons/weapon_frame.h"
 #include "engine/handle.h"
 #include "engine/math.h"
 
@@ -17,19 +17,21 @@ class GameManager;
 class GameObject;
 class Rigidbody2D;
 
-class PortalController : public Behaviour {
+class PortalController : public WeaponPart {
  public:
   static constexpr int kFighterLock = 50;  // both portals, after a fighter went through
   static constexpr int kObjectLock = 15;   // the partner, after a marked object came out of it
   static constexpr int kRestoreSteps = 10; // the fighter is restored when the countdown reaches 1
+  static constexpr int kShooterGrace = 25;  // steps after a shot in which the portal leaves its shooter be
 
   const char* typeName() const override { return "PortalController"; }
-  int executionOrder() const override;
   void start() override;
   void onEnable() override;
   void onDisable() override { TimeRecup = 0; }
   void fixedUpdate() override;
   void onTriggerEnter(Collider2D& other) override;
+  // A shot placed the portal on the gun: the fighter holding it is not taken at once.
+  void launchedBy(GameObject* shooter);
 
   Ref<GameObject> AutrePortal;
   Ref<GameObject> ParentStick;
@@ -45,6 +47,8 @@ class PortalController : public Behaviour {
   std::string PowerAbility1 = "warp";
 
  private:
+  Ref<GameObject> shooter_;
+  int shooterGrace_ = 0;
   void findSource();
   bool partnerOut() const;
   PortalController* partner() const;

@@ -1,15 +1,14 @@
 #include "weapons/portal_gun.h"
 
-#include "core/run_order.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/audio_source.h"
+#include "fighter/fighter_lookup.h"
+#include "weapons/portal_controller.h"
 
 namespace qv {
-
-int PortalGun::executionOrder() const { return order::kWeapon; }
 
 void PortalGun::start() {
   resolveWeaponContext(*this, object(), nullptr, nullptr);
@@ -55,6 +54,7 @@ void PortalGun::shoot() {
   if (!portal) return;
   portal->setPositionAndRotation(object().position(), object().rotation());
   portal->setActive(true);
+  if (auto* controller = portal->get<PortalController>()) controller->launchedBy(fighterRoot(object()));
   if (Rigidbody2D* body = portal->body()) {
     body->setVelocity({});
     body->addRelativeImpulse(BulletSpeed);
@@ -69,6 +69,14 @@ WeaponStatus PortalGun::status() const {
   for (const Ref<GameObject>& portal : {SuperBullet1, SuperBullet2})
     if (portal && portal->activeInHierarchy()) ++s.loose;
   return s;
+}
+
+std::vector<std::string> PortalGun::clips() const {
+  std::vector<std::string> names{PowerAbility1, PowerAbility2};
+  for (const Ref<GameObject>& portal : {SuperBullet1, SuperBullet2})
+    if (PortalController* controller = portal ? portal->get<PortalController>() : nullptr)
+      names.push_back(controller->PowerAbility1);
+  return names;
 }
 
 }  // namespace qv

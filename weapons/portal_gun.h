@@ -22,10 +22,10 @@ class PortalGun : public Weapon, public WeaponFrame {
   static constexpr float kLever = 5;     // the handling force pulls this far along the aim
 
   const char* typeName() const override { return "PortalGun"; }
-  int executionOrder() const override;
   void start() override;
   void fixedUpdate() override;
   WeaponStatus status() const override;
+  std::vector<std::string> clips() const override;  // its own and its portals'
 
   Ref<GameObject> SuperBullet1, SuperBullet2;
   Vec2 BulletSpeed;  // launch impulse in the portal's own axes; x is -Speed at each shot

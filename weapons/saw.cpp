@@ -1,13 +1,10 @@
 #include "weapons/saw.h"
 
-#include "core/run_order.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/sprite.h"
 
 namespace qv {
-
-int Saw::executionOrder() const { return order::kWeapon; }
 
 void Saw::start() { startCooldownWeapon(*this, object()); }
 

@@ -16,10 +16,10 @@ class Saw : public Weapon, public CooldownFrame {
 
   Saw() { PowerAbility = "saw"; }
   const char* typeName() const override { return "SCi"; }
-  int executionOrder() const override;
   void start() override;
   void fixedUpdate() override;
   WeaponStatus status() const override;
+  std::vector<std::string> clips() const override { return {PowerAbility}; }
 
   Ref<Rigidbody2D> Bras;  // the forearm, which the handling force pushes
 

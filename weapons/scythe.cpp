@@ -5,14 +5,11 @@
 
 #include "core/game_manager.h"
 #include "core/layers.h"
-#include "core/run_order.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/sprite.h"
 
 namespace qv {
-
-int Scythe::executionOrder() const { return order::kWeapon; }
 
 void Scythe::start() {
   startCooldownWeapon(*this, object());

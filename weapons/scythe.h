@@ -22,10 +22,10 @@ class Scythe : public Weapon, public CooldownFrame {
 
   Scythe() { PowerAbility = "wail"; }
   const char* typeName() const override { return "Faux"; }
-  int executionOrder() const override;
   void start() override;
   void fixedUpdate() override;
   WeaponStatus status() const override;
+  std::vector<std::string> clips() const override { return {PowerAbility}; }
 
   Ref<GameObject> ObjectEnvoi;   // the zone, with its circle collider
   Ref<GameObject> PlayerParent;  // the fighter that turns translucent

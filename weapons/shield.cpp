@@ -1,6 +1,5 @@
 #include "weapons/shield.h"
 
-#include "core/run_order.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -11,8 +10,6 @@
 
 namespace qv {
 
-int Shield::executionOrder() const { return order::kWeapon; }
-
 void Shield::start() {
   resolveWeaponContext(*this, object(), nullptr, nullptr);
   if (!rb || !Shockwave) logWarning("Bouclier on " + object().path() + ": missing body or shock wave");
@@ -21,7 +18,7 @@ void Shield::start() {
 
 void Shield::drawPower() {
   Power = gameRandom().range(0, 2);
-  if (ImageIsReady) ImageIsReady->setColor(Power == kChargePower ? ready::colour(IsBlue) : kWaveColor);
+  if (ImageIsReady) ImageIsReady->setColor(Power == kChargePower ? ready::colour(isBlue) : kWaveColor);
 }
 
 void Shield::fixedUpdate() {

@@ -29,12 +29,11 @@ class Shield : public Weapon, public ThrustFrame {
   static constexpr Color kSpentGrey{0.7f, 0.7f, 0.7f, 1};
 
   const char* typeName() const override { return "Bouclier"; }
-  int executionOrder() const override;
   void start() override;
   void fixedUpdate() override;
   WeaponStatus status() const override;
+  std::vector<std::string> clips() const override { return {PowerAbility, ShockWave}; }
 
-  bool IsBlue = false;
   Ref<SpriteRenderer> ImageIsReady;
   Ref<Rigidbody2D> rb;
   float maniment = 3000;

@@ -1,13 +1,10 @@
 #include "weapons/shoe_kick.h"
 
-#include "core/run_order.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "fighter/hit_resolution.h"
 
 namespace qv {
-
-int ShoeKick::executionOrder() const { return order::kWeapon; }
 
 void ShoeKick::fixedUpdate() {
   Rigidbody2D* body = object().body();

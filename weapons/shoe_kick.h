@@ -3,18 +3,20 @@
 // kicking speed.
 #pragma once
 
-#include "engine/component.h"
+#include "weapons/weapon_frame.h"
 #include "engine/handle.h"
 
 namespace qv {
 
 class WeaponCollisionManager;
 
-class ShoeKick : public Behaviour {
+class ShoeKick : public Weapon {
  public:
   const char* typeName() const override { return "ShoeKick"; }
-  int executionOrder() const override;
   void fixedUpdate() override;
+  // No gate and no power hit: the trace shows the shoes as worn, and nothing more.
+  WeaponStatus status() const override { return {}; }
+  std::vector<std::string> clips() const override { return {}; }
 
   Ref<WeaponCollisionManager> hits;
   float damage = 0.02f;  // what a kick takes

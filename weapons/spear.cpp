@@ -1,6 +1,5 @@
 #include "weapons/spear.h"
 
-#include "core/run_order.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
@@ -8,8 +7,6 @@
 #include "weapons/thrown.h"
 
 namespace qv {
-
-int Spear::executionOrder() const { return order::kWeapon; }
 
 void Spear::start() {
   startCooldownWeapon(*this, object());

@@ -17,10 +17,10 @@ class Spear : public Weapon, public CooldownFrame {
   static constexpr float kThrow = 25;  // impulse along the remembered aim
 
   const char* typeName() const override { return "Lancier"; }
-  int executionOrder() const override;
   void start() override;
   void fixedUpdate() override;
   WeaponStatus status() const override;
+  std::vector<std::string> clips() const override { return {PowerAbility}; }
 
   Ref<GameObject> Montagne;    // the thrown spear
   Ref<Rigidbody2D> Bras;       // the weapon forearm, carried along the aim

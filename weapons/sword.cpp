@@ -1,6 +1,5 @@
 #include "weapons/sword.h"
 
-#include "core/run_order.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -13,8 +12,6 @@ Sword::Sword() {
   PowerAbility = "gas";
   bind("recupstate", [this] { recupstate(); });
 }
-
-int Sword::executionOrder() const { return order::kWeapon; }
 
 void Sword::start() {
   resolveWeaponContext(*this, object(), Jambe1.get(), Jambe2.get());

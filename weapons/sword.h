@@ -27,11 +27,11 @@ class Sword : public Weapon, public ChargeFrame {
 
   Sword();
   const char* typeName() const override { return "Sword"; }
-  int executionOrder() const override;
   void start() override;
   void fixedUpdate() override;
   void recupstate();
   WeaponStatus status() const override;
+  std::vector<std::string> clips() const override { return {PowerAbility}; }
 
   Ref<Rigidbody2D> rbSword;
   float speed2 = 40;

@@ -1,12 +1,9 @@
 #include "weapons/teleport.h"
 
-#include "core/run_order.h"
 #include "engine/object.h"
 #include "fighter/destroyer_manager.h"
 
 namespace qv {
-
-int teleport::executionOrder() const { return order::kWeapon; }
 
 bool teleport::rides(const GameObject& object) { return !object.get<DestroyerManager>(); }
 

@@ -3,14 +3,14 @@
 // go off so the parts can pass what lies between, and the step after they are back and the orb is gone.
 #pragma once
 
-#include "engine/component.h"
+#include "weapons/weapon_frame.h"
 #include "weapons/teleport_carry.h"
 
 namespace qv {
 
 class GameObject;
 
-class teleport : public Behaviour, public TeleportCarry {
+class teleport : public WeaponPart, public TeleportCarry {
  public:
   static constexpr int kGhost = 33;
   static constexpr int kMove = 34;
@@ -18,7 +18,6 @@ class teleport : public Behaviour, public TeleportCarry {
   static constexpr float kShare = 0.1f;
 
   const char* typeName() const override { return "teleport"; }
-  int executionOrder() const override;
   void onEnable() override { time = 0; }
   void onDisable() override { time = 0; }
   void fixedUpdate() override;

@@ -1,11 +1,8 @@
 #include "weapons/teleport_knife.h"
 
-#include "core/run_order.h"
 #include "engine/object.h"
 
 namespace qv {
-
-int teleportKnife::executionOrder() const { return order::kWeapon; }
 
 void teleportKnife::fixedUpdate() {
   ++time;

@@ -3,12 +3,12 @@
 // steps the fighter is solid again and the slice is gone.
 #pragma once
 
-#include "engine/component.h"
+#include "weapons/weapon_frame.h"
 #include "weapons/teleport_carry.h"
 
 namespace qv {
 
-class teleportKnife : public Behaviour, public TeleportCarry {
+class teleportKnife : public WeaponPart, public TeleportCarry {
  public:
   static constexpr const char* kSliceName = "Slice Teleportation";
   static constexpr int kGhost = 1;
@@ -17,7 +17,6 @@ class teleportKnife : public Behaviour, public TeleportCarry {
   static constexpr float kShare = 0.5f;
 
   const char* typeName() const override { return "teleportKnife"; }
-  int executionOrder() const override;
   void onEnable() override { time = 0; }
   void onDisable() override { time = 0; }
   void fixedUpdate() override;

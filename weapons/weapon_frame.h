@@ -6,7 +6,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "core/run_order.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/math.h"
@@ -26,6 +29,7 @@ struct AimReading;
 // Looked up once, on start (the side and the sticks are set by the builder).
 struct WeaponContext {
   bool PlayerOneOrTwo = false;  // Red side
+  bool isBlue = false;          // the side of the ready colour: set on Blue
   Ref<LeftJoystick> leftJoystick;
   Ref<RightJoystick> rightJoystick;
   Ref<GameManager> SkinChoose;
@@ -53,10 +57,19 @@ struct WeaponStatus {
   int loose = 0;       // its pooled parts that are active
 };
 
-// Every weapon behaviour: the loadout and the trace find weapons by this base.
-class Weapon : public Behaviour {
+// A behaviour that takes its physics step with the weapons: after the fighter has moved its arm and
+// legs, before the contacts are resolved. The weapons and their loose parts (portals, slices) are.
+class WeaponPart : public Behaviour {
+ public:
+  int executionOrder() const override { return order::kWeapon; }
+};
+
+// Every weapon behaviour: the loadout, the trace and the tests find weapons by this base.
+class Weapon : public WeaponPart {
  public:
   virtual WeaponStatus status() const = 0;
+  // The names of every clip the weapon may play, so that the tests find each in the sound bank.
+  virtual std::vector<std::string> clips() const = 0;
 };
 
 inline constexpr int kStartLock = 100;

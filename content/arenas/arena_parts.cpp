@@ -1,5 +1,6 @@
 #include "content/arenas/arena_parts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -22,9 +23,7 @@ constexpr float kHillsWidth = 260;
 
 // A range of hills across a box of 1 x 1 centred on the origin: flat bottom, bumpy top.
 Shape hills(int seed, int bumps, float roughness) {
-  Shape shape = Shape::of(ShapeKind::Polygon);
-  shape.polygon.push_back({0.5f, -0.5f});
-  shape.polygon.push_back({-0.5f, -0.5f});
+  Shape shape = Shape::of(ShapeKind::Ridge);
   constexpr int kPoints = 240;
   for (int i = 0; i <= kPoints; ++i) {
     float t = static_cast<float>(i) / kPoints;
@@ -90,17 +89,31 @@ void addParallax(Engine& engine, GameObject& arena, const ArenaLook& look, int s
 }
 
 void addAbyss(Engine& engine, GameObject& arena, const ArenaLook& look, float killZoneTop) {
-  constexpr float kWidth = 400;
+  constexpr float kWidth = 400, kBandHeight = 40;
   GameObject& abyss = engine.create("Abyss", &arena);
   abyss.setLocalPosition({0, 0, 5});
-  // Darker the deeper, in three bands down to the kill zone and below.
+  // Darker the deeper: three bands of the abyss colour laid over each other down to the kill zone and
+  // below, each 40 high. They are drawn as the strips between their edges, each once with the opacity
+  // of the bands over it, which looks the same and blends every pixel only once.
+  float tops[3], alphas[3];
   for (int band = 0; band < 3; ++band) {
-    float top = killZoneTop * (band + 1) / 3.0f + 6;
+    tops[band] = killZoneTop * (band + 1) / 3.0f + 6;
+    alphas[band] = 0.35f + 0.3f * band;
+  }
+  std::vector<float> edges;
+  for (float top : tops) edges.insert(edges.end(), {top, top - kBandHeight});
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  for (size_t i = 0; i + 1 < edges.size(); ++i) {
+    float bottom = edges[i], top = edges[i + 1], clear = 1;
+    for (int band = 0; band < 3; ++band)
+      if (tops[band] >= top && tops[band] - kBandHeight <= bottom) clear *= 1 - alphas[band];
+    if (clear == 1) continue;
     Color c = look.abyss;
-    c.a = 0.35f + 0.3f * band;
-    auto* sprite = decor(engine, abyss, "Band", {0, top - 20}, {kWidth, 40}, c, -0.01f * band).get<SpriteRenderer>();
+    c.a = 1 - clear;
+    auto* sprite = decor(engine, abyss, "Band", {0, (top + bottom) / 2}, {kWidth, top - bottom}, c, 0).get<SpriteRenderer>();
     sprite->setSortingLayer("Background");
-    sprite->setOrderInLayer(3 + band);
+    sprite->setOrderInLayer(3);
   }
 }
 

@@ -93,9 +93,34 @@ void DrawList::addTriangle(int a, int b, int c) {
 // ---------------------------------------------------------------------------------------------
 // Filled shapes
 
-void DrawList::fillOutline(std::span<const Vec2> points, std::span<const Color> colors, bool convex) {
+// A long slanted edge makes triangles with large bounding boxes (its fringe, and the slices or ears
+// along it), all of whose pixels a software rasteriser visits. Cut into pieces whose boxes stay small,
+// it costs a few more triangles instead.
+void DrawList::splitSlantedEdges(std::span<const Vec2> points, std::span<const Color> colors) {
+  constexpr float kMaxBox = 512;  // pixels, about what a triangle costs to set up
+  bool perPoint = colors.size() == points.size() && colors.size() > 1;
+  split_.clear();
+  splitColors_.clear();
+  for (size_t i = 0, n = points.size(); i < n; ++i) {
+    Vec2 a = points[i], b = points[(i + 1) % n];
+    Color ca = perPoint ? colors[i] : colors[0], cb = perPoint ? colors[(i + 1) % n] : colors[0];
+    float box = std::fabs((b.x - a.x) * (b.y - a.y));
+    int pieces = box > kMaxBox ? static_cast<int>(std::ceil(std::sqrt(box / kMaxBox))) : 1;
+    for (int k = 0; k < pieces; ++k) {
+      float t = static_cast<float>(k) / static_cast<float>(pieces);
+      split_.push_back(a + (b - a) * t);
+      if (perPoint) splitColors_.push_back(lerpColor(ca, cb, t));
+    }
+  }
+  if (!perPoint) splitColors_.assign(colors.begin(), colors.begin() + 1);
+}
+
+void DrawList::fillOutline(std::span<const Vec2> rawPoints, std::span<const Color> rawColors, bool convex) {
+  if (rawPoints.size() < 3 || rawColors.empty()) return;
+  splitSlantedEdges(rawPoints, rawColors);
+  std::span<const Vec2> points = split_;
+  std::span<const Color> colors = splitColors_;
   size_t n = points.size();
-  if (n < 3 || colors.empty()) return;
   float area = signedArea(points);
   if (!(std::fabs(area) > 1e-6f)) return;  // also drops NaN outlines
   float orientation = area > 0 ? 1.0f : -1.0f;
@@ -128,9 +153,32 @@ void DrawList::fillOutline(std::span<const Vec2> points, std::span<const Color> 
   }
 
   if (convex) {
-    for (size_t i = 1; i + 1 < n; ++i) addTriangle(base, base + static_cast<int>(i), base + static_cast<int>(i) + 1);
+    sweepConvex(points, base);
   } else {
     triangulateConcave(points, orientation, base);
+  }
+}
+
+// A fan from one corner makes triangles as large as the shape, and a software rasteriser visits every
+// pixel of each one's bounding box. Sweeping from the leftmost point to the rightmost along both sides
+// at once cuts the shape into narrow upright slices instead.
+void DrawList::sweepConvex(std::span<const Vec2> points, int base) {
+  size_t n = points.size();
+  size_t start = 0;
+  for (size_t i = 1; i < n; ++i)
+    if (points[i].x < points[start].x) start = i;
+  // The ends of the slices so far, along and against the outline, from the first slice at the start.
+  size_t ahead = (start + 1) % n, behind = (start + n - 1) % n;
+  addTriangle(base + static_cast<int>(behind), base + static_cast<int>(start), base + static_cast<int>(ahead));
+  for (size_t k = 1; k + 2 < n; ++k) {
+    size_t next = (ahead + 1) % n, previous = (behind + n - 1) % n;
+    if (points[next].x <= points[previous].x) {
+      addTriangle(base + static_cast<int>(behind), base + static_cast<int>(ahead), base + static_cast<int>(next));
+      ahead = next;
+    } else {
+      addTriangle(base + static_cast<int>(previous), base + static_cast<int>(behind), base + static_cast<int>(ahead));
+      behind = previous;
+    }
   }
 }
 
@@ -266,6 +314,80 @@ void DrawList::polygon(const Affine2& xf, std::span<const Vec2> points, Color co
   outlineColors_.assign(1, color);
   compact(outline_, outlineColors_);
   fillOutline(outline_, outlineColors_, false);
+}
+
+void DrawList::ridgeOutline(const Affine2& xf, std::span<const Vec2> top, float bottom, Color color) {
+  outline_.clear();
+  outline_.push_back(xf.apply({top.back().x, bottom}));
+  outline_.push_back(xf.apply({top.front().x, bottom}));
+  for (Vec2 p : top) outline_.push_back(xf.apply(p));
+  outlineColors_.assign(1, color);
+  compact(outline_, outlineColors_);
+  fillOutline(outline_, outlineColors_, false);
+}
+
+void DrawList::ridge(const Affine2& xf, std::span<const Vec2> top, float bottom, Color color) {
+  if (top.size() < 2) return;
+  bool upright = xf.b == 0 && xf.c == 0 && xf.a > 0 && xf.d > 0;
+  if (!upright) return ridgeOutline(xf, top, bottom, color);
+  outline_.clear();
+  for (Vec2 p : top)
+    if (outline_.empty() || (xf.apply(p) - outline_.back()).sqrLength() >= kSamePoint * kSamePoint) outline_.push_back(xf.apply(p));
+  size_t n = outline_.size();
+  float base = xf.apply({0, bottom}).y;
+  // The fringe straddles the top line, as round a polygon: the fill's top runs half a pixel inside.
+  normals_.assign(n, Vec2{});
+  if (feather_) {
+    for (size_t i = 0; i < n; ++i) {
+      Vec2 before = i > 0 ? perpLeft((outline_[i] - outline_[i - 1]).normalized()) : Vec2{};
+      Vec2 after = i + 1 < n ? perpLeft((outline_[i + 1] - outline_[i]).normalized()) : Vec2{};
+      Vec2 up = i > 0 && i + 1 < n ? (before + after) * 0.5f : before + after;
+      float len2 = up.sqrLength();
+      if (len2 > 1e-6f) up *= std::fmin(1.0f / len2, 4.0f);
+      normals_[i] = up * (0.5f * kFringe);
+    }
+  }
+  for (size_t i = 0; i < n; ++i) {
+    Vec2 inner = outline_[i] - normals_[i];
+    bool rises = i == 0 || inner.x > outline_[i - 1].x - normals_[i - 1].x;
+    if (!rises || !(inner.y > base)) return ridgeOutline(xf, top, bottom, color);  // folds over or hangs down
+  }
+
+  // The columns' shared edges lie on whole pixels, where SDL's rasteriser moves corners to (left and
+  // up), so a rectangle filled as such meets the triangles beside and above it without a seam. The
+  // fringe starts from the same points.
+  auto columnTop = [&](size_t i) {
+    Vec2 p = outline_[i] - normals_[i];
+    return Vec2{std::floor(p.x), p.y};
+  };
+  int first = beginBatch({});
+  if (feather_) {
+    for (size_t i = 0; i < n; ++i) {
+      addVertex(columnTop(i), color);
+      addVertex(columnTop(i) + normals_[i] * 2, color.withAlpha(0));
+    }
+    for (int i = 0; i + 1 < static_cast<int>(n); ++i) {
+      int k = first + 2 * i;
+      addTriangle(k, k + 2, k + 3);
+      addTriangle(k, k + 3, k + 1);
+    }
+  }
+  // Each column: an upright rectangle up to its lower corner, and the triangle above it.
+  for (size_t i = 0; i + 1 < n; ++i) {
+    Vec2 a = columnTop(i), b = columnTop(i + 1);
+    if (a.x == b.x) continue;
+    float low = std::ceil(std::fmin(a.y, b.y));
+    int k = beginBatch({});
+    addVertex({a.x, base}, color);
+    addVertex({b.x, base}, color);
+    addVertex({b.x, low}, color);
+    addVertex({a.x, low}, color);
+    addTriangle(k, k + 1, k + 2);
+    addTriangle(k, k + 2, k + 3);
+    addVertex(a, color);
+    addVertex(b, color);
+    addTriangle(k + 3, k + 2, a.y > b.y ? k + 4 : k + 5);
+  }
 }
 
 void DrawList::star(const Affine2& xf, Vec2 center, int points, float outerRadius, float innerRadius, Color color,

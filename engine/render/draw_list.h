@@ -66,6 +66,10 @@ class DrawList {
   void capsule(const Affine2& xf, Vec2 a, Vec2 b, float radius, Color color);
   // Any simple polygon, convex or not, in either winding.
   void polygon(const Affine2& xf, std::span<const Vec2> points, Color color);
+  // Everything between a line `top` (points left to right) and a flat bottom at height `bottom`. Upright
+  // on screen it is drawn as columns, which cost a software rasteriser no more than the area they fill.
+  // Only the top line is feathered: the foot and sides of hills lie off screen.
+  void ridge(const Affine2& xf, std::span<const Vec2> top, float bottom, Color color);
   // `points` tips, the first straight up from the centre before `rotation` degrees.
   void star(const Affine2& xf, Vec2 center, int points, float outerRadius, float innerRadius, Color color,
             float rotation = 0);
@@ -104,6 +108,10 @@ class DrawList {
 
   // Fills a screen-space outline; colors holds one colour, or one per point.
   void fillOutline(std::span<const Vec2> points, std::span<const Color> colors, bool convex);
+  // The ridge as an outline, for a transform that turns or mirrors it.
+  void ridgeOutline(const Affine2& xf, std::span<const Vec2> top, float bottom, Color color);
+  void splitSlantedEdges(std::span<const Vec2> points, std::span<const Color> colors);
+  void sweepConvex(std::span<const Vec2> points, int base);
   void triangulateConcave(std::span<const Vec2> points, float orientation, int base);
   void strokeOutline(std::span<const Vec2> points, std::span<const float> halfWidths,
                      std::span<const Color> colors, LineJoin join, bool closed);
@@ -125,6 +133,8 @@ class DrawList {
   std::vector<Vec2> normals_;
   std::vector<int> remaining_;
   std::vector<Section> sections_;
+  std::vector<Vec2> split_;
+  std::vector<Color> splitColors_;
 };
 
 // How many segments a circle of this radius on screen needs to look round.

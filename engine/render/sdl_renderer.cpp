@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/log.h"
 #include "engine/render/internal/png_file.h"
 #include "engine/render/sdl_fonts.h"
@@ -53,10 +55,13 @@ std::unique_ptr<Renderer> createOffscreenRenderer(PixelSize size) { return SdlRe
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface), text_(*this) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlRenderer::~SdlRenderer() {
   text_.clear();
+  for (Glass& g : glass_) SDL_DestroyTexture(g.texture);
   for (SDL_Texture* texture : textures_) {
     if (texture) SDL_DestroyTexture(texture);
   }
@@ -85,9 +90,128 @@ void SdlRenderer::submit(const DrawList& list) {
     if (batch.indexCount == 0) continue;
     SDL_Texture* texture = lookup(batch.texture);
     if (batch.texture && !texture) continue;  // released since the list was made
-    SDL_RenderGeometry(renderer_, texture, scratch_.data() + batch.firstVertex, batch.vertexCount,
-                       indices + batch.firstIndex, batch.indexCount);
+    const SDL_Vertex* first = scratch_.data() + batch.firstVertex;
+    const int* batchIndices = indices + batch.firstIndex;
+    if (texture || !software_) {
+      SDL_RenderGeometry(renderer_, texture, first, batch.vertexCount, batchIndices, batch.indexCount);
+      continue;
+    }
+    submitSoftware(first, batch.vertexCount, batchIndices, batch.indexCount);
   }
+}
+
+// SDL's software rasteriser visits every pixel of a triangle's bounding box, blends a triangle through
+// a scratch surface of that box, and fills the rectangles it finds in a list with blending too. An
+// opaque triangle written straight, or an opaque rectangle filled as one, gives the same pixels for
+// a fraction of the work, so opaque runs go unblended and opaque rectangles become fills.
+void SdlRenderer::submitSoftware(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
+  PixelSize size = outputSize();
+  auto opaque = [&](const int* t) {
+    return vertices[t[0]].color.a == 255 && vertices[t[1]].color.a == 255 && vertices[t[2]].color.a == 255;
+  };
+  // Each triangle queued costs SDL some work even where nothing of it is seen.
+  auto offScreen = [&](const int* t) {
+    const SDL_FPoint &a = vertices[t[0]].position, &b = vertices[t[1]].position, &c = vertices[t[2]].position;
+    return std::max({a.x, b.x, c.x}) < 0 || std::min({a.x, b.x, c.x}) > static_cast<float>(size.width) ||
+           std::max({a.y, b.y, c.y}) < 0 || std::min({a.y, b.y, c.y}) > static_cast<float>(size.height);
+  };
+  bool runOpaque = true;
+  run_.clear();
+  auto flush = [&] {
+    if (run_.empty()) return;
+    SDL_SetRenderDrawBlendMode(renderer_, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, vertices, vertexCount, run_.data(), static_cast<int>(run_.size()));
+    run_.clear();
+  };
+  for (int at = 0; at < indexCount;) {
+    const int* t = indices + at;
+    SDL_Rect fill;
+    if (at + 6 <= indexCount && uprightRectangle(vertices, t, fill)) {
+      const SDL_Color& c = vertices[t[0]].color;
+      SDL_Texture* glass = c.a < 255 && fill.w * fill.h >= kLargeFill ? solidTexture(c, size) : nullptr;
+      if (c.a == 255 || glass) {
+        flush();
+        fillRectangle(fill, c, glass, size);
+        at += 6;
+        continue;
+      }
+    }
+    at += 3;
+    if (offScreen(t)) continue;
+    if (opaque(t) != runOpaque) {
+      flush();
+      runOpaque = !runOpaque;
+    }
+    run_.insert(run_.end(), t, t + 3);
+  }
+  flush();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+// Two triangles that make an upright rectangle of one colour, split along a diagonal.
+bool SdlRenderer::uprightRectangle(const SDL_Vertex* vertices, const int* six, SDL_Rect& fill) {
+  const SDL_Vertex& first = vertices[six[0]];
+  float x0 = first.position.x, x1 = x0, y0 = first.position.y, y1 = y0;
+  for (int i = 0; i < 6; ++i) {
+    const SDL_Vertex& v = vertices[six[i]];
+    if (v.color.a != first.color.a || v.color.r != first.color.r || v.color.g != first.color.g ||
+        v.color.b != first.color.b)
+      return false;
+    x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+  }
+  // Every point on a corner, and the two triangles sharing exactly the corners of one diagonal.
+  int corners = 0, shared = 0;
+  for (int i = 0; i < 6; ++i) {
+    const SDL_FPoint& p = vertices[six[i]].position;
+    if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return false;
+    corners |= 1 << ((p.x == x1) + 2 * (p.y == y1));
+  }
+  SDL_FPoint diagonal[2];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 3; j < 6; ++j)
+      if (six[i] == six[j] && shared < 2) diagonal[shared++] = vertices[six[i]].position;
+  if (corners != 15 || shared != 2 || diagonal[0].x == diagonal[1].x || diagonal[0].y == diagonal[1].y) return false;
+  // Cut down to whole pixels as SDL's own rectangles are: corner and size each.
+  fill = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+  return true;
+}
+
+// An opaque rectangle is a plain fill. A translucent one is a copy of an opaque texture of its colour
+// with the texture's alpha: SDL blends such a copy several times faster than a blended fill.
+void SdlRenderer::fillRectangle(SDL_Rect fill, SDL_Color c, SDL_Texture* glass, PixelSize screen) {
+  if (!glass) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderFillRect(renderer_, &fill);
+    return;
+  }
+  SDL_Rect whole{0, 0, screen.width, screen.height}, shown;
+  if (!SDL_IntersectRect(&fill, &whole, &shown)) return;
+  SDL_SetTextureAlphaMod(glass, c.a);
+  SDL_Rect from{0, 0, shown.w, shown.h};
+  SDL_RenderCopy(renderer_, glass, &from, &shown);
+}
+
+// A screen-sized texture of one opaque colour, kept for the next frames; null if it cannot be made.
+SDL_Texture* SdlRenderer::solidTexture(SDL_Color c, PixelSize screen) {
+  uint32_t rgb = (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+  for (Glass& g : glass_)
+    if (g.rgb == rgb && g.size == screen) return g.texture;
+  // A few colours cover what the arenas show; the oldest makes way.
+  constexpr size_t kKept = 4;
+  if (glass_.size() >= kKept) {
+    SDL_DestroyTexture(glass_.front().texture);
+    glass_.erase(glass_.begin());
+  }
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, screen.width, screen.height);
+  if (!texture) return nullptr;
+  std::vector<uint32_t> pixels(static_cast<size_t>(screen.width) * static_cast<size_t>(screen.height), rgb);
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), screen.width * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  glass_.push_back({rgb, screen, texture});
+  return texture;
 }
 
 void SdlRenderer::present() {

@@ -33,12 +33,27 @@ class SdlRenderer final : public Renderer, private TextRasterizer {
   TextureRef rasterize(std::string_view text, int renderSize, TextStyle style, int& width, int& height) override;
   void release(TextureRef texture) override;
   SDL_Texture* lookup(TextureRef texture) const;
+  void submitSoftware(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+  static bool uprightRectangle(const SDL_Vertex* vertices, const int* six, SDL_Rect& fill);
+  void fillRectangle(SDL_Rect fill, SDL_Color color, SDL_Texture* glass, PixelSize screen);
+  SDL_Texture* solidTexture(SDL_Color color, PixelSize screen);
+
+  // Translucent rectangles at least this many pixels large are copied from a solid texture.
+  static constexpr int kLargeFill = 64 * 64;
+  struct Glass {
+    uint32_t rgb;
+    PixelSize size;
+    SDL_Texture* texture;
+  };
 
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;  // the offscreen target; null on a window
+  bool software_ = false;  // SDL's own rasteriser, offscreen or on a window
   std::vector<SDL_Texture*> textures_;  // by id - 1; null slots are free
   std::vector<uint32_t> freeIds_;
   std::vector<SDL_Vertex> scratch_;
+  std::vector<int> run_;  // the triangles of one software draw call
+  std::vector<Glass> glass_;  // solid textures of the colours of large translucent rectangles
   TextCache text_;
 };
 

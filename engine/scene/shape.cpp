@@ -53,6 +53,10 @@ void fill(DrawList& list, const Affine2& xf, const Shape& shape, Vec2 size, Colo
     case ShapeKind::Capsule:
       capsuleIn(list, xf, s, color);
       break;
+    case ShapeKind::Ridge:
+      if (shape.polygon.size() < 2 || grow != 0) break;
+      list.ridge(xf * Affine2::scaling(size), shape.polygon, -0.5f, color);
+      break;
     case ShapeKind::Polygon: {
       if (shape.polygon.size() < 3) break;
       Affine2 scaled = xf * Affine2::scaling(size);

@@ -17,6 +17,7 @@ enum class ShapeKind {
   Circle,    // an ellipse when the box is not square
   Capsule,   // along the box's longer side
   Polygon,   // points scaled by the box size, so a box of 1 x 1 takes them as they are
+  Ridge,     // hills: `polygon` is the top line, left to right, over a flat bottom at the box's foot
   Ring,      // outer edge on the box's shorter side
   Star,
   // Icons made of several shapes.

@@ -21,7 +21,8 @@ TEST(Options, DefaultsWithNoArguments) {
   const Options& o = *result.options;
   EXPECT_FALSE(o.headless);
   EXPECT_EQ(o.steps, -1);
-  EXPECT_EQ(o.seed, 1u);
+  EXPECT_TRUE(o.seedFromClock);
+  EXPECT_NE(o.seed, parse({}).options->seed) << "each launch draws anew";
   EXPECT_EQ(o.screenW, 1920);
   EXPECT_EQ(o.windowH, 720);
   EXPECT_EQ(o.traceEvery, 1);
@@ -41,6 +42,7 @@ TEST(Options, GoodCommandLines) {
          EXPECT_TRUE(o.headless);
          EXPECT_EQ(o.steps, 0);
          EXPECT_EQ(o.seed, 18446744073709551615u);
+         EXPECT_FALSE(o.seedFromClock);
        }},
       {{"--screen", "800x600", "--geometry=640x360", "--fullscreen"},
        [](const Options& o) {

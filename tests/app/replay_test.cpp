@@ -205,6 +205,32 @@ TEST_F(Replays, PlaybackHashesEqualTheRecordingsAtEveryStep) {
   EXPECT_LE(a[first].first, 325);
 }
 
+// Without --seed every launch draws its own seed from the clock; the log names it and the recording
+// keeps it, so the run plays again.
+TEST_F(Replays, ARunWithoutASeedLogsItsClockSeedAndItsRecordingReplays) {
+  auto run = [&](const std::string& name) {
+    return runBinary("--headless --memory-settings --log-level info --start duel --map random --steps 200 "
+                     "--hash-every 1 --trace-every 100000 --record " + dir.file(name + ".replay") + " --trace " +
+                     dir.file(name + ".jsonl"));
+  };
+  auto first = run("a"), second = run("b");
+  ASSERT_EQ(first.exitCode, 0) << first.out;
+  ASSERT_EQ(second.exitCode, 0) << second.out;
+  auto seedIn = [](const std::string& text, const std::string& before) {
+    size_t at = text.find(before);
+    return at == std::string::npos ? std::string() : text.substr(at + before.size(), text.find_first_of(" \n", at + before.size()) - at - before.size());
+  };
+  std::string seed = seedIn(first.out, "seed ");
+  ASSERT_FALSE(seed.empty()) << first.out;
+  EXPECT_NE(first.out.find("from the clock"), std::string::npos) << first.out;
+  EXPECT_NE(seed, seedIn(second.out, "seed ")) << "two launches share a seed";
+  EXPECT_EQ(seedIn(slurp(dir.file("a.replay")), "\nseed "), seed) << "the recording keeps the clock's seed";
+  auto played = runBinary("--headless --log-level error --replay " + dir.file("a.replay") +
+                          " --trace-every 100000 --trace " + dir.file("c.jsonl"));
+  ASSERT_EQ(played.exitCode, 0) << played.out;
+  EXPECT_EQ(hashesOf(dir.file("c.jsonl")), hashesOf(dir.file("a.jsonl")));
+}
+
 TEST_F(Replays, APlaybackThatDivergesSaysWhere) {
   dir.file("fight.txt", kFightScript);
   ASSERT_EQ(runBinary(fight("fight.txt", "--record " + dir.file("fight.replay"), 300)).exitCode, 0);

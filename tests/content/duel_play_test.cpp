@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/arena_table.h"
 #include "core/visual_state.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/camera.h"
 #include "fighter/to_get_all_joints.h"
 #include "match/duel_end.h"
 #include "match/end_panels.h"
@@ -59,6 +61,13 @@ TEST(DuelPlay, RedFallingOntoTheKillZoneGoesLimpAndTheWinPanelShows) {
   EXPECT_FALSE(duel.probe("losePanel"));
   EXPECT_EQ(duel.probe("endMessage")["text"], "You Win!");
   EXPECT_EQ(GameManager::instance->GaucheVictory, 1);
+
+  // The fallen body drops for ever; the camera stays on the arena and the winner.
+  duel.steps(400);
+  GameObject& camera = duel.object("Main Camera");
+  float view = camera.get<Camera>()->orthographicSize();
+  EXPECT_LT(std::abs(camera.position().y - duel.object("Corps").position().y), view) << "the winner is in view";
+  EXPECT_GT(camera.position().y, arenaFor(0).killZoneTop) << "the camera did not follow the fall";
 }
 
 TEST(DuelPlay, LevelNineComputerBeatsAnIdleBlueFighterAndTheReplayReloadsTheFight) {
@@ -114,6 +123,10 @@ TEST(DuelPlay, TheScoresCountTheWinsOfBothSidesAcrossReplays) {
     lifeBarOf(duel.engine, loser)->Hp = 0;
     duel.steps(2);
     ASSERT_TRUE(duel.engine.findBehaviour<DuelEnd>()->ended);
+    GameManager& gm = *GameManager::instance;
+    EXPECT_EQ(textOf(duel.object("ScoreGauche")) + " " + textOf(duel.object("ScoreDroite")),
+              std::to_string(gm.GaucheVictory) + " " + std::to_string(gm.DroiteVictory))
+        << "the header shows the score the end panel shows";
     if (std::string(panel) == "WinPanel")
       duel.object(panel).get<DuelWinPanel>()->replay();
     else

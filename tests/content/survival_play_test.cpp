@@ -27,7 +27,7 @@ constexpr int kThreeMinutes = 9000;
 struct RunResult {
   float score = 0;
   float bestShownAtStart = 0;
-  std::string bestCaption;
+  std::string bestCaption, bestCaptionAtEnd;
   bool ended = false;
   int steps = 0;
 };
@@ -87,6 +87,7 @@ RunResult playRun(const std::string& settingsPath, bool attack) {
     engine->runFrame(engine->fixedDeltaTime());
   }
   result.score = run->Bar->TimeRecord;
+  result.bestCaptionAtEnd = textOf(*engine->find("Best Score"));
   result.ended = run->ended;
   result.steps = static_cast<int>(engine->stepCount() - fightStart);
   engine.reset();  // the game closes: the run leaves its score behind
@@ -103,6 +104,8 @@ TEST(SurvivalPlay, AScriptedRunScoresAndItsBestOutlivesARestartAndAWeakerRun) {
   EXPECT_GE(first.score, 3) << "knockdowns in three minutes of play (" << first.steps << " steps)";
   EXPECT_EQ(first.bestShownAtStart, 0);
   EXPECT_EQ(first.bestCaption, "Best Score : 0");
+  EXPECT_EQ(first.bestCaptionAtEnd, "Best Score : " + std::to_string(static_cast<int>(first.score)))
+      << "the header's best follows the run that beat it";
 
   RunResult second = playRun(path, false);
   std::printf("first run: score %.0f over %d steps; second: %.0f over %d steps\n", first.score, first.steps, second.score, second.steps);

@@ -4,8 +4,10 @@
 
 #include "content/weapon_defs.h"
 #include "core/layers.h"
+#include "tests/engine/test_support.h"
 #include "tests/support/fighter_rig.h"
 #include "tests/support/match.h"
+#include "fighter/hit_resolution.h"
 #include "weapons/sword.h"
 
 namespace qv {
@@ -51,12 +53,40 @@ TEST(WeaponDefs, EveryRowsObjectsAreTaggedOnTheirSidesWeaponLayerAndInactive) {
   }
 }
 
+// A builder's own objects, before buildWeapon fills any gap: exactly the loadout entry's fields, in
+// order, each carrying a weapon behaviour or a hit resolver (a builder that misnames or forgets an
+// object fails here, not only in the log).
+TEST(WeaponDefs, EveryBuilderMakesTheEntrysObjectsEachWithABehaviourOrAHitResolver) {
+  for (FighterSide side : {FighterSide::Blue, FighterSide::Red}) {
+    test::Match m([side](Engine& e, GameManager&) {
+      GameObject& root = test::addFighterRoot(e, side);
+      WeaponLinks links;
+      links.pools = &e.create(side == FighterSide::Blue ? "Pools Bleu" : "Pools Rouge");
+      for (const WeaponDef& def : kWeaponDefs) {
+        if (!def.build) continue;
+        const WeaponEntry& entry = *weaponEntry(def.number);
+        SCOPED_TRACE(entry.weapon);
+        std::vector<GameObject*> made = def.build({e, root, side, links, entry});
+        const auto& fields = side == FighterSide::Blue ? entry.blue : entry.red;
+        ASSERT_EQ(made.size(), *fields[1] ? 2u : 1u);
+        for (size_t i = 0; i < made.size(); ++i) {
+          EXPECT_EQ(made[i]->name(), fields[i]);
+          EXPECT_TRUE(made[i]->get<Weapon>() || made[i]->get<WeaponCollisionManager>())
+              << made[i]->name() << " neither fights nor hits";
+        }
+      }
+    });
+  }
+}
+
 TEST(WeaponDefs, ANumberOutsideTheLoadoutBuildsNothing) {
   test::Match m([](Engine& e, GameManager&) {
     GameObject& root = test::addFighterRoot(e, FighterSide::Blue);
+    test::LogCapture log;
     EXPECT_TRUE(buildWeapon(e, root, FighterSide::Blue, {}, 0).empty());
     EXPECT_TRUE(buildWeapon(e, root, FighterSide::Blue, {}, kWeaponCount + 1).empty());
     EXPECT_EQ(root.childCount(), 0);
+    EXPECT_TRUE(log.contains("loadout: there is no weapon number 0"));
   });
 }
 

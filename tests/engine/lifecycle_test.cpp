@@ -246,8 +246,11 @@ TEST(Scenes, LoadIsDeferredAndKeepsOnlyPersistentObjects) {
   EXPECT_NE(engine.find("KeeperChild"), nullptr);
   EXPECT_NE(engine.find("New"), nullptr);
   EXPECT_EQ(engine.activeSceneIndex(), 1);
+  test::LogCapture log;
   EXPECT_FALSE(engine.loadScene("nowhere"));
   EXPECT_FALSE(engine.loadScene(7));
+  EXPECT_TRUE(log.contains("no scene named nowhere"));
+  EXPECT_TRUE(log.contains("no scene with build index 7"));
 }
 
 }  // namespace

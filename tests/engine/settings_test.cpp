@@ -1,6 +1,7 @@
 #include "engine/settings.h"
 
 #include "engine/log.h"
+#include "tests/support/log_guard.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -77,7 +78,7 @@ class SettingsTest : public testing::Test {
   }
 
   void TearDown() override {
-    setLogSink(nullptr);
+    test::restoreLogGuard();
     std::error_code error;
     fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, error);
     fs::remove_all(dir_, error);

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/physics/physics.h"
+#include "tests/support/log_guard.h"
 
 namespace qv::test {
 
@@ -49,7 +50,7 @@ struct LogCapture {
   LogCapture() {
     setLogSink([this](LogLevel, std::string_view m) { lines.emplace_back(m); });
   }
-  ~LogCapture() { setLogSink(nullptr); }
+  ~LogCapture() { restoreLogGuard(); }
   bool contains(std::string_view text) const {
     for (auto& l : lines)
       if (l.find(text) != std::string::npos) return true;

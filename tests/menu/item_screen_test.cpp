@@ -31,7 +31,7 @@ TEST(ItemScreen, OpensOnTheWeaponsTabAndTabsSwitchPages) {
   EXPECT_TRUE(s.grid("Weapons").activeSelf());
   EXPECT_FALSE(s.grid("Colours").activeSelf());
   EXPECT_EQ(s.engine.settings().getInt("CharacterItems"), 1);
-  EXPECT_TRUE(s.highlighted(s.grid("Weapons"), 0)) << "the sword, chosen now, is framed";
+  for (int i = 0; i < CharacterItemSelScript::kWeaponButtons; ++i) EXPECT_FALSE(s.highlighted(s.grid("Weapons"), i)) << "random weapons: no cell framed, " << i;
   EXPECT_TRUE(s.highlighted(s.grid("Accessories"), 29)) << "no accessory: the last button";
   s.tap("ACCESSORIES");
   EXPECT_TRUE(s.grid("Accessories").activeSelf());

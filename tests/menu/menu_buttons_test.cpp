@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "../support/menu_rig.h"
 #include "core/life_bar.h"
 #include "engine/random.h"
@@ -29,13 +31,21 @@ TEST(MenuButtons, ColourChoicesWrapAndKeepTheColourPastTheTable) {
   EXPECT_EQ(gm.player1Skin, 20) << "white without touching the index";
 }
 
-TEST(MenuButtons, RandomRedColourIsNeverMagenta) {
+TEST(MenuButtons, RandomRedColourIsNeverMagentaNorThePlayersOwn) {
   MenuRig menu;
+  GameManager& gm = menu.gm();
   gameRandom().reseed(7);
-  for (int i = 0; i < 300; ++i) {
-    randomColr(menu.gm());
-    ASSERT_LT(menu.gm().player2Skin, 14);
-    ASSERT_EQ(GameManager::colrofEnemy, kFighterColours[static_cast<size_t>(menu.gm().player2Skin)]);
+  for (int blue : {0, 6, 13, 14}) {
+    clrChange(gm, blue);
+    std::set<int> drawn;
+    for (int i = 0; i < 300; ++i) {
+      randomColr(gm);
+      drawn.insert(gm.player2Skin);
+      ASSERT_LT(gm.player2Skin, 14);
+      ASSERT_NE(gm.player2Skin, blue);
+      ASSERT_EQ(GameManager::colrofEnemy, kFighterColours[static_cast<size_t>(gm.player2Skin)]);
+    }
+    EXPECT_EQ(drawn.size(), blue == 14 ? 14u : 13u) << "every other colour can come, Blue " << blue;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "../support/menu_rig.h"
 #include "engine/log.h"
+#include "tests/support/log_guard.h"
 
 namespace qv {
 namespace {
@@ -45,6 +46,30 @@ TEST(MenuMemory, ChoicesComeBackInTheNextRun) {
   EXPECT_EQ(gm.skinColor, (Color{0.8f, 0.8f, 0.8f, 1})) << "the mode entry keeps the chosen colour";
 }
 
+// A fresh install and every later launch with its settings show the same two colours, and the sides
+// never look alike until a player makes them so.
+TEST(MenuMemory, ColoursAfterARestartAreTheFirstRunsOnes) {
+  for (const char* entry : {"Player1", "Player2", "Fight"}) {
+    std::map<std::string, int> kept;
+    Color blue, red;
+    {
+      MenuRig first;
+      ASSERT_TRUE(first.tap(entry)) << entry;
+      blue = first.gm().skinColor;
+      red = first.gm().skinColor2;
+      for (const char* key : {"menu.colourBlue", "menu.colourRed", "menu.mode"})
+        kept[key] = first.engine.settings().getInt(key, -1);
+    }
+    EXPECT_NE(blue, red) << entry;
+    MenuRig second(true, [&](Settings& stored) {
+      for (auto& [key, value] : kept) stored.setInt(key, value);
+    });
+    ASSERT_TRUE(second.tap(entry)) << entry;
+    EXPECT_EQ(second.gm().skinColor, blue) << entry;
+    EXPECT_EQ(second.gm().skinColor2, red) << entry;
+  }
+}
+
 TEST(MenuMemory, UnusableValuesFallBackToDefaultsWithOneLine) {
   std::vector<std::string> lines;
   setLogSink([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
@@ -53,7 +78,7 @@ TEST(MenuMemory, UnusableValuesFallBackToDefaultsWithOneLine) {
     stored.setString("menu.weaponBlue", "sword");
     stored.setInt("menu.aiLevel", 4);
   });
-  setLogSink({});
+  test::restoreLogGuard();
   GameManager& gm = menu.gm();
   EXPECT_EQ(gm.map, 21);
   EXPECT_EQ(gm.weaponB, GameManager::kDefaultWeapon);

@@ -315,7 +315,7 @@ TEST(MenuProbe, ReportsPanelsChoicesLocksAndTheToast) {
   menu.steps(25);  // the lock icons follow within two of their checks
   probe = menuProbe(menu.engine);
   EXPECT_EQ(probe["panels"], nlohmann::ordered_json::array({"MapSelection", "Player Droite", "Player Droite activation"}));
-  EXPECT_EQ(probe["weapons"], nlohmann::ordered_json::array({1, 5}));
+  EXPECT_EQ(probe["weapons"], nlohmann::ordered_json::array({0, 5})) << "Blue keeps the random default";
   EXPECT_EQ(probe["accessories"], nlohmann::ordered_json::array({0, 9}));
   EXPECT_EQ(probe["locks"], nlohmann::ordered_json::array({"Verrou Rouge"}));
 }

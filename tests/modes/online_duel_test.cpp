@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "../support/menu_rig.h"
 #include "core/visual_state.h"
 #include "core/weapon_manager.h"
 #include "core/weapon_skin_selection.h"
 #include "engine/physics/physics.h"
+#include "engine/random.h"
 #include "match/game_begin_manager.h"
 #include "modes/online_duel.h"
 #include "modes/player_name.h"
@@ -45,9 +48,13 @@ TEST(OnlineDuel, OverlaySearchesRevealsAndBothFightersWaitForIt) {
   EXPECT_FALSE(hud.activeSelf());
   Vec2 red = fight.redTorso();
   fight.steps(5 * 50 - 10);
-  EXPECT_FALSE(fight.object("EnemyPlayer").activeSelf()) << "still searching";
+  EXPECT_FALSE(fight.object("EnemyPlayer").activeInHierarchy()) << "still searching";
+  fight.object("PlayerEnemy").visit([](GameObject& o) {
+    EXPECT_FALSE((o.name() == "Weapon" || o.name() == "Accessory") && o.activeInHierarchy())
+        << "the opponent's loadout shows before it is found";
+  });
   fight.steps(20);
-  ASSERT_TRUE(fight.object("EnemyPlayer").activeSelf()) << "the opponent is revealed after 5 s";
+  ASSERT_TRUE(fight.object("EnemyPlayer").activeInHierarchy()) << "the opponent is revealed after 5 s";
   std::string name = textOf(fight.object("PlayerName"));
   EXPECT_EQ(name, playerNameAsset()._PlayerName[static_cast<size_t>(OnlineDuel::randNUmer)]);
   EXPECT_LT((fight.redTorso() - red).length(), 0.05f) << "the computer waits for the overlay";
@@ -63,6 +70,34 @@ TEST(OnlineDuel, OverlaySearchesRevealsAndBothFightersWaitForIt) {
   EXPECT_TRUE(fight.runUntilScene("Menu"));
   fight.steps(1);
   EXPECT_TRUE(fight.gm().soundbtn->activeSelf()) << "the sound button comes back after the fight";
+}
+
+// A fresh install's online duels: a random opponent (weapon and level) on a random arena, whatever
+// the menu's map; the first opponent is a beginner.
+TEST(OnlineDuel, EachOnlineFightDrawsTheOpponentsWeaponLevelAndArena) {
+  std::set<int> weapons, maps, levels;
+  for (uint64_t seed = 1; seed <= 8; ++seed) {
+    MenuRig menu;
+    menu.gm().map = 3;
+    if (seed > 1) menu.engine.settings().setInt("FirstTimePlayGame", 1);
+    gameRandom().reseed(seed);
+    menu.tap("OnlineMode");
+    menu.tap("Go");
+    ASSERT_TRUE(menu.runUntilScene("duel"));
+    menu.steps(1);
+    EXPECT_EQ(menu.gm().weaponR, 0) << "the Red choice is random";
+    weapons.insert(WeaponSkinSelection::randomWeaopnR);
+    maps.insert(GameBeginManager::instance->RandomMap);
+    int level = menu.gm().onlineLevel;
+    EXPECT_TRUE(level >= 1 && level <= 9) << level;
+    if (seed == 1) {
+      EXPECT_EQ(level, 1) << "the first opponent is a beginner";
+    }
+    levels.insert(level);
+  }
+  EXPECT_GE(weapons.size(), 4u);
+  EXPECT_GE(maps.size(), 4u);
+  EXPECT_GE(levels.size(), 3u);
 }
 
 TEST(OnlineDuel, OtherFightsNeverShowTheOverlay) {

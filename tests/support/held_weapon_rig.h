@@ -11,6 +11,7 @@
 #include "fighter/joystick.h"
 #include "tests/support/fighter_rig.h"
 #include "tests/support/match.h"
+#include "tests/support/stick.h"
 
 namespace qv::test {
 
@@ -26,7 +27,7 @@ struct HeldWeaponRig {
       : m([this, number, side](Engine& e, GameManager& gm) {
           gm.setMode(Mode::Duel);
           e.physics().setGravity({0, 0});
-          stick = &e.create("Right Joystick").add<RightJoystick>();
+          stick = &test::addStick<RightJoystick>(e, "Right Joystick");
           pools = &e.create(isRed(side) ? "Pools Rouge" : "Pools Bleu");
           root = &addFighterRoot(e, side);
           const FighterNames& names = fighterNames(side);

@@ -10,6 +10,7 @@
 #include "fighter/joystick.h"
 #include "fighter/player_direction.h"
 #include "tests/support/match.h"
+#include "tests/support/stick.h"
 
 namespace qv::test {
 
@@ -25,7 +26,7 @@ struct LoadoutRig {
           gm.setMode(Mode::Duel);
           e.physics().setGravity({0, 0});
           applyCollisionMatrix(e.physics());
-          stick = &e.create("Right Joystick").add<RightJoystick>();
+          stick = &test::addStick<RightJoystick>(e, "Right Joystick");
           fighter = &fighterTemplate(side, {nullptr, stick})(e, nullptr);
           pools = &e.create(side == FighterSide::Blue ? "Pools Bleu" : "Pools Rouge");
           WeaponLinks links;

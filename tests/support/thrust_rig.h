@@ -14,6 +14,7 @@
 #include "fighter/joystick.h"
 #include "tests/support/fighter_rig.h"
 #include "tests/support/match.h"
+#include "tests/support/stick.h"
 #include "tests/support/sound_log.h"
 #include "weapons/weapon_frame.h"
 
@@ -29,13 +30,13 @@ struct ThrustRig {
   std::vector<GameObject*> weapon;
   Match m;
 
-  explicit ThrustRig(WeaponBuilder build, FighterSide side = FighterSide::Blue)
-      : m([this, build, side](Engine& e, GameManager& gm) {
+  explicit ThrustRig(int number, FighterSide side = FighterSide::Blue)
+      : m([this, number, side](Engine& e, GameManager& gm) {
           gm.setMode(Mode::Duel);
           e.physics().setGravity({0, 0});
           applyCollisionMatrix(e.physics());
           e.create("SoundEffect").add<AudioSource>();
-          stick = &e.create("Right Joystick").add<RightJoystick>();
+          stick = &test::addStick<RightJoystick>(e, "Right Joystick");
           root = &addFighterRoot(e, side);
           const FighterNames& names = fighterNames(side);
           hand = &addBodyPart(e, root, names.hand, side);
@@ -51,7 +52,7 @@ struct ThrustRig {
           links.hand = hand;
           links.pools = pools;
           links.right = stick;
-          weapon = build(e, *root, side, links);
+          weapon = buildWeapon(e, *root, side, links, number);
           for (GameObject* o : weapon) o->setActive(true);
         }) {
     m.gm->LeftUser = false;  // after the game manager's creation, which defaults it to on

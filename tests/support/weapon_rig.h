@@ -9,6 +9,7 @@
 #include "fighter/player_direction.h"
 #include "tests/support/fighter_rig.h"
 #include "tests/support/match.h"
+#include "tests/support/stick.h"
 #include "weapons/sword.h"
 
 namespace qv::test {
@@ -25,7 +26,7 @@ struct SwordRig {
       : m([this, computer](Engine& e, GameManager& gm) {
           gm.setMode(Mode::Duel);
           e.physics().setGravity({0, 0});
-          stick = &e.create("Right Joystick").add<RightJoystick>();
+          stick = &test::addStick<RightJoystick>(e, "Right Joystick");
           FighterSide side = computer ? FighterSide::Red : FighterSide::Blue;
           GameObject& fighter = addFighterRoot(e, side);
           if (computer) {

@@ -15,7 +15,7 @@ using test::ThrustRig;
 
 struct BootRig : ThrustRig {
   Boot& boot;
-  BootRig() : ThrustRig(buildBoot), boot(behaviour<Boot>()) { pastStartLock(); }
+  BootRig() : ThrustRig(8), boot(behaviour<Boot>()) { pastStartLock(); }
   void touch() { boot.onCollisionEnter(Collision{}); }
   GameObject& blast() { return *boot.ExplosionYoyo; }
 };

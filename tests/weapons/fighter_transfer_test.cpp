@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/arena_table.h"
 #include "engine/physics/physics.h"
 #include "tests/support/transfer_rig.h"
 #include "weapons/fighter_transfer.h"
@@ -50,6 +51,32 @@ TEST(FighterTransfer, LandingInAWallTooTallToClearIsRefused) {
   EXPECT_EQ(rig.torso->position(), before);
   // Beside the wall it goes.
   EXPECT_TRUE(transfer::moveWhole(*rig.root, transfer::bodiesOf(*rig.root), {7, 0}));
+}
+
+// A fighter carried beyond the arena's walls or below its kill zone's top would be out at once: such a
+// landing is refused like one into a wall. Without an arena nothing is refused for it.
+TEST(FighterTransfer, LandingsOutsideThePlayAreaAreRefused) {
+  struct Case {
+    Vec2 offset;
+    bool lands;
+  };
+  const Case cases[] = {
+      {{5, 0}, true},   {{2, -3}, true},  // lifted out of the ground, still inside
+      {{12, 0}, false}, {{-12, 0}, false}, {{0, -9}, false},
+  };
+  for (const Case& c : cases) {
+    TransferRig rig;
+    setPlayArea(PlayArea{10, -5});
+    rig.m.engine.step();
+    Vec3 before = rig.torso->position();
+    bool landed = transfer::moveWhole(*rig.root, transfer::bodiesOf(*rig.root), c.offset).has_value();
+    EXPECT_EQ(landed, c.lands) << c.offset.x << ", " << c.offset.y;
+    if (!c.lands) {
+      EXPECT_EQ(rig.torso->position(), before) << "a refused fighter stays";
+    }
+    setPlayArea(std::nullopt);
+    EXPECT_TRUE(transfer::clearLanding(*rig.root, transfer::bodiesOf(*rig.root), {12, 0})) << "no arena, no walls";
+  }
 }
 
 TEST(FighterTransfer, CollidersSwitchAllButTheNamedOnesAndTheFilteredOut) {

@@ -15,7 +15,7 @@ using test::ThrustRig;
 
 struct KnifeRig : ThrustRig {
   Knife& knife;
-  KnifeRig() : ThrustRig(buildKnife), knife(behaviour<Knife>()) { pastStartLock(); }
+  KnifeRig() : ThrustRig(12), knife(behaviour<Knife>()) { pastStartLock(); }
   // Flicks and waits until the knife takes a release again.
   void slashAndWait() {
     flick({0.25f, 0});

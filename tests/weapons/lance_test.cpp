@@ -12,7 +12,7 @@ namespace {
 using test::ThrustRig;
 
 TEST(Lance, PowerHitThrustsOnItsHingeForSeventyStepsWithOneSoundPerForwardThrust) {
-  ThrustRig rig(buildLance);
+  ThrustRig rig(20);
   Lance& lance = rig.behaviour<Lance>();
   rig.pastStartLock();
   EXPECT_EQ(lance.ImageIsReady->color(), ready::colour(true));
@@ -56,7 +56,7 @@ TEST(Lance, PowerHitThrustsOnItsHingeForSeventyStepsWithOneSoundPerForwardThrust
 }
 
 TEST(Lance, ForwardThrustsPullAlongTheFlickNotTheStickOfTheMoment) {
-  ThrustRig rig(buildLance);
+  ThrustRig rig(20);
   Lance& lance = rig.behaviour<Lance>();
   rig.pastStartLock();
   rig.flick({0, 0.25f}, 20);

@@ -96,6 +96,18 @@ TEST(PortalController, ASecondEntryWithinFiftyStepsThroughEitherPortalDoesNothin
   EXPECT_LT(rig.torsoAt().x, at.x - 5) << "the lock is over: back through B";
 }
 
+// A shot places the portal on the gun, inside its holder: the holder is not taken in its first steps.
+TEST(PortalController, AFreshPortalLeavesItsShooterBe) {
+  PortalRig rig;
+  rig.a->launchedBy(rig.root);
+  Vec2 before = rig.torsoAt();
+  rig.touchA(*rig.shin);
+  EXPECT_EQ(rig.torsoAt(), before);
+  rig.m.steps(PortalController::kShooterGrace);
+  rig.touchA(*rig.shin);
+  EXPECT_GT(rig.torsoAt().x, before.x + 5) << "later the shooter goes through like anyone";
+}
+
 TEST(PortalController, APortalInTheGroundSetsTheFighterDownOnTheGroundNotInIt) {
   PortalRig rig({12, -0.5f});  // B lies half sunk in the ground
   rig.touchA(*rig.torso);

@@ -7,6 +7,7 @@
 #include "fighter/joystick.h"
 #include "tests/support/fighter_rig.h"
 #include "tests/support/match.h"
+#include "tests/support/stick.h"
 #include "tests/support/sound_log.h"
 #include "weapons/portal_gun.h"
 
@@ -26,14 +27,14 @@ struct PortalGunRig {
           gm.setMode(Mode::Duel);
           e.physics().setGravity({0, 0});
           e.create("SoundEffect").add<AudioSource>();
-          stick = &e.create("Right Joystick").add<RightJoystick>();
+          stick = &test::addStick<RightJoystick>(e, "Right Joystick");
           GameObject& fighter = test::addFighterRoot(e, FighterSide::Blue);
           GameObject& hand = test::addBodyPart(e, &fighter, "bout", FighterSide::Blue);
           hand.setLocalPosition({0, 1.624f, 0});
           hand.add<Rigidbody2D>(Rigidbody2D::Settings{BodyType::Kinematic});
           pools = &e.create("Pools Bleu");
           WeaponLinks links{&hand, nullptr, nullptr, nullptr, pools, nullptr, stick};
-          GameObject& built = *buildPortalGun(e, fighter, FighterSide::Blue, links).front();
+          GameObject& built = *buildWeapon(e, fighter, FighterSide::Blue, links, 16).front();
           built.setActive(true);
           gun = built.get<PortalGun>();
         }) {

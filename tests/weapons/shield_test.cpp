@@ -13,7 +13,7 @@ using test::ThrustRig;
 
 struct ShieldRig : ThrustRig {
   Shield& shield;
-  explicit ShieldRig(int power) : ThrustRig(buildBouclier), shield(behaviour<Shield>()) {
+  explicit ShieldRig(int power) : ThrustRig(22), shield(behaviour<Shield>()) {
     pastStartLock();
     shield.Power = power;
   }

@@ -13,15 +13,15 @@ using test::ThrustRig;
 
 struct ThrustCase {
   const char* name;
-  WeaponBuilder build;
+  int number;
   int launchCooldown;
 };
 
 const ThrustCase kCases[] = {
-    {"lance", buildLance, 200},
-    {"shield", buildBouclier, 200},
-    {"boot", buildBoot, 200},
-    {"knife", buildKnife, 20},
+    {"lance", 20, 200},
+    {"shield", 22, 200},
+    {"boot", 8, 200},
+    {"knife", 12, 20},
 };
 
 int cooldownOf(ThrustRig& rig) { return *rig.weapon.front()->getInChildren<Weapon>(true)->status().cooldown; }
@@ -30,7 +30,7 @@ int cooldownOf(ThrustRig& rig) { return *rig.weapon.front()->getInChildren<Weapo
 // cooldown at a launch, and flicks while cooling ignored.
 TEST(ThrustWeapons, StartLockLaunchValueAndCoolingShareOneGate) {
   for (const ThrustCase& c : kCases) {
-    ThrustRig rig(c.build);
+    ThrustRig rig(c.number);
     rig.m.steps(10);
     rig.flick({0.25f, 0});
     EXPECT_LE(cooldownOf(rig), 0) << c.name << ": armed during the start lock";

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/log.h"
+#include "tests/support/log_guard.h"
 
 namespace qv {
 namespace {
@@ -23,7 +24,7 @@ struct CapturedLog {
   CapturedLog() {
     setLogSink([this](LogLevel, std::string_view line) { lines.emplace_back(line); });
   }
-  ~CapturedLog() { setLogSink(nullptr); }
+  ~CapturedLog() { test::restoreLogGuard(); }
   std::vector<std::string> lines;
 };
 

@@ -27,6 +27,8 @@ float coveredArea(const DrawList& list) {
   return area;
 }
 
+constexpr Vec2 kRidgeTop[] = {{0, 10}, {10, 20}, {20, 5}, {30, 15}};
+
 DrawList hardEdged() {
   DrawList list;
   list.setFeather(false);
@@ -100,6 +102,10 @@ TEST(DrawListTest, ShapesCoverTheirArea) {
          Vec2 pts[] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}};
          l.lineStrip(Affine2::identity(), pts, LineStyle{4, 4, {}, {}, LineJoin::Miter, true});
        }, 44 * 44 - 36 * 36, 1e-1f},
+      // Three trapezoids under the top line, however the ridge is placed.
+      {"ridge", [](DrawList& l) { l.ridge(Affine2::identity(), kRidgeTop, 0, {}); }, 375, 1e-2f},
+      {"turned ridge", [](DrawList& l) { l.ridge(Affine2::rotation(30), kRidgeTop, 0, {}); }, 375, 1e-2f},
+      {"mirrored ridge", [](DrawList& l) { l.ridge(Affine2::scaling({-1, 1}), kRidgeTop, 0, {}); }, 375, 1e-2f},
       // Round ends add a half disc at each end.
       {"round capped line", [](DrawList& l) { 
          Vec2 pts[] = {{0, 0}, {100, 0}};

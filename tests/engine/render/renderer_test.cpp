@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "engine/render/picture.h"
 #include "tests/engine/test_support.h"
@@ -158,7 +160,9 @@ TEST(Picture, APictureWrittenReadsBackPixelForPixel) {
   std::remove(path.c_str());
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(back->argb, picture.argb);
+  test::LogCapture log;
   EXPECT_FALSE(savePicture(picture, "/nonexistent-folder/x.png"));
+  EXPECT_TRUE(log.contains("/nonexistent-folder/x.png"));
 }
 
 TEST_F(OffscreenTest, SameListGivesTheSamePixels) {
@@ -173,6 +177,75 @@ TEST_F(OffscreenTest, SameListGivesTheSamePixels) {
       for (int x = 0; x < 200; x += 7) pass->push_back(at(x, y));
   }
   EXPECT_EQ(first, second);
+}
+
+// The whole frame, read back.
+std::vector<Color> pixels(Renderer& renderer) {
+  std::vector<Color> out;
+  for (int y = 0; y < 150; ++y)
+    for (int x = 0; x < 200; ++x) out.push_back(renderer.readPixel(x, y));
+  return out;
+}
+
+int differing(const std::vector<Color>& a, const std::vector<Color>& b, float tolerance) {
+  int count = 0;
+  for (size_t i = 0; i < a.size(); ++i) count += !near(a[i], b[i], tolerance);
+  return count;
+}
+
+// Opaque shapes skip blending and opaque rectangles become plain fills: the pixels must be those of
+// the blended drawing they replace (the same shapes at an alpha of 254 / 255).
+TEST_F(OffscreenTest, OpaqueShapesDrawTheSamePixelsAsBlendedOnes) {
+  auto scene = [&](float alpha) {
+    list.clear();
+    list.circle(Affine2::translation({60, 60}), {0, 0}, 40, kBlue.withAlpha(0.5f));
+    list.rect(Affine2::identity(), {70.3f, 50.6f}, {61.7f, 40.2f}, kRed.withAlpha(alpha));        // upright
+    list.rect(Affine2::trs({150, 90}, 30, {1, 1}), {0, 0}, {50, 30}, kGreen.withAlpha(alpha));   // turned
+    list.setFeather(false);
+    list.rect(Affine2::identity(), {-20.5f, 140.2f}, {80.9f, 30}, kGreen.withAlpha(alpha));      // past the edge
+    list.setFeather(true);
+    drawFrame();
+    return pixels(*renderer);
+  };
+  std::vector<Color> opaque = scene(1), blended = scene(254.0f / 255);
+  EXPECT_EQ(differing(opaque, blended, 0.01f), 0);
+  EXPECT_COLOR(at(70, 50), kRed);
+}
+
+// Hills are drawn as columns: the same pixels as their outline filled as a polygon, without a seam.
+TEST_F(OffscreenTest, RidgeDrawsThePixelsOfItsOutline) {
+  std::vector<Vec2> top;
+  for (int i = 0; i <= 60; ++i) top.push_back({-0.1f + i * 0.02f, 0.2f * std::sin(i * 0.4f) + 0.1f * std::sin(i * 1.3f)});
+  std::vector<Vec2> outline{{1.1f, -0.5f}, {-0.1f, -0.5f}};
+  outline.insert(outline.end(), top.begin(), top.end());
+  // Its foot and sides, unfeathered, lie outside the frame.
+  Affine2 place = Affine2::translation({7.3f, 70.6f}) * Affine2::scaling({200, 120});
+  list.ridge(place, top, -0.6f, kGreen);
+  drawFrame();
+  std::vector<Color> ridge = pixels(*renderer);
+  list.clear();
+  for (int i : {0, 1}) outline[i].y = -0.6f;
+  list.polygon(place, outline, kGreen);
+  drawFrame();
+  std::vector<Color> polygon = pixels(*renderer);
+  // The columns sit on whole pixels: the edge may move by one pixel sideways, nothing more, and no
+  // seam opens inside.
+  auto solidAround = [&](const std::vector<Color>& image, int x, int y, Color c) {
+    for (int dx = -1; dx <= 1; ++dx)
+      if (x + dx < 0 || x + dx >= 200 || !near(image[static_cast<size_t>(y * 200 + x + dx)], c)) return false;
+    return true;
+  };
+  int seams = 0, spills = 0;
+  for (int y = 0; y < 150; ++y)
+    for (int x = 0; x < 200; ++x) {
+      Color drawn = ridge[static_cast<size_t>(y * 200 + x)];
+      seams += solidAround(polygon, x, y, kGreen) && !near(drawn, kGreen);
+      spills += solidAround(polygon, x, y, kBackground) && !near(drawn, kBackground);
+    }
+  EXPECT_EQ(seams, 0);
+  EXPECT_EQ(spills, 0);
+  EXPECT_LT(differing(ridge, polygon, 0.2f), 400);  // the top line's pixels, not the hills'
+  EXPECT_COLOR(at(100, 20), kGreen);
 }
 
 TEST_F(OffscreenTest, TextLightsPixelsInsideItsMeasuredBox) {

@@ -1,0 +1,42 @@
+#include "fighter/edge_sense.h"
+
+#include <algorithm>
+#include <cmath>
+
+
+namespace qv {
+
+namespace {
+
+float distanceTo(const GroundSpan& span, float x) { return x < span.left ? span.left - x : x > span.right ? x - span.right : 0; }
+
+const GroundSpan& spanUnder(std::span<const GroundSpan> ground, float x) {
+  return *std::min_element(ground.begin(), ground.end(), [x](const GroundSpan& a, const GroundSpan& b) {
+    return distanceTo(a, x) < distanceTo(b, x);
+  });
+}
+
+}  // namespace
+
+Vec2 EdgeSense::bend(Vec2 self, Vec2 other, Vec2 seek, std::span<const GroundSpan> ground, int level) {
+  float strength = std::clamp(static_cast<float>(level - 1) / kFullFrom, 0.0f, 1.0f);
+  if (ground.empty() || strength == 0) return {};
+  const GroundSpan& span = spanUnder(ground, self.x);
+  // Strayed past the end: back toward the ground.
+  if (self.x < span.left) return {kMostBend * strength, 0};
+  if (self.x > span.right) return {-kMostBend * strength, 0};
+  if (std::fabs(seek.x) < 0.05f) return {};
+  float toward = seek.x > 0 ? 1.0f : -1.0f;
+  float room = toward > 0 ? span.right - self.x : self.x - span.left;
+  // The other fighter stands between this one and the drop ahead, closer to it than this one is to
+  // the drop behind: press on, closer to the edge, so the blows drive it over.
+  float behind = toward > 0 ? self.x - span.left : span.right - self.x;
+  float otherRoom = toward > 0 ? span.right - other.x : other.x - span.left;
+  bool between = (other.x - self.x) * toward > 0 && otherRoom >= 0;
+  bool pressing = level >= kPressFrom && between && otherRoom < behind;
+  float margin = pressing ? kPressMargin : kMargin;
+  if (room < margin) return {-toward * kMostBend * strength * (1 - room / margin), 0};
+  return pressing ? Vec2{toward * kMostPress * strength, 0} : Vec2{};
+}
+
+}  // namespace qv

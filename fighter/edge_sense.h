@@ -1,0 +1,29 @@
+// The level-based computer opponent's sense of the drops: a bend of its seek direction, added the way
+// its deviations are, that keeps it from walking or lunging over the end of the ground, and brings it
+// back over the ground when it has strayed past. From level 4 up it also presses a fighter that has
+// its back to a drop nearer than its own, so that its blows drive it over. Stronger with the level,
+// none at level 1.
+#pragma once
+
+#include <span>
+
+#include "core/arena_table.h"
+#include "engine/math.h"
+
+namespace qv {
+
+struct EdgeSense {
+  static constexpr float kMargin = 3.5f;   // from this close to a drop the bend starts
+  static constexpr float kMostBend = 2;   // at the edge, at full strength: the seek turns right round
+  static constexpr float kFullFrom = 5;   // levels above 1 to full strength
+
+  static constexpr int kPressFrom = 4;     // from this level up it drives a cornered fighter to its drop
+  static constexpr float kMostPress = 2;
+  static constexpr float kPressMargin = 1.5f;  // how near the edge it follows a fighter it presses
+
+  // The bend for a fighter whose torso is at `self`, seeking the other fighter's torso at `other`
+  // along `seek` (unit length).
+  static Vec2 bend(Vec2 self, Vec2 other, Vec2 seek, std::span<const GroundSpan> ground, int level);
+};
+
+}  // namespace qv

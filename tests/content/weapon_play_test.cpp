@@ -1,0 +1,171 @@
+// Every weapon as a player meets it in a fight, one row per loadout number: a flick launches the power
+// hit, the level-9 computer holding it takes an idle fighter's life, and a minute of random sticks
+// leaves nothing piling up. A weapon that is built has its row here, or the first test fails.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+#include "content/weapon_defs.h"
+#include "match/duel_end.h"
+#include "tests/support/duel_scene.h"
+
+namespace qv {
+namespace {
+
+using test::DuelPlay;
+
+// How a weapon's power hit shows in its "weapon" trace line.
+enum class Gate {
+  Charge,    // the charge meter burns
+  Cooldown,  // the cooldown takes its launch value
+  None,      // no power hit at all (the shoes)
+};
+
+struct WeaponPlay {
+  int number;
+  const char* behaviour;  // the behaviour's name in the trace
+  Gate gate;
+  int launchCooldown;  // the cooldown on the launch step
+  int flickSteps;      // how long the flick holds the stick before letting go
+  bool throws;         // a loose part (thrown object, portal, rock) is out soon after the launch
+  int mostExtra;       // the most objects the random sticks may have out at once beyond the fight's own
+};
+
+// The extra objects of a weapon: its power hit's parts, a spark and a shield on each side.
+const WeaponPlay kPlays[] = {
+    {1, "Sword", Gate::Charge, 0, 4, false, 40},
+    {2, "Hammer", Gate::Charge, 0, 4, false, 40},
+    {8, "Boot", Gate::Cooldown, 200, 5, false, 8},
+    {10, "IceCream", Gate::Cooldown, 150, 4, true, 12},
+    {11, "ShoeKick", Gate::None, 0, 4, false, 12},
+    {12, "Knife", Gate::Cooldown, 20, 5, false, 8},
+    {14, "katana", Gate::Cooldown, 375, 4, false, 40},
+    {16, "PortalGun", Gate::Cooldown, 20, 20, true, 18},  // two portals of four pieces a side
+    {17, "Faux", Gate::Cooldown, 370, 4, false, 40},
+    {18, "SCi", Gate::Cooldown, 220, 4, false, 40},
+    {19, "Hache", Gate::Cooldown, 270, 4, true, 12},
+    {20, "Lance", Gate::Cooldown, 200, 5, false, 8},
+    {22, "Bouclier", Gate::Cooldown, 200, 5, false, 8},
+    {24, "Lancier", Gate::Cooldown, 200, 4, true, 12},
+};
+
+void PrintTo(const WeaponPlay& w, std::ostream* out) { *out << weaponEntry(w.number)->weapon; }
+
+const WeaponPlay* playOf(int number) {
+  for (const WeaponPlay& play : kPlays)
+    if (play.number == number) return &play;
+  return nullptr;
+}
+
+TEST(WeaponPlayTable, EveryBuiltWeaponHasItsPlayRowAndEveryRowIsBuilt) {
+  for (int number = 1; number <= kWeaponCount; ++number)
+    EXPECT_EQ(playOf(number) != nullptr, weaponBuilt(number))
+        << weaponEntry(number)->weapon << " (" << number << "): a built weapon needs its row in kPlays";
+}
+
+// The fight's active objects without the sides' hit sparks, which flash on whenever the resting
+// fighters' weapons touch: one a side at the most, never more.
+int activeWithoutSparks(Engine& engine) {
+  int sparks = 0;
+  for (GameObject* spark : engine.findAll("Hit Spark")) sparks += spark->activeInHierarchy();
+  return test::activeWorldObjects(engine) - sparks;
+}
+
+class WeaponPlayTest : public ::testing::TestWithParam<WeaponPlay> {};
+
+// After the start lock (and with a full meter) a flick of Blue's stick launches the power hit; Red,
+// which did nothing, launched none. The shoes have none: their line shows them worn and idle.
+TEST_P(WeaponPlayTest, AFlickLaunchesThePowerHit) {
+  const WeaponPlay& w = GetParam();
+  DuelPlay duel(test::weaponDuel("two-players", w.number));
+  duel.fightFor(300);
+  auto before = duel.entryOf("weapon", "Perso");
+  ASSERT_FALSE(before.is_null()) << "every worn weapon has its line";
+  EXPECT_EQ(before["number"], w.number);
+  EXPECT_EQ(before["behaviour"], w.behaviour);
+  EXPECT_FALSE(before["power"]);
+  for (const char* field : weaponEntry(w.number)->blue)
+    if (*field) EXPECT_TRUE(duel.object(field).activeSelf()) << field << " is worn";
+
+  LeftJoystick& stick = duel.leftStick();
+  stick.inputVector = {0.2f, 0.15f, 0};
+  stick.IsTouching = true;
+  duel.steps(w.flickSteps);
+  stick.inputVector = {};
+  stick.IsTouching = false;
+  duel.steps(1);
+  auto after = duel.entryOf("weapon", "Perso");
+  EXPECT_EQ(after["power"], w.gate != Gate::None);
+  if (w.gate == Gate::Cooldown) EXPECT_EQ(after["Cooldown"], w.launchCooldown);
+  if (w.gate == Gate::Charge) {
+    duel.steps(2);
+    EXPECT_GT(duel.entryOf("weapon", "Perso")["charge"].get<double>(), before["charge"].get<double>())
+        << "the meter burns";
+  }
+  if (w.throws) {
+    int loose = after["loose"];
+    for (int i = 0; i < 60 && loose == 0; ++i) {
+      duel.steps(1);
+      loose = duel.entryOf("weapon", "Perso")["loose"];
+    }
+    EXPECT_EQ(loose, 1) << "the thrown part flies; the axe's rock rises where the slam meets the ground";
+  }
+  EXPECT_FALSE(duel.entryOf("weapon", "Perso 2")["power"]) << "Red did nothing";
+}
+
+// The level-9 computer holding the weapon knocks out an idle Blue fighter within three minutes.
+TEST_P(WeaponPlayTest, TheLevelNineComputerTakesAnIdleFightersLife) {
+  const WeaponPlay& w = GetParam();
+  QuickStart start = test::weaponDuel("duel", w.number, 9);
+  start.lifeBars = 1;
+  DuelPlay duel(start);
+  auto* end = duel.engine.findBehaviour<DuelEnd>();
+  while (!end->ended && duel.fightSteps() < 3 * 60 * 50) duel.steps(1);
+  ASSERT_TRUE(end->ended) << "Blue still has " << duel.life("Perso") << " after three minutes";
+  EXPECT_EQ(end->knockedOut, "Perso") << "after " << duel.fightSteps() << " steps";
+  EXPECT_EQ(duel.life("Perso"), 0);
+}
+
+// A minute of random sticks on both sides: the power hits' parts stay few, and once the sticks rest
+// long enough for the longest-lived part (a portal) to close, every one of them is off again.
+TEST_P(WeaponPlayTest, AMinuteOfRandomSticksKeepsTheObjectsBounded) {
+  const WeaponPlay& w = GetParam();
+  DuelPlay duel(test::weaponDuel("two-players", w.number));
+  duel.fightFor(100);
+  std::mt19937 random(static_cast<unsigned>(w.number));
+  std::uniform_real_distribution<float> deflection(-0.25f, 0.25f);
+  std::uniform_int_distribution<int> hold(1, 30);
+  Joystick* sticks[] = {&duel.leftStick(), &duel.rightStick()};
+  int start = test::activeWorldObjects(duel.engine), most = start;
+  int startWithoutSparks = activeWithoutSparks(duel.engine);
+  for (int held = 0; duel.fightSteps() < 100 + 60 * 50; --held) {
+    if (held <= 0) {
+      held = hold(random);
+      for (Joystick* s : sticks) {
+        bool touching = random() % 3 != 0;
+        s->IsTouching = touching;
+        s->inputVector = touching ? Vec3{deflection(random), deflection(random), 0} : Vec3{};
+      }
+    }
+    duel.steps(1);
+    most = std::max(most, test::activeWorldObjects(duel.engine));
+  }
+  EXPECT_LE(most, start + w.mostExtra) << "started with " << start;
+  for (Joystick* s : sticks) s->IsTouching = false, s->inputVector = {};
+  duel.steps(650);
+  EXPECT_EQ(activeWithoutSparks(duel.engine), startWithoutSparks);
+}
+
+std::string rowName(const ::testing::TestParamInfo<WeaponPlay>& info) {
+  std::string name = weaponEntry(info.param.number)->weapon;
+  std::replace(name.begin(), name.end(), ' ', '_');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, WeaponPlayTest, ::testing::ValuesIn(kPlays), rowName);
+
+}  // namespace
+}  // namespace qv
