@@ -199,6 +199,11 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   app.add_option("--log-level", o.logLevel, "Log level: debug, info, warning, error or off (default info)")
       ->type_name("LEVEL")->check(oneOf({"debug", "info", "warning", "error", "off"}));
   app.add_flag("--memory-settings", o.memorySettings, "Keep settings in memory: never read or write the settings file");
+  auto* analytics = app.add_option("--analytics", o.analyticsPath,
+                                   "Write analytics events to FILE, one JSON line each (default: the player's data "
+                                   "folder; kept in memory in headless, scripted and automatic runs)")
+                        ->type_name("FILE");
+  app.add_flag("--no-analytics", o.noAnalytics, "Report no analytics events at all")->excludes(analytics);
 
   const std::string quick = "Quick start of a fight";
   app.add_option("--start", o.quick.start, "Go straight to a fight: duel, two-players, survival or two-player-survival")

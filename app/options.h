@@ -34,6 +34,8 @@ struct Options {
   QuickStart quick;                 // --start and the menu's choices for it
   std::string logLevel = "info";    // debug, info, warning, error or off
   bool memorySettings = false;      // never read or write the settings file
+  std::string analyticsPath;        // --analytics FILE; empty = the player's file, or memory in automatic runs
+  bool noAnalytics = false;         // --no-analytics
 
   // Replays and soak runs.
   std::string recordPath, replayPath;

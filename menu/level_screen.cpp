@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "menu/menu_buttons.h"
 #include "menu/menu_sounds.h"
+#include "services/analytics_events.h"
 
 namespace qv {
 
@@ -21,9 +22,7 @@ const bool kResetRegistered = (Engine::registerStaticReset([] { LevelSelector::L
 
 void LevelSelector::onEnable() {
   (void)kResetRegistered;
-  Settings& stored = engine().settings();
-  // The first-time report waits for the analytics service; the marker is kept already.
-  if (stored.getInt("MapSelection", 0) != 1) stored.setInt("MapSelection", 1);
+  reportFirstTime(engine(), "MapSelection", "MapSelection_Scene");
 }
 
 bool levelUnlocked(Engine& engine, int level) {

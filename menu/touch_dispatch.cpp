@@ -25,6 +25,7 @@
 #include "menu/menu_refresh.h"
 #include "menu/menu_sounds.h"
 #include "menu/small_screens.h"
+#include "services/ads.h"
 
 namespace qv {
 
@@ -230,11 +231,11 @@ struct TouchRow {
   void (*act)(GameManager& gm, bool idle);
 };
 
-// A lock icon: with no advertising on this platform the rewarded video counts as watched at once.
+// A lock icon: a rewarded video, whose reward opens the item this side shows.
 void touchLock(GameManager& gm, bool blue) {
   click(gm.engine());
   gm.BlueVerrou = blue;
-  VideoWatches(gm);
+  watchRewardedVideo(gm.object());
 }
 
 // In the order the rows are tested; every matching row acts.
