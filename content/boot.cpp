@@ -1,5 +1,7 @@
-#include "content/boot.h"
+// The boots as a fighter wears them: one on each shin, the first carrying the kick, its trail and its
+// push, the second only hitting; the kick's blast waits in the side's pool.
 
+#include "content/weapon_builders.h"
 #include "content/weapon_parts.h"
 #include "core/layers.h"
 #include "engine/object.h"
@@ -16,6 +18,16 @@
 namespace qv {
 
 namespace {
+
+struct BootTuning {
+  float mass = 1;
+  HitTuning hits = weaponHits(8, "boot");
+  // The blast: its circle grows from this radius by as much again every step for its 10 steps.
+  float blastRadius = 0.15f;
+  int blastSteps = 10;
+  float blastPush = 800;
+  HitTuning blastHits = weaponHits(8, "blast");
+};
 
 constexpr Vec2 kSole{0.45f, 0.3f};
 constexpr float kFootY = 0.17f;  // the boot's centre above the fighter's feet
@@ -105,7 +117,7 @@ GameObject& addBlast(Engine& engine, GameObject* pools, FighterSide side, const 
 
 std::vector<GameObject*> buildBoot(const WeaponBuild& b) {
   const BootTuning tuning;
-  const FighterNames& names = fighterNames(b.side);
+  const FighterNames& names = b.names();
   GameObject& kicker = addBootOn(b.engine, b.root, b.root.findInChildren(names.shin1), b.name(0), b.side,
                                  b.links, tuning);
   GameObject& other = addBootOn(b.engine, b.root, b.root.findInChildren(names.shin2), b.name(1), b.side,

@@ -2,20 +2,7 @@
 
 #include <string>
 
-#include "content/axe.h"
-#include "content/boot.h"
-#include "content/shield.h"
-#include "content/hammer.h"
-#include "content/ice_cream.h"
-#include "content/katana.h"
-#include "content/knife.h"
-#include "content/lance.h"
-#include "content/portal_gun.h"
-#include "content/saw.h"
-#include "content/scythe.h"
-#include "content/shoe.h"
-#include "content/spear.h"
-#include "content/sword.h"
+#include "content/weapon_builders.h"
 #include "core/layers.h"
 #include "engine/engine.h"
 #include "engine/log.h"

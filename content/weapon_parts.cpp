@@ -114,6 +114,14 @@ GameObject& gasJet(Engine& engine, GameObject& weapon, Vec2 at) {
 
 Color sideReadyColor(FighterSide side) { return ready::colour(side == FighterSide::Blue); }
 
+Rigidbody2D& addFlyingBody(GameObject& part, float mass) {
+  Rigidbody2D::Settings body;
+  body.mass = mass;
+  body.gravityScale = 0;
+  body.continuous = true;
+  return part.add<Rigidbody2D>(body);
+}
+
 GameObject& addThrownObject(Engine& engine, const WeaponLinks& links, const char* name, FighterSide side, float mass) {
   bool red = side == FighterSide::Red;
   GameObject& thrown = engine.create(name, links.pools.get());

@@ -103,6 +103,9 @@ GameObject& gasJet(Engine& engine, GameObject& weapon, Vec2 at);
 // The side's ready colour, as the meters and indicators show it.
 Color sideReadyColor(FighterSide side);
 
+// A weightless fast body for a part that flies straight on its own (a slice, a shock wave).
+Rigidbody2D& addFlyingBody(GameObject& part, float mass);
+
 // A free object thrown by a weapon, inactive: in the side's pool (at the top of the scene without
 // one), tagged "arme", on the side's other weapon layer, with a fast dynamic body.
 GameObject& addThrownObject(Engine& engine, const WeaponLinks& links, const char* name, FighterSide side, float mass);
