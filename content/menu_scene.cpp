@@ -29,6 +29,7 @@
 #include "menu/small_screens.h"
 #include "menu/menu_focus.h"
 #include "menu/touch_dispatch.h"
+#include "services/ads.h"
 
 namespace qv {
 
@@ -106,6 +107,9 @@ void buildGameManager(Engine& engine) {
   auto& gm = root.add<GameManager>();
   // A rewarded video watched from the menu sends its reward here.
   gm.bind("VideoWatches", [&gm] { VideoWatches(gm); });
+  WatchVideo::toast = [](const std::string& message) {
+    if (GameManager::instance) GameManager::instance->ToastMsg(message);
+  };
   gm.onTouchBegan = checkTouch;
   gm.onNavigate = moveMenuFocus;
   gm.onActivate = activateMenuFocus;

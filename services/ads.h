@@ -102,6 +102,8 @@ class WatchVideo : public Behaviour {
   static Ref<WatchVideo> instance;
   // Receives the message "VideoWatches" when a rewarded video is watched to the end.
   static Ref<GameObject> callBackObject;
+  // How the game shows a short message to the player (the menu sets it).
+  static void (*toast)(const std::string& message);
   const char* typeName() const override { return "WatchVideo"; }
   void awake() override {
     if (!instance) instance = this;
@@ -109,7 +111,8 @@ class WatchVideo : public Behaviour {
   void CallRewardedAd();
 };
 
-// A rewarded-video button; with `isunlock` the reward opens the item overlay that was pressed.
+// A rewarded-video button; with `isunlock` the reward sends "unlock" to the item overlay that was
+// pressed (the selected object).
 class RewardedVideoAdCaller : public Behaviour {
  public:
   static Ref<GameObject> selgb;

@@ -1,4 +1,4 @@
-#include "services/house_ads.h"
+#include "content/house_ads.h"
 
 #include <cmath>
 
