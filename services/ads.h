@@ -65,6 +65,8 @@ class AdsIntilization : public Behaviour {
 
   // An interstitial or rewarded video is on the screen.
   bool adShowing() const { return showing_ != nullptr; }
+  // Ends the interstitial on the screen, if any, as its close button would.
+  void closeInterstitial();
 
   // The networks in use (see setAdNetworks): the first, and the second that stands in for it.
   AdService* primary = nullptr;
@@ -87,11 +89,13 @@ class AdsIntilization : public Behaviour {
   bool bannerWanted_ = false;
 };
 
-// An interstitial each time its panel is enabled.
+// An interstitial each time its panel is enabled; it goes with the panel (a button of the panel that
+// leaves the scene takes the card away too).
 class AdCaller : public Behaviour {
  public:
   const char* typeName() const override { return "AdCaller"; }
   void onEnable() override;
+  void onDisable() override;
   // The same without an analytics event (the fight canvas's own button).
   static void callads();
 };
