@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "core/mode_rules.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -23,6 +24,9 @@ const bool kResetRegistered = (Engine::registerStaticReset([] { LevelSelector::L
 void LevelSelector::onEnable() {
   (void)kResetRegistered;
   reportFirstTime(engine(), "MapSelection", "MapSelection_Scene");
+  // The screen is titled by the mode it opens for: CAMPAIGN, CO-OP.
+  if (GameObject* title = object().findInChildren("Title"))
+    setText(*title, rulesOf(GameManager::instance.get()).menuTitle());
 }
 
 bool levelUnlocked(Engine& engine, int level) {

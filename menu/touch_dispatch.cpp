@@ -32,7 +32,7 @@ namespace qv {
 namespace {
 
 constexpr int kMapChoices = 32;      // 0..31
-constexpr int kWeaponChoices = 32;   // 0 (random) and 1..31
+constexpr int kWeaponChoices = kWeaponCount + 1;  // 0 (random) and every weapon
 constexpr int kAccessoryChoices = 30;
 
 // Every mode entry leaves the title for the map screen; the Blue side's panel and "+ P2" come as the
