@@ -11,6 +11,7 @@
 #include "engine/scene/camera.h"
 #include "engine/settings.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "menu/menu_buttons.h"
 #include "menu/menu_refresh.h"
 #include "menu/menu_sounds.h"
@@ -58,6 +59,9 @@ bool privacyPanelDue(Engine& engine) { return engine.settings().getInt("ppAccept
 void showSoundState(GameManager& gm) {
   bool muted = gm.Volume == 0;
   if (gm.SoundStop) gm.SoundStop->setActive(muted);
+  // The caption says it too: a thin cross alone is easy to miss.
+  if (gm.soundbtn)
+    if (auto* caption = gm.soundbtn->getInChildren<Text>()) caption->text = muted ? "MUTE" : "SND";
   if (SoundPlayer_::volbtns)
     if (GameObject* cross = SoundPlayer_::volbtns->findInChildren("SoundOff")) cross->setActive(muted);
 }

@@ -77,13 +77,8 @@ void raiseAiLevel(GameManager& gm) {
 }
 
 void toggleSound(GameManager& gm) {
-  if (gm.Volume != gm.VolumeMax) {
-    if (gm.SoundStop) gm.SoundStop->setActive(false);
-    gm.Volume = gm.VolumeMax;
-  } else {
-    if (gm.SoundStop) gm.SoundStop->setActive(true);
-    gm.Volume = 0;
-  }
+  gm.Volume = gm.Volume != gm.VolumeMax ? gm.VolumeMax : 0;
+  showSoundState(gm);
 }
 
 // The level's caption names the level the computer will play from the first look, so the first tap
