@@ -39,5 +39,18 @@ std::vector<GameObject*> buildLance(const WeaponBuild& build);
 std::vector<GameObject*> buildBouclier(const WeaponBuild& build);
 // "Spear11" (the buckler) and "Spear1" on Blue, "Spear22" and "Spear2" on Red.
 std::vector<GameObject*> buildSpear(const WeaponBuild& build);
+// "Arc1" on Blue, "Arc2" on Red; its five arrows and their puff under "FlecheBLeu" / "FlecheRouge".
+std::vector<GameObject*> buildBow(const WeaponBuild& build);
+// "Shoot1" on Blue, "Shoot2" on Red; six bullets, three power bullets and their puff in the side's pool.
+std::vector<GameObject*> buildGun(const WeaponBuild& build);
+// "Sniper1" on Blue, "Sniper2" on Red; four bullets, the stun shell and a puff in the side's pool.
+std::vector<GameObject*> buildSniper(const WeaponBuild& build);
+// "Bazouka1" on Blue, "Bazouka2" on Red; three rockets, the power rocket and their four blasts in the
+// side's pool.
+std::vector<GameObject*> buildBazooka(const WeaponBuild& build);
+// "Bomb1" on Blue, "Bomb2" on Red; three bombs and their three blasts under "BombBleu" / "BombRouge".
+std::vector<GameObject*> buildBomb(const WeaponBuild& build);
+// "Shuriken1" on Blue, "Shuriken2" on Red; the thrown star in the side's pool.
+std::vector<GameObject*> buildShuriken(const WeaponBuild& build);
 
 }  // namespace qv
