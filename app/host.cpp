@@ -16,6 +16,7 @@
 #include "app/fight_watch.h"
 #include "app/input_event.h"
 #include "app/monkey_run.h"
+#include "app/newcomer_bot.h"
 #include "app/peak_memory.h"
 #include "app/replay_run.h"
 #include "app/run_hash.h"
@@ -166,6 +167,7 @@ class Run {
       hashEvery_ = recording_->hashEvery();
     }
     if (options_.monkey()) monkey_.emplace(options_.seed, screen.width, screen.height);
+    if (!options_.blueBot.empty()) blueBot_.emplace(options_.seed);
     stopAt_ = options_.steps;
     if (options_.monkeySteps >= 0 && (stopAt_ < 0 || options_.monkeySteps < stopAt_)) stopAt_ = options_.monkeySteps;
     if (options_.fightResult) {
@@ -182,6 +184,7 @@ class Run {
       if (script_)
         script_->beforeStep(*engine_, step + pausedSteps_,
                             [&](const InputEvent& e) { send(InputMoment::BeforeStep, step, e); });
+      if (blueBot_) blueBot_->beforeStep(*engine_, [&](const InputEvent& e) { send(InputMoment::BeforeStep, step, e); });
       if (playback_) playback_->play(*engine_, InputMoment::BeforeStep, step);
     };
     engine_->afterStep = [this](uint64_t steps) { afterStep(steps); };
@@ -435,6 +438,7 @@ class Run {
   int pendingScreenshot_ = -1;
   std::unique_ptr<StepTrace> trace_;
   std::optional<ScriptPlayer> script_;
+  std::optional<NewcomerBot> blueBot_;
   std::unique_ptr<Recording> recording_;
   int hashEvery_ = 0;             // hash the state every this many steps (0: never)
   bool playbackLength_ = false;   // a playback runs as long as its recording did

@@ -220,6 +220,8 @@ ParseResult parseOptions(int argc, const char* const* argv) {
       ->type_name("on|off")->check(oneOf({"on", "off"}))->group(quick);
   app.add_option("--left-handed", leftHanded, "Mirror the controls: on or off")
       ->type_name("on|off")->check(oneOf({"on", "off"}))->group(quick);
+  app.add_option("--blue-bot", o.blueBot, "Let a scripted player take the Blue stick: newcomer")
+      ->type_name("NAME")->check(CLI::IsMember({"newcomer"}));
   app.add_option("--blue-ai", o.quick.blueAi, "Let the computer play blue too, at level 1..9")
       ->type_name("LEVEL")->check(wholeNumberIn(1, 9))->group(quick);
 
@@ -264,7 +266,7 @@ ParseResult parseOptions(int argc, const char* const* argv) {
 
   // A replay brings its own seed, choices, touches, stored settings, network state and hashes.
   for (const char* name : {"--input", "--seed", "--screen", "--scene", "--start", "--ai-level", "--weapon-blue",
-                           "--weapon-red", "--map", "--life-bars", "--left-handed", "--blue-ai", "--settings",
+                           "--weapon-red", "--map", "--life-bars", "--left-handed", "--blue-ai", "--blue-bot", "--settings",
                            "--offline", "--hash-every"})
     replay->excludes(app.get_option(name));
   replay->excludes(record)->excludes(monkey)->excludes(monkeySteps);

@@ -56,7 +56,8 @@ struct Options {
   int fights = 100;                 // per match
   int jobs = 0;                     // parallel fights, 0 = one per core
   double timeLimit = 180;           // fight seconds before it counts as a draw
-  bool bothRules = false;           // --rule both: every match with life bars off, then on
+  bool bothRules = false;
+  std::string blueBot;              // --blue-bot NAME: a scripted player on the Blue stick ("newcomer")           // --rule both: every match with life bars off, then on
   bool monkey() const { return monkeySeconds >= 0 || monkeySteps >= 0; }
 };
 
