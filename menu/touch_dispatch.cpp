@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/arena_table.h"
+#include "core/fight_pause.h"
 #include "core/game_manager.h"
 #include "core/loadout.h"
 #include "core/loadout_markers.h"
@@ -273,6 +274,11 @@ const std::array<TouchRow, 38> kRows{{
     {"WeaponRed+", false, true, [](GameManager& gm, bool) { stepRedWeapon(gm, 1, 0.4f); }},
     {"home", true, false,
      [](GameManager& gm, bool idle) {
+       // In a fight "<" asks first: the pause panel offers Resume and Home.
+       if (FightPause* pause = gm.engine().findBehaviour<FightPause>()) {
+         pause->pause();
+         return;
+       }
        if (idle)
          gm.StartHomeTransition();
        else
