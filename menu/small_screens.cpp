@@ -45,9 +45,17 @@ MenuPlatform& menuPlatform() {
   return platform;
 }
 
-void openPrivacyPolicy() { menuPlatform().openWebPage(kPrivacyPolicyUrl); }
-void openMoreGames() { menuPlatform().openWebPage(kMoreGamesUrl); }
-void openStorePage() { menuPlatform().openWebPage(kStorePageUrl); }
+namespace {
+// Where no browser opens, the player is told so and where to look.
+void openPage(std::string_view url) {
+  if (menuPlatform().openWebPage(url)) return;
+  if (GameManager* gm = GameManager::instance.get()) gm->ToastMsg("No browser here: " + std::string(url));
+}
+}  // namespace
+
+void openPrivacyPolicy() { openPage(kPrivacyPolicyUrl); }
+void openMoreGames() { openPage(kMoreGamesUrl); }
+void openStorePage() { openPage(kStorePageUrl); }
 
 void acceptPrivacy(Engine& engine) {
   engine.settings().setInt("ppAccept", 1);

@@ -153,3 +153,32 @@ TEST(MenuSwitches, TheHandAndSoundSwitchesShowTheirState) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// Where no browser opens, PRIVACY, RATE and MORE say so instead of doing nothing.
+TEST(MenuPages, WithoutABrowserTheLinksSaySo) {
+  for (const char* link : {"PrivacyButton", "RATE", "MoreGame"}) {
+    test::MenuRig menu;
+    menuPlatform().openWebPage = [](std::string_view) { return false; };
+    ASSERT_TRUE(menu.tap(link)) << link;
+    EXPECT_EQ(menu.gm().txt.rfind("No browser here: https://", 0), 0u) << link << ": " << menu.gm().txt;
+  }
+}
+
+// Survival's set-up shows no computer level and no map arrows: neither applies there.
+TEST(MenuPages, SurvivalShowsOnlyTheChoicesThatApply) {
+  test::MenuRig menu;
+  menu.tap("Fight");
+  menu.steps(2);
+  for (const char* name : {"AiLevel", "map+", "map-"}) EXPECT_EQ(menu.shownObject(name), nullptr) << name;
+  menu.tap("HomeButton");
+  menu.steps(3);
+  menu.tap("Player1");
+  menu.steps(2);
+  for (const char* name : {"AiLevel", "map+", "map-"}) EXPECT_NE(menu.shownObject(name), nullptr) << name;
+}
+
+}  // namespace
+}  // namespace qv
