@@ -255,6 +255,16 @@ void AdsIntilization::closeInterstitial() {
   if (showing_ && showingFormat_ == AdFormat::Interstitial) showing_->hide(AdFormat::Interstitial);
 }
 
+void AdsIntilization::closeShowing() {
+  if (showing_) showing_->hide(showingFormat_);
+}
+
+bool adOnScreen() { return AdsIntilization::_instance && AdsIntilization::_instance->adShowing(); }
+
+void closeAdOnScreen() {
+  if (AdsIntilization* ads = AdsIntilization::_instance.get()) ads->closeShowing();
+}
+
 void AdCaller::onEnable() { showInterstitial(true); }
 
 void AdCaller::onDisable() {

@@ -67,6 +67,8 @@ class AdsIntilization : public Behaviour {
   bool adShowing() const { return showing_ != nullptr; }
   // Ends the interstitial on the screen, if any, as its close button would.
   void closeInterstitial();
+  // Ends whatever full-screen ad is up.
+  void closeShowing();
 
   // The networks in use (see setAdNetworks): the first, and the second that stands in for it.
   AdService* primary = nullptr;
@@ -126,6 +128,11 @@ class RewardedVideoAdCaller : public Behaviour {
   void VideoWatches();
   bool isunlock = false;
 };
+
+// Whether an interstitial or rewarded video is on the screen, and closing it as its close button would
+// (a rewarded video closed so earns nothing). Keys and pads go to the ad while it is up: back closes it.
+bool adOnScreen();
+void closeAdOnScreen();
 
 // Starts a rewarded video whose reward goes to `receiver` (the game manager's object in the menu).
 void watchRewardedVideo(GameObject& receiver);

@@ -9,6 +9,8 @@
 #include "../support/house_ads_rig.h"
 #include "../support/menu_rig.h"
 #include "engine/input/touch_input.h"
+#include "engine/input/device_input.h"
+#include "engine/platform/events.h"
 #include "engine/platform/system_info.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/button.h"
@@ -287,6 +289,47 @@ TEST(Ads, TheEndOfAFightShowsATipBesideItsPanelsButtons) {
     EXPECT_EQ(duel.engine.timeScale(), 1);
   }
   Screen::setSize(1920, 1080);
+}
+
+void pressKey(Engine& engine, Key key) {
+  PlatformEvent e;
+  e.type = PlatformEventType::KeyPressed;
+  e.key = key;
+  engine.devices().handle(e);
+  e.type = PlatformEventType::KeyReleased;
+  engine.devices().handle(e);
+}
+
+// Keys go to the ad while it is up: Escape closes it (in the fight it would otherwise pause over it, and
+// the two would each put back the other's stopped clock), Enter presses nothing under it.
+TEST(Ads, KeysGoToTheAdWhileItIsUp) {
+  HouseAds ads;
+  MenuRig m;
+  showLockedRedItem(m);
+  ASSERT_TRUE(m.tap("Verrou Rouge"));
+  int mode = static_cast<int>(m.gm().mode());
+  pressKey(m.engine, Key::Enter);
+  m.steps(2);
+  EXPECT_EQ(static_cast<int>(m.gm().mode()), mode);
+  ASSERT_TRUE(ads.primary.card());
+  pressKey(m.engine, Key::Back);
+  m.steps(2);
+  EXPECT_FALSE(ads.primary.card()) << "Escape closes the card";
+  EXPECT_TRUE(m.shownObject("Verrou Rouge")) << "closed early: still locked";
+  EXPECT_EQ(m.engine.activeSceneName(), "Menu") << "and nothing else went back";
+
+  QuickStart start = test::quickStart("two-players");
+  start.lifeBars = 1;
+  test::DuelPlay duel(start);
+  duel.fightFor(100);
+  lifeBarOf(duel.engine, "Perso")->Hp = 0;
+  for (int i = 0; i < 5 && !ads.primary.card(); ++i) duel.steps(1);
+  ASSERT_TRUE(ads.primary.card());
+  pressKey(duel.engine, Key::Back);
+  duel.steps(2);
+  EXPECT_FALSE(ads.primary.card());
+  EXPECT_FALSE(duel.object("PausePanel").activeInHierarchy()) << "no pause over the tip";
+  EXPECT_EQ(duel.engine.timeScale(), 1);
 }
 
 }  // namespace qv
