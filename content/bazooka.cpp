@@ -21,14 +21,14 @@ namespace {
 struct BazookaTuning {
   float maniment = 3000;
   float mass = 0.6f;
-  float SpeedBull = 2.5f;  // a rocket leaves at this / its mass
+  float SpeedBull = 1.25f;  // a rocket leaves at this / its mass
   float speed = 3;         // the kick, and the lift of the rocket jump
-  float rocketMass = 0.1f;
-  float powerRocketMass = 0.04f;  // a fifth of the impulse still flies
+  float rocketMass = 0.05f;
+  float powerRocketMass = 0.02f;  // a fifth of the impulse still flies, at half a rocket's speed
   HitTuning tube = weaponHits(26, "tube");
   HitTuning rocket = weaponHits(26, "rocket");
   HitTuning powerRocket = weaponHits(26, "power rocket");
-  BlastTuning blast{0.2f, 10, 250, weaponHits(26, "blast")};
+  BlastTuning blast{0.14f, 10, 250, weaponHits(26, "blast")};
 };
 
 constexpr int kRockets = 3;

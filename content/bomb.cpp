@@ -27,7 +27,7 @@ struct BombTuning {
   int fuse = 150;
   HitTuning held = weaponHits(15, "held bomb");
   HitTuning bomb = weaponHits(15, "bomb");
-  BlastTuning blast{0.25f, 10, 500, weaponHits(15, "blast")};
+  BlastTuning blast{0.18f, 10, 500, weaponHits(15, "blast")};
 };
 
 constexpr int kBombs = 3;

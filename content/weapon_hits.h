@@ -61,7 +61,7 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {14, "blade", {0.015f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
     {15, "held bomb", {0.025f, 5, 45, 39, 51}, 0.03f, hit_reason::kRangedTournament},
     {15, "bomb", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
-    {15, "blast", {0.12f, 5, 15, 13, 17}, 0.15f, hit_reason::kRangedTournament},
+    {15, "blast", {0.12f, 5, 5, 4, 6}, 0.15f, hit_reason::kRangedTournament},
     {16, "gun", {0.011f, 5, 15, 13, 17}, 0.03f, {}},
     {17, "blade", {0.013f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
     {18, "blade", {0.015f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
@@ -79,8 +79,8 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {26, "tube", {0.011f, 5, 8, 7, 9}, 0.03f, hit_reason::kRangedTournament},
     {26, "rocket", {0.15f, 5, 8, 7, 9}, 0, hit_reason::kWrittenByWeapon},
     {26, "power rocket", {0.089f, 5, 15, 13, 17}, 0.25f, {}},
-    {26, "blast", {0.036f, 5, 15, 13, 17}, 0.1f, {}},
-    {28, "star", {0.03f, 5, 120, 104, 136}, 0.05f, hit_reason::kRangedTournament},
+    {26, "blast", {0.036f, 5, 5, 4, 6}, 0.1f, {}},
+    {28, "star", {0.03f, 5, 160, 140, 180}, 0.05f, hit_reason::kRangedTournament},
     {28, "thrown star", {0.06f, 5, 120, 104, 136}, 0.08f, hit_reason::kRangedTournament},
 };
 
