@@ -16,6 +16,7 @@
 #include "app/fight_watch.h"
 #include "app/input_event.h"
 #include "app/monkey_run.h"
+#include "app/newcomer_bot.h"
 #include "app/peak_memory.h"
 #include "app/replay_run.h"
 #include "app/run_hash.h"
@@ -44,6 +45,9 @@
 #include "engine/scene/sound_output.h"
 #include "engine/settings.h"
 #include "fighter/ai_opponent.h"
+#include "services/ad_service.h"
+#include "services/analytics.h"
+#include "services/house_ads.h"
 
 namespace qv {
 
@@ -57,7 +61,14 @@ constexpr int kFightLeadInSteps = 3000;
 class Run {
  public:
   explicit Run(const Options& options) : options_(options) {}
-  ~Run() { setSoundOutput(nullptr); }
+  ~Run() {
+    // The game's objects go first: the advertising behaviour lets go of the networks below.
+    sceneRenderer_.reset();
+    engine_.reset();
+    setSoundOutput(nullptr);
+    setAdNetworks(nullptr, nullptr);
+    setAnalyticsService(nullptr);
+  }
 
   int start() {
     setLogLevel(logLevelNamed(options_.logLevel));
@@ -134,6 +145,7 @@ class Run {
       engine_->setSettings(Settings::open(Settings::defaultPath(), Settings::Place::OwnFolder));
     else
       engine_->setSettings(Settings::open(options_.settingsPath));
+    startServices(automatic);
     addGameScenes(*engine_);
     addDemoScene(*engine_);
     if (!options_.quick.start.empty() && !setQuickStart(options_.quick)) return exit_code::kBadInput;
@@ -155,6 +167,7 @@ class Run {
       hashEvery_ = recording_->hashEvery();
     }
     if (options_.monkey()) monkey_.emplace(options_.seed, screen.width, screen.height);
+    if (!options_.blueBot.empty()) blueBot_.emplace(options_.seed);
     stopAt_ = options_.steps;
     if (options_.monkeySteps >= 0 && (stopAt_ < 0 || options_.monkeySteps < stopAt_)) stopAt_ = options_.monkeySteps;
     if (options_.fightResult) {
@@ -169,7 +182,9 @@ class Run {
     engine_->beforeStep = [this, draws](uint64_t step) {
       if (draws) sceneRenderer_->recordPoses();
       if (script_)
-        script_->beforeStep(*engine_, step, [&](const InputEvent& e) { send(InputMoment::BeforeStep, step, e); });
+        script_->beforeStep(*engine_, step + pausedSteps_,
+                            [&](const InputEvent& e) { send(InputMoment::BeforeStep, step, e); });
+      if (blueBot_) blueBot_->beforeStep(*engine_, [&](const InputEvent& e) { send(InputMoment::BeforeStep, step, e); });
       if (playback_) playback_->play(*engine_, InputMoment::BeforeStep, step);
     };
     engine_->afterStep = [this](uint64_t steps) { afterStep(steps); };
@@ -195,6 +210,7 @@ class Run {
       double frame = 1.0 / engine_->targetFrameRate();
       auto frameBegun = Clock::now();
       engine_->runFrame(frame);
+      if (engine_->timeScale() == 0) pausedFrame(frame);
       if (pendingScreenshot_ >= 0) takeScreenshots();
       if (window_) {
         draw(window_->renderer());
@@ -306,6 +322,43 @@ class Run {
     pendingScreenshot_ = -1;
   }
 
+  // While the game is paused (an advertisement card is up) no step runs, yet a script must still be
+  // able to close the card and a screenshot still show it. Their clock goes on in steps' worth of
+  // paused frames; --steps, traces, hashes and recordings count the game's own steps.
+  void pausedFrame(double frame) {
+    pausedCarry_ += frame / engine_->fixedDeltaTime();
+    uint64_t frameIndex = engine_->frameCount();
+    while (pausedCarry_ + 1e-9 >= 1) {
+      pausedCarry_ -= 1;
+      ++pausedSteps_;
+      uint64_t clock = engine_->stepCount() + pausedSteps_;
+      if (script_)
+        script_->beforeStep(*engine_, clock, [&](const InputEvent& e) { send(InputMoment::BeforeFrame, frameIndex, e); });
+      screenshotAt(clock);
+    }
+  }
+
+  void screenshotAt(uint64_t clock) {
+    for (int shot : options_.screenshotSteps)
+      if (static_cast<uint64_t>(shot) == clock) pendingScreenshot_ = shot;
+  }
+
+  // House ads on this machine; analytics to the player's file only when the player plays: headless,
+  // scripted and automatic runs keep their events in memory unless --analytics names a file.
+  void startServices(bool automatic) {
+    setAdNetworks(&houseAds_, &houseTips_);
+    automatic = automatic || options_.headless || !window_ || options_.memorySettings;
+    if (options_.noAnalytics)
+      analytics_.reset();
+    else if (!options_.analyticsPath.empty())
+      analytics_ = std::make_unique<JsonLinesAnalytics>(options_.analyticsPath);
+    else if (automatic)
+      analytics_ = std::make_unique<MemoryAnalytics>();
+    else
+      analytics_ = std::make_unique<JsonLinesAnalytics>(defaultAnalyticsPath());
+    setAnalyticsService(analytics_.get());
+  }
+
   // Where an output file could not go, found before the run plays.
   std::optional<std::string> outputProblem() const {
     for (size_t i = 0; i < options_.screenshotSteps.size(); ++i)
@@ -332,8 +385,7 @@ class Run {
     if (trace_) trace_->afterStep(*engine_, steps, hash ? &*hash : nullptr);
     if (fightWatch_ && fightWatch_->afterStep(*engine_)) engine_->requestStop();
     if (stopAt_ >= 0 && steps >= static_cast<uint64_t>(stopAt_)) engine_->requestStop();
-    for (int shot : options_.screenshotSteps)
-      if (static_cast<uint64_t>(shot) == steps) pendingScreenshot_ = shot;
+    screenshotAt(steps + pausedSteps_);
   }
 
   // Replays: the file's start replaces the command line's; its touches come back at their moments.
@@ -400,6 +452,7 @@ class Run {
   int pendingScreenshot_ = -1;
   std::unique_ptr<StepTrace> trace_;
   std::optional<ScriptPlayer> script_;
+  std::optional<NewcomerBot> blueBot_;
   std::unique_ptr<Recording> recording_;
   int hashEvery_ = 0;             // hash the state every this many steps (0: never)
   bool playbackLength_ = false;   // a playback runs as long as its recording did
@@ -407,6 +460,11 @@ class Run {
   std::optional<MonkeyRun> monkey_;
 
   std::optional<FightWatch> fightWatch_;
+  HouseAdService houseAds_{"Quorvane house ads"};
+  HouseAdService houseTips_{"Quorvane tips"};
+  std::unique_ptr<AnalyticsService> analytics_;
+  uint64_t pausedSteps_ = 0;
+  double pausedCarry_ = 0;
 };
 
 }  // namespace

@@ -199,6 +199,11 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   app.add_option("--log-level", o.logLevel, "Log level: debug, info, warning, error or off (default info)")
       ->type_name("LEVEL")->check(oneOf({"debug", "info", "warning", "error", "off"}));
   app.add_flag("--memory-settings", o.memorySettings, "Keep settings in memory: never read or write the settings file");
+  auto* analytics = app.add_option("--analytics", o.analyticsPath,
+                                   "Write analytics events to FILE, one JSON line each (default: the player's data "
+                                   "folder; kept in memory in headless, scripted and automatic runs)")
+                        ->type_name("FILE");
+  app.add_flag("--no-analytics", o.noAnalytics, "Report no analytics events at all")->excludes(analytics);
 
   const std::string quick = "Quick start of a fight";
   app.add_option("--start", o.quick.start, "Go straight to a fight: duel, two-players, survival or two-player-survival")
@@ -215,6 +220,8 @@ ParseResult parseOptions(int argc, const char* const* argv) {
       ->type_name("on|off")->check(oneOf({"on", "off"}))->group(quick);
   app.add_option("--left-handed", leftHanded, "Mirror the controls: on or off")
       ->type_name("on|off")->check(oneOf({"on", "off"}))->group(quick);
+  app.add_option("--blue-bot", o.blueBot, "Let a scripted player take the Blue stick: newcomer")
+      ->type_name("NAME")->check(CLI::IsMember({"newcomer"}));
   app.add_option("--blue-ai", o.quick.blueAi, "Let the computer play blue too, at level 1..9")
       ->type_name("LEVEL")->check(wholeNumberIn(1, 9))->group(quick);
 
@@ -259,7 +266,7 @@ ParseResult parseOptions(int argc, const char* const* argv) {
 
   // A replay brings its own seed, choices, touches, stored settings, network state and hashes.
   for (const char* name : {"--input", "--seed", "--screen", "--scene", "--start", "--ai-level", "--weapon-blue",
-                           "--weapon-red", "--map", "--life-bars", "--left-handed", "--blue-ai", "--settings",
+                           "--weapon-red", "--map", "--life-bars", "--left-handed", "--blue-ai", "--blue-bot", "--settings",
                            "--offline", "--hash-every"})
     replay->excludes(app.get_option(name));
   replay->excludes(record)->excludes(monkey)->excludes(monkeySteps);

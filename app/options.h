@@ -34,6 +34,8 @@ struct Options {
   QuickStart quick;                 // --start and the menu's choices for it
   std::string logLevel = "info";    // debug, info, warning, error or off
   bool memorySettings = false;      // never read or write the settings file
+  std::string analyticsPath;        // --analytics FILE; empty = the player's file, or memory in automatic runs
+  bool noAnalytics = false;         // --no-analytics
 
   // Replays and soak runs.
   std::string recordPath, replayPath;
@@ -54,7 +56,8 @@ struct Options {
   int fights = 100;                 // per match
   int jobs = 0;                     // parallel fights, 0 = one per core
   double timeLimit = 180;           // fight seconds before it counts as a draw
-  bool bothRules = false;           // --rule both: every match with life bars off, then on
+  bool bothRules = false;
+  std::string blueBot;              // --blue-bot NAME: a scripted player on the Blue stick ("newcomer")           // --rule both: every match with life bars off, then on
   bool monkey() const { return monkeySeconds >= 0 || monkeySteps >= 0; }
 };
 

@@ -88,10 +88,17 @@ std::string lastLines(const std::vector<std::string>& lines, size_t count) {
 
 std::vector<std::string> fightArguments(const Options& o, const Options::Match& match, uint64_t seed, int lifeBars) {
   if (lifeBars < 0) lifeBars = o.quick.lifeBars;
-  std::vector<std::string> args = {"--headless",     "--memory-settings",       "--log-level",   "error",
-                                   "--start",        "duel",                    "--ai-level",    std::to_string(match.red),
-                                   "--blue-ai",      std::to_string(match.blue), "--seed",       std::to_string(seed),
-                                   "--fight-result", "--time-limit",            std::to_string(o.timeLimit)};
+  std::vector<std::string> args = {"--headless", "--memory-settings", "--log-level", "error", "--start", "duel",
+                                   "--ai-level", std::to_string(match.red), "--seed", std::to_string(seed),
+                                   "--fight-result", "--time-limit", std::to_string(o.timeLimit)};
+  // Blue is the computer at the match's level, or the scripted player on the stick.
+  if (o.blueBot.empty()) {
+    args.push_back("--blue-ai");
+    args.push_back(std::to_string(match.blue));
+  } else {
+    args.push_back("--blue-bot");
+    args.push_back(o.blueBot);
+  }
   auto optional = [&](const char* flag, int value) {
     if (value < 0) return;
     args.push_back(flag);
@@ -237,8 +244,10 @@ std::string formatTournamentTable(const std::vector<MatchSummary>& rows) {
   for (const MatchSummary& r : rows) {
     const char* bars = r.lifeBars == 1 ? "on" : r.lifeBars == 0 ? "off" : "-";
     int fellShare = r.byKillZone > 0 ? static_cast<int>(std::lround(100.0 * r.winnerFell / r.byKillZone)) : 0;
-    std::snprintf(line, sizeof line, "%4d v %-3d  %4s  %6d  %9d  %8d  %8.1f  %7d  %12d  %7d %3d%%  %10d  %6d  %6.0f%%  %5.0f%%  %11.1f\n",
-                  r.blue, r.red, bars, r.fights, r.blueWins, r.redWins, r.medianSeconds, r.byLife, r.byKillZone,
+    char blue[8];
+    std::snprintf(blue, sizeof blue, "%4d", r.blue);
+    std::snprintf(line, sizeof line, "%4s v %-3d  %4s  %6d  %9d  %8d  %8.1f  %7d  %12d  %7d %3d%%  %10d  %6d  %6.0f%%  %5.0f%%  %11.1f\n",
+                  r.blue > 0 ? blue : "  nb", r.red, bars, r.fights, r.blueWins, r.redWins, r.medianSeconds, r.byLife, r.byKillZone,
                   r.winnerFell, fellShare, r.timeLimit, r.failed, 100 * r.blueUpright, 100 * r.redUpright,
                   r.longestBothDownSeconds);
     out += line;
@@ -304,6 +313,7 @@ int runTournament(const Options& options) {
       for (size_t i = 0; i < jobs.size(); ++i)
         if (jobs[i].match == m && jobs[i].lifeBars == rule) mine.push_back(outcomes[i]);
       rows.push_back(summarizeMatch(matches[m], mine, 0.02, rule));
+      if (!options.blueBot.empty()) rows.back().blue = 0;
       anyFailed = anyFailed || rows.back().failed > 0;
     }
   std::fputs(formatTournamentTable(rows).c_str(), stdout);

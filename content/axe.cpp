@@ -1,5 +1,7 @@
-#include "content/axe.h"
+// The axe as a fighter carries it: a hafted axe in the weapon hand with three ready pips on its
+// head, and the rock it raises, waiting in the side's pool.
 
+#include "content/weapon_builders.h"
 #include "content/weapon_parts.h"
 #include "core/layers.h"
 #include "engine/engine.h"
@@ -14,6 +16,14 @@
 namespace qv {
 
 namespace {
+
+// The axe's numbers, tuned for a step of 0.02 s and fighters of about 17.4 mass units.
+struct AxeTuning {
+  float maniment = 3000;
+  float mass = 0.6f;
+  int rockLife = 240;  // steps the rock stands
+  HitTuning hits = weaponHits(19, "axe");
+};
 
 constexpr Vec2 kHandle{0.14f, 1.8f};
 constexpr Vec2 kHead{0.8f, 0.6f};
@@ -54,7 +64,7 @@ GameObject& rock(Engine& engine, const WeaponLinks& links, FighterSide side, con
 
 std::vector<GameObject*> buildAxe(const WeaponBuild& b) {
   AxeTuning tuning;
-  const FighterNames& names = fighterNames(b.side);
+  const FighterNames& names = b.names();
 
   GameObject& axe = b.addObject(0);
   holdIn(axe, b.links.hand.get(), kGrip, {tuning.mass});

@@ -1,21 +1,30 @@
-#include "content/boot.h"
+// The boots as a fighter wears them: one on each shin, the first carrying the kick, its trail and its
+// push, the second only hitting; the kick's blast waits in the side's pool.
 
+#include "content/weapon_builders.h"
 #include "content/weapon_parts.h"
 #include "core/layers.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/particle_effect.h"
 #include "engine/scene/sprite.h"
-#include "fighter/destroyer_manager.h"
 #include "fighter/hit_resolution.h"
 #include "fighter/jambe.h"
 #include "weapons/boot.h"
-#include "weapons/explosion.h"
-#include "weapons/knock_back.h"
 
 namespace qv {
 
 namespace {
+
+struct BootTuning {
+  float mass = 1;
+  HitTuning hits = weaponHits(8, "boot");
+  // The blast: its circle grows from this radius by as much again every step for its 10 steps.
+  float blastRadius = 0.15f;
+  int blastSteps = 10;
+  float blastPush = 800;
+  HitTuning blastHits = weaponHits(8, "blast");
+};
 
 constexpr Vec2 kSole{0.45f, 0.3f};
 constexpr float kFootY = 0.17f;  // the boot's centre above the fighter's feet
@@ -76,36 +85,11 @@ GameObject& addTrail(Engine& engine, GameObject& boot, bool blue) {
   return yoyo;
 }
 
-GameObject& addBlast(Engine& engine, GameObject* pools, FighterSide side, const WeaponLinks& links,
-                     const BootTuning& tuning) {
-  bool red = side == FighterSide::Red;
-  GameObject& blast = engine.create("ExplosionYoyo", pools);
-  blast.setTag("arme");
-  blast.setLayer(layer::weapon(red));
-  blast.add<Rigidbody2D>(Rigidbody2D::Settings{BodyType::Kinematic});
-  blast.add<CircleCollider2D>(tuning.blastRadius);
-  // The push ring is as big as the blast, so it grows with it.
-  KnockBackParts push = addKnockBack(engine, blast, side);
-  setKnockBack(push.effector, push.area, tuning.blastPush, tuning.blastRadius);
-
-  float d = 2 * tuning.blastRadius;
-  blast.add<SpriteRenderer>(Shape::of(ShapeKind::Circle), Vec2{d, d}, Color{1, 0.55f, 0.1f, 0.75f}).setOrderInLayer(5);
-  Shape star = Shape::of(ShapeKind::Star);
-  star.points = 9;
-  star.innerRatio = 0.55f;
-  drawPiece(engine, blast, "Flash", {}, star, {d * 0.85f, d * 0.85f}, {1, 0.95f, 0.5f, 0.9f}, 6);
-  blast.add<explosion>().taille = 1;
-  blast.add<DestroyerManager>().timeToDesactive = tuning.blastSteps;
-  configureHits(blast.add<WeaponCollisionManager>(), side, tuning.blastHits, links);
-  blast.setActive(false);
-  return blast;
-}
-
 }  // namespace
 
 std::vector<GameObject*> buildBoot(const WeaponBuild& b) {
   const BootTuning tuning;
-  const FighterNames& names = fighterNames(b.side);
+  const FighterNames& names = b.names();
   GameObject& kicker = addBootOn(b.engine, b.root, b.root.findInChildren(names.shin1), b.name(0), b.side,
                                  b.links, tuning);
   GameObject& other = addBootOn(b.engine, b.root, b.root.findInChildren(names.shin2), b.name(1), b.side,
@@ -116,7 +100,9 @@ std::vector<GameObject*> buildBoot(const WeaponBuild& b) {
   for (auto [field, thigh] : {std::pair{&behaviour.vite, names.thigh1}, std::pair{&behaviour.vite2, names.thigh2}})
     if (GameObject* leg = b.root.findInChildren(thigh)) *field = leg->get<Jambe>();
   behaviour.YOYO = &addTrail(b.engine, kicker, b.blue());
-  behaviour.ExplosionYoyo = &addBlast(b.engine, b.links.pools.get(), b.side, b.links, tuning);
+  behaviour.ExplosionYoyo =
+      &addBlast(b.engine, b.links.pools.get(), "ExplosionYoyo", b.side, b.links,
+                {tuning.blastRadius, tuning.blastSteps, tuning.blastPush, tuning.blastHits});
   KnockBackParts push = addKnockBack(b.engine, kicker, b.side);
   behaviour.KnockBack = push.effector;
   behaviour.KnockBackTaille = push.area;

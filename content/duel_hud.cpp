@@ -19,6 +19,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "match/end_panels.h"
+#include "services/ads.h"
+#include "services/analytics_events.h"
 
 namespace qv {
 
@@ -126,6 +128,8 @@ GameObject& losePanel(Engine& engine, GameObject& canvas) {
 
   script.survivalPanel = &kills;
   script.unsurvivalPanel = &defeat;
+  lose.add<FightEndReport>().won = false;
+  lose.add<AdCaller>();
   lose.setActive(false);
   return lose;
 }
@@ -138,6 +142,8 @@ GameObject& winPanel(Engine& engine, GameObject& canvas) {
   box.add<Image>(kPanel, rounded(30));
   uiLabel(engine, "Score", &box, {0.5f, 0.5f}, {0, 75}, {800, 110}, "0 - 0", 80);
   replayAndHome(engine, box, [ref] { ref->replay(); }, [ref] { ref->home(); });
+  win.add<FightEndReport>().won = true;
+  win.add<AdCaller>();
   win.setActive(false);
   return win;
 }

@@ -8,6 +8,7 @@
 #include "content/stick_art.h"
 #include "core/arena_table.h"
 #include "core/button_pulse.h"
+#include "core/loadout.h"
 #include "core/loadout_markers.h"
 #include "core/menu_markers.h"
 #include "engine/engine.h"
@@ -129,7 +130,7 @@ void selectionPanel(Engine& engine) {
 }
 
 void weaponIcons(Engine& engine, GameObject& panel, const SideNames& side, float y) {
-  for (int n = 0; n <= 31; ++n) {
+  for (int n = 0; n <= kWeaponCount; ++n) {
     GameObject& icon = engine.create("Weapon Icon", &panel);
     icon.setLocalPosition({0, y, 0});
     Shape tile = Shape::of(ShapeKind::RoundedRectangle);

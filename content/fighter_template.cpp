@@ -205,7 +205,6 @@ GameObject& FighterBuilder::build(const FighterLinks& links) {
   box(upper, {0.44f, 0.9f}, kTrunk);
   GameObject& lower = body(names_.lowerTorso, "pointfaible", {0, 1.9f}, t.lowerTorsoMass);
   box(lower, {0.44f, 0.8f}, kTrunk);
-  for (GameObject* torso : {&upper, &lower}) torso->body()->setAngularDrag(t.torsoAngularDrag);
   GameObject& thigh1 = body(names_.thigh1, "membre", {-0.06f, 1.14f}, t.thighMass, kBackZ);
   box(thigh1, {0.26f, 0.76f}, kLimb);
   GameObject& thigh2 = body(names_.thigh2, "membre", {0.06f, 1.14f}, t.thighMass, kFrontZ);

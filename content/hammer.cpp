@@ -1,5 +1,8 @@
-#include "content/hammer.h"
+// The hammer as a fighter carries it: a wooden handle hinged to the weapon hand and a steel head
+// hinged to the handle's end, which carries the behaviour, the hit resolver, the meter, the jet and
+// the knock-back ring that works while the power hit spins the head.
 
+#include "content/weapon_builders.h"
 #include "content/weapon_parts.h"
 #include "core/layers.h"
 #include "engine/object.h"
@@ -12,6 +15,16 @@
 namespace qv {
 
 namespace {
+
+struct HammerTuning {
+  float handleMass = 0.5f;
+  float headMass = 0.8f;
+  float drag = 0.5f;
+  float maniment = 3000;
+  float speed2 = 6000;
+  HitTuning hits = weaponHits(2, "head");
+  HitTuning handleHits = weaponHits(2, "handle");
+};
 
 constexpr Vec2 kHandle{0.16f, 2.0f};
 constexpr Vec2 kHandleGrip{0, -0.8f};
@@ -70,7 +83,7 @@ void addKnockBack(Engine& engine, GameObject& jet, FighterSide side, Hammer& ham
 
 std::vector<GameObject*> buildHammer(const WeaponBuild& b) {
   HammerTuning tuning;
-  const FighterNames& names = fighterNames(b.side);
+  const FighterNames& names = b.names();
 
   GameObject& handle = addHandle(b.engine, b.root, b.side, b.links, tuning);
   GameObject& head = b.addObject(0);

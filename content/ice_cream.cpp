@@ -1,5 +1,7 @@
-#include "content/ice_cream.h"
+// The ice cream as a fighter carries it: a waffle cone in the weapon hand with its scoop on top (the
+// ready indicator), and the scoop it throws, waiting in the side's pool.
 
+#include "content/weapon_builders.h"
 #include "content/weapon_parts.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -13,6 +15,16 @@
 namespace qv {
 
 namespace {
+
+// The ice cream's numbers, tuned for a step of 0.02 s and fighters of about 17.4 mass units.
+struct IceCreamTuning {
+  float maniment = 3000;
+  float coneMass = 0.5f;
+  float scoopMass = 1;
+  int scoopLife = 150;  // steps before an untouched scoop melts away
+  HitTuning cone = weaponHits(10, "cone");
+  HitTuning scoop = weaponHits(10, "scoop");
+};
 
 constexpr Vec2 kCone{0.5f, 1.0f};
 constexpr Vec2 kTip{0, -0.5f};  // held at its point, the opening toward +y

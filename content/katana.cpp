@@ -1,5 +1,7 @@
-#include "content/katana.h"
+// The katana as a fighter carries it: a long slim blade hinged to the weapon hand, a round guard, a
+// wrapped grip with the ready dot, and the flames along the blade that its power hit lights.
 
+#include "content/weapon_builders.h"
 #include "content/weapon_parts.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
@@ -10,6 +12,13 @@
 namespace qv {
 
 namespace {
+
+struct KatanaTuning {
+  float mass = 0.5f;
+  float drag = 0.5f;
+  float maniment = 1500;
+  HitTuning hits = weaponHits(14, "blade");
+};
 
 constexpr Vec2 kBlade{0.14f, 2.8f};
 constexpr Vec2 kGrip{0, -1.15f};

@@ -1,5 +1,8 @@
-#include "content/knife.h"
+// The knife as a fighter carries it: a short blade in the hand that shows the ready colour, its push
+// ring, the slice it throws ("Slice Teleportation", which carries the fighter after it) and the trace a
+// slash leaves, kept in the side's pool.
 
+#include "content/weapon_builders.h"
 #include "content/weapon_parts.h"
 #include "core/layers.h"
 #include "engine/object.h"
@@ -13,6 +16,15 @@
 namespace qv {
 
 namespace {
+
+struct KnifeTuning {
+  float mass = 0.3f;
+  HitTuning hits = weaponHits(12, "blade");
+  // The slice takes an impulse of 50 along the flick: at this mass it flies at about 14 units a
+  // second, so the fighter lands about 3.5 units on, 8 steps after the throw.
+  float sliceMass = 3.5f;
+  HitTuning sliceHits = weaponHits(12, "slice");
+};
 
 constexpr Vec2 kBlade{0.14f, 0.9f};
 constexpr Vec2 kGrip{0, -0.6f};
@@ -28,11 +40,7 @@ GameObject& addSlice(Engine& engine, GameObject& root, FighterSide side, const W
   GameObject& slice = engine.create(teleportKnife::kSliceName, &root);
   slice.setTag("arme");
   slice.setLayer(layer::body(red));
-  Rigidbody2D::Settings body;
-  body.mass = tuning.sliceMass;
-  body.gravityScale = 0;
-  body.continuous = true;
-  slice.add<Rigidbody2D>(body);
+  addFlyingBody(slice, tuning.sliceMass);
   slice.add<BoxCollider2D>(kSliceBox);
   Color edge = red ? Color{1, 1, 0.45f, 0.9f} : Color{0.45f, 1, 1, 0.9f};
   slice.add<SpriteRenderer>(crescentShape(), Vec2{1.5f, 0.6f}, edge).setOrderInLayer(4);

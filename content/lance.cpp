@@ -1,5 +1,7 @@
-#include "content/lance.h"
+// The lance as a fighter carries it: a long shaft held near its butt, a steel head, and a pennant by
+// the head that shows the power hit is ready.
 
+#include "content/weapon_builders.h"
 #include "content/weapon_parts.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
@@ -10,6 +12,13 @@
 namespace qv {
 
 namespace {
+
+struct LanceTuning {
+  float mass = 0.8f;
+  float speed = 3000;           // handling force factor
+  float newAnchorSpeed = 0.08f;  // forward in about 10 steps, back in about 14
+  HitTuning hits = weaponHits(20, "lance");
+};
 
 // The lance's own space runs from the butt (+y) to the head (-y), so the hinge's anchor moving up the
 // shaft slides the head out past the hand.

@@ -22,6 +22,7 @@
 #include "menu/item_screen.h"
 #include "menu/level_screen.h"
 #include "menu/skin_unlocks.h"
+#include "services/ads.h"
 #include "menu/small_screens.h"
 #include "menu/touch_dispatch.h"
 
@@ -175,7 +176,7 @@ GameObject& gridButton(Engine& engine, GameObject& grid, const std::string& name
   return button;
 }
 
-// A locked item's overlay: it catches the tap and opens the item (no advertising here: at once).
+// A locked item's overlay: it catches the tap and starts a rewarded video that opens the item.
 void lockOverlay(Engine& engine, GameObject& button, const char* item, int key) {
   GameObject& overlay = engine.create("Locked", &button);
   stretch(overlay);
@@ -183,9 +184,11 @@ void lockOverlay(Engine& engine, GameObject& button, const char* item, int key) 
   auto& lock = overlay.add<UnlockCharacterItems>();
   lock.item = item;
   lock.getKey = std::to_string(key);
-  Ref<UnlockCharacterItems> l = &lock;
-  overlay.add<Button>([l] {
-    if (l) l->unlock();
+  auto& video = overlay.add<RewardedVideoAdCaller>();
+  video.isunlock = true;
+  Ref<RewardedVideoAdCaller> v = &video;
+  overlay.add<Button>([v] {
+    if (v) v->WatchRewardedVideo();
   });
   GameObject& caption = uiObject(engine, "Caption", &overlay, {0.5f, 0}, {0.5f, 0}, {0, 8}, {170, 30});
   caption.add<Text>("LOCKED", 20, kHighlight).style = TextStyle::Bold;

@@ -2,6 +2,7 @@
 #include "content/menu_canvases.h"
 #include "content/menu_parts.h"
 #include "content/scenes.h"
+#include "content/service_objects.h"
 #include "content/stick_art.h"
 #include "content/ui_parts.h"
 #include "core/button_pulse.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menu/fighter_colours.h"
+#include "menu/menu_buttons.h"
 #include "menu/menu_life.h"
 #include "menu/small_screens.h"
 #include "menu/menu_focus.h"
@@ -102,6 +104,8 @@ void buildGameManager(Engine& engine) {
   ring.setActive(false);
 
   auto& gm = root.add<GameManager>();
+  // A rewarded video watched from the menu sends its reward here.
+  gm.bind("VideoWatches", [&gm] { VideoWatches(gm); });
   gm.onTouchBegan = checkTouch;
   gm.onNavigate = moveMenuFocus;
   gm.onActivate = activateMenuFocus;
@@ -196,6 +200,8 @@ void buildMenuScene(Engine& engine) {
   ground.add<SpriteRenderer>(Shape::of(ShapeKind::Rectangle), Vec2{60, 1.6f}, Color{0.3f, 0.62f, 0.25f, 1})
       .setSortingLayer("Background");
 
+  addServiceObjects(engine);
+  addReminder(engine);
   buildGameManager(engine);
 
   GameObject& systems = engine.create("MenuSystems");

@@ -1,5 +1,7 @@
-#include "content/portal_gun.h"
+// The portal gun as a fighter carries it: a stubby gun hinged at its grip to the weapon hand, its
+// muzzle glowing in the side's colours, and its two portals waiting in the side's pool.
 
+#include "content/weapon_builders.h"
 #include "content/weapon_parts.h"
 #include "core/layers.h"
 #include "engine/object.h"
@@ -12,6 +14,22 @@
 namespace qv {
 
 namespace {
+
+// The numbers of the portal gun, for a step of 0.02 s and fighters of about 17 mass units.
+struct PortalGunTuning {
+  float mass = 0.5f;
+  float drag = 0.5f;
+  // The handling force pulls the gun round its grip like a pendulum; this much spin drag lets it settle
+  // on the aim within about half a second instead of swinging past it.
+  float spinDrag = 15;
+  float maniment = 30;  // a plain force; about the sword arm's pull on this light gun
+  float speed = 10;
+  float launch = 6;     // the portal's impulse: 20 units a second at first, stopped by its drag in about 5 units
+  float portalMass = 0.3f;
+  float portalDrag = 4;
+  int portalLife = 600;
+  HitTuning hits = weaponHits(16, "gun");
+};
 
 constexpr Vec2 kGunSize{0.9f, 0.35f};
 constexpr Vec2 kGrip{0.38f, 0};  // the hinge sits at the back; the muzzle is the gun's -x end

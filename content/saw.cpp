@@ -1,5 +1,8 @@
-#include "content/saw.h"
+// The saw as a fighter carries it: a grip hinged to the weapon hand with a toothed blade whose own
+// collider belongs to the grip's body, so the power hit can stretch it; and a small second blade in
+// the other hand, which carries the ready dot and never stretches.
 
+#include "content/weapon_builders.h"
 #include "content/weapon_parts.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
@@ -10,6 +13,14 @@
 namespace qv {
 
 namespace {
+
+struct SawTuning {
+  float mass = 0.5f;
+  float drag = 0.5f;
+  float maniment = 3000;
+  HitTuning hits = weaponHits(18, "blade");
+  HitTuning smallBlade = weaponHits(18, "small blade");
+};
 
 constexpr Vec2 kGripBox{0.3f, 0.55f};
 constexpr Vec2 kGrip{0, -0.05f};
@@ -55,7 +66,7 @@ void addBlade(Engine& engine, GameObject& saw) {
 
 GameObject& addSmallBlade(const WeaponBuild& b, const SawTuning& tuning, Saw& saw) {
   WeaponLinks otherHand = b.links;
-  otherHand.hand = b.root.findInChildren(fighterNames(b.side).otherHand);
+  otherHand.hand = b.root.findInChildren(b.names().otherHand);
   GameObject& small = b.addObject(1);
   holdInHand(small, otherHand, {.size = {0.18f, 0.8f}, .grip = {0, -0.35f}, .mass = 0.3f, .drag = tuning.drag});
   auto& steel = small.add<SpriteRenderer>(Shape::of(ShapeKind::Rectangle), Vec2{0.18f, 0.8f}, kSteel);
@@ -81,7 +92,7 @@ std::vector<GameObject*> buildSaw(const WeaponBuild& b) {
   grip.outline = {true, {0.3f, 0.1f, 0.02f, 1}, 0.03f};
   grip.setOrderInLayer(2);
   addBlade(b.engine, saw);
-  GameObject* forearm = b.root.findInChildren(fighterNames(b.side).forearm);
+  GameObject* forearm = b.root.findInChildren(b.names().forearm);
   behaviour.Bras = forearm ? forearm->body() : nullptr;
   finishWeapon(b, saw, tuning.hits);
   return {&saw, &addSmallBlade(b, tuning, behaviour)};

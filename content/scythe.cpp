@@ -1,5 +1,8 @@
-#include "content/scythe.h"
+// The scythe as a fighter carries it: a long handle hinged to the weapon hand with a curved blade at
+// its top, and its zone in the side's pool: a ring that pulls the enemy in and shrinks as it follows
+// the blade.
 
+#include "content/weapon_builders.h"
 #include "content/weapon_parts.h"
 #include "core/layers.h"
 #include "engine/object.h"
@@ -13,6 +16,15 @@
 namespace qv {
 
 namespace {
+
+struct ScytheTuning {
+  float mass = 0.5f;
+  float drag = 0.5f;
+  float maniment = 3000;
+  float pull = -30;      // the zone's force on each enemy part inside it
+  int zoneSteps = 90;    // the zone's life: it ends before its radius could reach zero
+  HitTuning hits = weaponHits(17, "blade");
+};
 
 constexpr Vec2 kHandle{0.12f, 2.6f};
 constexpr Vec2 kGrip{0, -0.9f};

@@ -1,5 +1,7 @@
-#include "content/shield.h"
+// The shield as a fighter carries it: a rounded board held by its back, a boss in the middle that
+// shows the next power, and the shock wave it can send off its face, kept in the side's pool.
 
+#include "content/weapon_builders.h"
 #include "content/weapon_parts.h"
 #include "core/layers.h"
 #include "engine/object.h"
@@ -12,6 +14,16 @@
 namespace qv {
 
 namespace {
+
+struct ShieldTuning {
+  float mass = 0.5f;
+  float maniment = 3000;
+  HitTuning hits = weaponHits(22, "board");
+  // The wave takes an impulse of 60: heavy enough to fly at 15 units a second and shove what it meets.
+  float waveMass = 4;
+  int waveSteps = 60;
+  HitTuning waveHits = weaponHits(22, "wave");
+};
 
 // The board faces +x; the hand holds it from behind, so the arm's pull turns the face along the aim.
 constexpr Vec2 kBoard{0.3f, 1.4f};
@@ -28,11 +40,7 @@ GameObject& addShockwave(Engine& engine, GameObject* pools, FighterSide side, co
   GameObject& wave = engine.create("Shockwave", pools);
   wave.setTag("arme");
   wave.setLayer(layer::weapon(!blue));
-  Rigidbody2D::Settings body;
-  body.mass = tuning.waveMass;
-  body.gravityScale = 0;
-  body.continuous = true;
-  wave.add<Rigidbody2D>(body);
+  addFlyingBody(wave, tuning.waveMass);
   wave.add<BoxCollider2D>(kWave);
   Color glow = blue ? Color{0.55f, 1, 1, 0.85f} : Color{1, 1, 0.5f, 0.85f};
   wave.add<SpriteRenderer>(crescentShape(), Vec2{2.2f, 0.9f}, glow).setOrderInLayer(3);
@@ -47,7 +55,7 @@ GameObject& addShockwave(Engine& engine, GameObject* pools, FighterSide side, co
 
 std::vector<GameObject*> buildBouclier(const WeaponBuild& b) {
   const ShieldTuning tuning;
-  const FighterNames& names = fighterNames(b.side);
+  const FighterNames& names = b.names();
   HeldWeapon held{kBoard, {}, kGrip, tuning.mass, 0.5f, 0.1f, 0};
   GameObject& shield = addHeldWeapon(b.engine, b.root, b.name(0), b.side, b.links, held);
 

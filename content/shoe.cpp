@@ -1,5 +1,7 @@
-#include "content/shoe.h"
+// The shoes: a heavy sneaker on each foot. They have no power hit; a kick lands through the hit
+// resolver on each shoe, and a shoe standing still hurts no one.
 
+#include "content/weapon_builders.h"
 #include "content/weapon_parts.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -11,6 +13,14 @@
 namespace qv {
 
 namespace {
+
+// The shoes' numbers, tuned for a step of 0.02 s and fighters of about 17.4 mass units.
+struct ShoeTuning {
+  float mass = 0.25f;
+  float limit = 5;      // degrees the shoe turns on its shin
+  float kickSpeed = 4;  // a shoe slower than this hurts no one
+  HitTuning hits = weaponHits(11, "shoe");
+};
 
 constexpr Vec2 kSole{0.72f, 0.32f};
 // The shoe's centre below the shin's centre: around the foot, a little forward.
@@ -52,7 +62,7 @@ GameObject& shoe(Engine& engine, GameObject& root, const char* name, const char*
 
 std::vector<GameObject*> buildShoe(const WeaponBuild& b) {
   ShoeTuning tuning;
-  const FighterNames& names = fighterNames(b.side);
+  const FighterNames& names = b.names();
   return {&shoe(b.engine, b.root, b.name(0), names.shin1, b.side, b.links, tuning),
           &shoe(b.engine, b.root, b.name(1), names.shin2, b.side, b.links, tuning)};
 }

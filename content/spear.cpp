@@ -1,5 +1,7 @@
-#include "content/spear.h"
+// The spear as a fighter carries it: the spear in the weapon hand, a small buckler in the other hand,
+// and the spear it throws, waiting in the side's pool.
 
+#include "content/weapon_builders.h"
 #include "content/weapon_parts.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -12,6 +14,16 @@
 namespace qv {
 
 namespace {
+
+// The spear's numbers, tuned for a step of 0.02 s and fighters of about 17.4 mass units.
+struct SpearTuning {
+  float maniment = 3000;
+  float ReculLance = 1500;
+  float thrownMass = 0.6f;
+  HitTuning spear = weaponHits(24, "spear");
+  HitTuning buckler = weaponHits(24, "buckler");
+  HitTuning thrown = weaponHits(24, "thrown");
+};
 
 constexpr Vec2 kShaft{0.12f, 2.6f};
 constexpr Vec2 kGrip{0, -0.55f};
@@ -65,7 +77,7 @@ GameObject& buckler(Engine& engine, GameObject& root, FighterSide side, const We
 
 std::vector<GameObject*> buildSpear(const WeaponBuild& b) {
   SpearTuning tuning;
-  const FighterNames& names = fighterNames(b.side);
+  const FighterNames& names = b.names();
   Color colour = b.blue() ? kBlueSide : kRedSide;
 
   auto [spear, behaviour] = addHeldCooldownWeapon<Spear>(b, {.size = kShaft, .grip = kGrip}, tuning.maniment, 1);

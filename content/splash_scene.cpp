@@ -1,4 +1,5 @@
 #include "content/scenes.h"
+#include "content/service_objects.h"
 #include "content/stick_art.h"
 #include "core/load_main.h"
 #include "engine/object.h"
@@ -14,6 +15,7 @@ void buildSplashScene(Engine& engine) {
   camera.add<Camera>(5.0f, Color{0.08f, 0.1f, 0.16f, 1});
   camera.add<AudioSource>();
 
+  addServiceObjects(engine);
   engine.create("Splash").add<LoadMain>();
 
   GameObject& logo = engine.create("Logo");

@@ -1,5 +1,7 @@
-#include "content/sword.h"
+// The sword as a fighter carries it: a blade hinged to the weapon hand, its charge meter along the
+// blade, the gas jet at the hilt and the hit resolver on the blade.
 
+#include "content/weapon_builders.h"
 #include "content/weapon_parts.h"
 #include "core/life_bar.h"
 #include "engine/object.h"
@@ -15,6 +17,16 @@ namespace qv {
 
 namespace {
 
+// The numbers of the sword, tuned for a step of 0.02 s and fighters of about 18 mass units: with them a
+// level-9 computer beats an idle fighter in about 14 s and two computers of one level fight 12 to 14 s.
+struct SwordTuning {
+  float mass = 0.6f;
+  float drag = 0.5f;
+  float speed2 = 40;
+  // About 60 limb hits take a full life.
+  HitTuning hits = weaponHits(1, "blade");
+};
+
 constexpr Vec2 kBlade{0.22f, 2.6f};
 constexpr Vec2 kGrip{0, -1.1f};
 constexpr Color kSteel{0.86f, 0.89f, 0.93f, 1};
@@ -25,7 +37,7 @@ constexpr Color kGuard{0.55f, 0.5f, 0.42f, 1};
 
 std::vector<GameObject*> buildSword(const WeaponBuild& b) {
   const SwordTuning tuning;
-  const FighterNames& names = fighterNames(b.side);
+  const FighterNames& names = b.names();
 
   GameObject& sword = b.addObject(0);
   auto& rb = holdInHand(sword, b.links, {.size = kBlade, .grip = kGrip, .mass = tuning.mass, .drag = tuning.drag});

@@ -11,9 +11,6 @@ struct FighterTuning {
   float partFriction = 0.2f;
   float linearDrag = 0.25f;
   float angularDrag = 5;
-  // The torso turns slower than the limbs: a stunned fighter, whose balance rests, sways instead of
-  // falling at once.
-  float torsoAngularDrag = 20;
   // Masses. The upper torso carries about a third of the fighter: that is what gives the upright
   // pull its authority.
   float headMass = 0.85f;

@@ -2,20 +2,7 @@
 
 #include <string>
 
-#include "content/axe.h"
-#include "content/boot.h"
-#include "content/shield.h"
-#include "content/hammer.h"
-#include "content/ice_cream.h"
-#include "content/katana.h"
-#include "content/knife.h"
-#include "content/lance.h"
-#include "content/portal_gun.h"
-#include "content/saw.h"
-#include "content/scythe.h"
-#include "content/shoe.h"
-#include "content/spear.h"
-#include "content/sword.h"
+#include "content/weapon_builders.h"
 #include "core/layers.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -29,10 +16,10 @@ const std::array<WeaponDef, kWeaponCount> kWeaponDefs{{
     {1, buildSword},
     {2, buildHammer},
     {3, nullptr},
-    {4, nullptr},
+    {4, buildGun},
     {5, nullptr},
     {6, nullptr},
-    {7, nullptr},
+    {7, buildBow},
     {8, buildBoot},
     {9, nullptr},
     {10, buildIceCream},
@@ -40,20 +27,20 @@ const std::array<WeaponDef, kWeaponCount> kWeaponDefs{{
     {12, buildKnife},
     {13, nullptr},
     {14, buildKatana},
-    {15, nullptr},
+    {15, buildBomb},
     {16, buildPortalGun},
     {17, buildScythe},
     {18, buildSaw},
     {19, buildAxe},
     {20, buildLance},
-    {21, nullptr},
+    {21, buildSniper},
     {22, buildBouclier},
     {23, nullptr},
     {24, buildSpear},
     {25, nullptr},
-    {26, nullptr},
+    {26, buildBazooka},
     {27, nullptr},
-    {28, nullptr},
+    {28, buildShuriken},
     {29, nullptr},
     {30, nullptr},
     {31, nullptr},

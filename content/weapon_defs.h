@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/fighter_template.h"
+#include "content/weapon_hits.h"
 #include "core/loadout.h"
 
 namespace qv {
@@ -29,12 +30,6 @@ struct WeaponLinks {
   Ref<RightJoystick> right;
 };
 
-// How hard a weapon's striking parts hit.
-struct HitTuning {
-  float damage = 0.07f;
-  float pushWeapon = 5, pushHead = 15, pushLimb = 13, pushWeakPoint = 17;
-};
-
 // The hit resolver of a striking part, wired to the other fighter and the side's spark.
 void configureHits(WeaponCollisionManager& hits, FighterSide side, const HitTuning& tuning,
                    const WeaponLinks& links);
@@ -53,6 +48,7 @@ struct WeaponBuild {
   const WeaponEntry& entry;
 
   bool blue() const { return side == FighterSide::Blue; }
+  const FighterNames& names() const { return fighterNames(side); }
   // The name of the entry's object field `field` (0 or 1) on this side.
   const char* name(int field = 0) const { return (blue() ? entry.blue : entry.red)[static_cast<size_t>(field)]; }
   // The name of the entry's loose-part holder on this side ("PortalBleu", ...).

@@ -6,7 +6,12 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/line_renderer.h"
 #include "engine/scene/sprite.h"
+#include "fighter/destroyer_manager.h"
 #include "fighter/hit_resolution.h"
+#include "weapons/ball.h"
+#include "weapons/blast_effecter.h"
+#include "weapons/explosion.h"
+#include "weapons/knock_back.h"
 #include "weapons/weapon_frame.h"
 
 namespace qv {
@@ -114,18 +119,95 @@ GameObject& gasJet(Engine& engine, GameObject& weapon, Vec2 at) {
 
 Color sideReadyColor(FighterSide side) { return ready::colour(side == FighterSide::Blue); }
 
+Rigidbody2D& addFlyingBody(GameObject& part, float mass) {
+  Rigidbody2D::Settings body;
+  body.mass = mass;
+  body.gravityScale = 0;
+  body.continuous = true;
+  return part.add<Rigidbody2D>(body);
+}
+
 GameObject& addThrownObject(Engine& engine, const WeaponLinks& links, const char* name, FighterSide side, float mass) {
+  return addProjectile(engine, links.pools.get(), name, side, mass, 1);
+}
+
+GameObject& addProjectile(Engine& engine, GameObject* container, const char* name, FighterSide side, float mass,
+                          float gravityScale) {
   bool red = side == FighterSide::Red;
-  GameObject& thrown = engine.create(name, links.pools.get());
+  GameObject& thrown = engine.create(name, container);
   thrown.setTag("arme");
   thrown.setLayer(red ? layer::kRedAltWeapon : layer::kBlueAltWeapon);
   Rigidbody2D::Settings body;
   body.mass = mass;
   body.angularDrag = 0.05f;
+  body.gravityScale = gravityScale;
   body.continuous = true;
   thrown.add<Rigidbody2D>(body);
   thrown.setActive(false);
   return thrown;
+}
+
+GameObject& addBlast(Engine& engine, GameObject* container, const char* name, FighterSide side,
+                     const WeaponLinks& links, const BlastTuning& tuning) {
+  bool red = side == FighterSide::Red;
+  GameObject& blast = engine.create(name, container);
+  blast.setTag("arme");
+  blast.setLayer(layer::weapon(red));
+  blast.add<Rigidbody2D>(Rigidbody2D::Settings{BodyType::Kinematic});
+  blast.add<CircleCollider2D>(tuning.radius);
+  // The push ring is as big as the blast, so it grows with it.
+  KnockBackParts push = addKnockBack(engine, blast, side);
+  setKnockBack(push.effector, push.area, tuning.push, tuning.radius);
+
+  float d = 2 * tuning.radius;
+  blast.add<SpriteRenderer>(Shape::of(ShapeKind::Circle), Vec2{d, d}, Color{1, 0.55f, 0.1f, 0.75f}).setOrderInLayer(5);
+  Shape star = Shape::of(ShapeKind::Star);
+  star.points = 9;
+  star.innerRatio = 0.55f;
+  GameObject& flash = weaponPiece(engine, blast, "Flash", {}, star, {d * 0.85f, d * 0.85f}, {1, 0.95f, 0.5f, 0.9f}, 6);
+  blast.add<explosion>().taille = 1;
+  blast.add<BlastEffecter>().Effet = &flash;
+  blast.add<DestroyerManager>().timeToDesactive = tuning.steps;
+  configureHits(blast.add<WeaponCollisionManager>(), side, tuning.hits, links);
+  blast.setActive(false);
+  return blast;
+}
+
+GameObject& addPooledShot(Engine& engine, GameObject* container, const char* name, FighterSide side,
+                          const WeaponLinks& links, float mass, float gravityScale, const HitTuning& hits, int life) {
+  GameObject& shot = addProjectile(engine, container, name, side, mass, gravityScale);
+  configureHits(shot.add<WeaponCollisionManager>(), side, hits, links);
+  shot.add<DestroyerManager>().timeToDesactive = life;
+  return shot;
+}
+
+GameObject& addBullet(Engine& engine, GameObject* container, const char* name, FighterSide side,
+                      const WeaponLinks& links, const HitTuning& hits, GameObject* puff, float radius) {
+  constexpr float kMass = 0.1f;
+  constexpr int kLife = 150;
+  GameObject& bullet = addPooledShot(engine, container, name, side, links, kMass, 0, hits, kLife);
+  bullet.add<CircleCollider2D>(radius);
+  float d = 2 * radius;
+  auto& shell = bullet.add<SpriteRenderer>(Shape::of(ShapeKind::Circle), Vec2{d, d}, Color{0.98f, 0.85f, 0.3f, 1});
+  shell.setOrderInLayer(4);
+  shell.outline = {true, {0.2f, 0.15f, 0.05f, 1}, 0.02f};
+  // A short streak behind it, along its -y (it flies along its own +y).
+  drawPiece(engine, bullet, "Streak", {0, -2.5f * radius}, Shape::of(ShapeKind::Capsule), {d * 0.7f, 4 * radius},
+            {1, 0.95f, 0.7f, 0.55f}, 3);
+  bullet.add<ball>().shootExplosion = puff;
+  return bullet;
+}
+
+GameObject& addImpactPuff(Engine& engine, GameObject* container, const char* name, float size) {
+  GameObject& puff = engine.create(name, container);
+  puff.add<SpriteRenderer>(Shape::of(ShapeKind::Circle), Vec2{size, size}, Color{0.85f, 0.85f, 0.8f, 0.8f})
+      .setOrderInLayer(5);
+  Shape star = Shape::of(ShapeKind::Star);
+  star.points = 6;
+  weaponPiece(engine, puff, "Spark", {}, star, {size * 0.8f, size * 0.8f}, {1, 0.9f, 0.4f, 0.9f}, 6);
+  puff.add<DestroyerManager>().timeToDesactive = 20;
+  puff.setActive(false);
+  return puff;
 }
 
 KnockBackParts addKnockBack(Engine& engine, GameObject& weapon, FighterSide side) {

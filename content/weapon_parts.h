@@ -103,9 +103,39 @@ GameObject& gasJet(Engine& engine, GameObject& weapon, Vec2 at);
 // The side's ready colour, as the meters and indicators show it.
 Color sideReadyColor(FighterSide side);
 
+// A weightless fast body for a part that flies straight on its own (a slice, a shock wave).
+Rigidbody2D& addFlyingBody(GameObject& part, float mass);
+
 // A free object thrown by a weapon, inactive: in the side's pool (at the top of the scene without
 // one), tagged "arme", on the side's other weapon layer, with a fast dynamic body.
 GameObject& addThrownObject(Engine& engine, const WeaponLinks& links, const char* name, FighterSide side, float mass);
+// The same in `container` (a loose-part holder, or the pool), falling with `gravityScale`.
+GameObject& addProjectile(Engine& engine, GameObject* container, const char* name, FighterSide side, float mass,
+                          float gravityScale);
+
+// A blast in `container`, inactive: a kinematic circle on the side's weapon layer that grows one unit
+// of scale a step from `radius` (explosion), with its flash (BlastEffecter), its push ring on the other
+// side's body, its hit resolver and its own timer.
+struct BlastTuning {
+  float radius = 0.15f;
+  int steps = 10;
+  float push = 800;
+  HitTuning hits{0.036f, 5, 15, 13, 17};
+};
+GameObject& addBlast(Engine& engine, GameObject* container, const char* name, FighterSide side,
+                     const WeaponLinks& links, const BlastTuning& tuning);
+
+// A projectile of a pool: the projectile body (see addProjectile) with its hit resolver and a life
+// timer, so one that hits nothing or leaves the arena comes back to its pool after `life` steps.
+GameObject& addPooledShot(Engine& engine, GameObject* container, const char* name, FighterSide side,
+                          const WeaponLinks& links, float mass, float gravityScale, const HitTuning& hits, int life);
+
+// A bullet of a pool: a small dark round shot with `ball`, leaving `puff` where it ends, flying straight.
+GameObject& addBullet(Engine& engine, GameObject* container, const char* name, FighterSide side,
+                      const WeaponLinks& links, const HitTuning& hits, GameObject* puff, float radius = 0.08f);
+
+// A small grey puff in `container` that a projectile leaves where it ends; it fades on its own timer.
+GameObject& addImpactPuff(Engine& engine, GameObject* container, const char* name, float size = 0.5f);
 
 // The child "KnockBack" of a weapon: a trigger circle on the weapon's layer with a point effector that
 // pushes the other side's body parts only. The weapon's behaviour sets its force and radius on start.

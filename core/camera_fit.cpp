@@ -9,6 +9,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
+#include "services/ads.h"
 
 namespace qv {
 
@@ -42,5 +43,7 @@ void CanvasSetting::panelofftut() {
   engine().setTimeScale(1);
   if (tutorialPanel) tutorialPanel->setActive(false);
 }
+
+void CanvasSetting::adcall() { AdCaller::callads(); }
 
 }  // namespace qv

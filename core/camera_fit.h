@@ -31,7 +31,8 @@ class CanvasSetting : public Behaviour {
 
   void homeBtn();
   void panelofftut();
-  void adcall() {}
+  // An interstitial, without its analytics event.
+  void adcall();
 
   Ref<Canvas> canvasRez;
   Ref<GameObject> pp;

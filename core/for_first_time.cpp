@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/settings.h"
+#include "services/analytics_events.h"
 
 namespace qv {
 
@@ -13,8 +14,7 @@ void ForFirstTIme::awake() {
     stored.setInt("FirstTime", 1);
     stored.setInt("LevelUnlock1", 1);
   }
-  // The first-launch report waits for the analytics service; the marker is kept already.
-  if (stored.getInt("MainMenuEvent") != 1) stored.setInt("MainMenuEvent", 1);
+  reportFirstTime(engine(), "MainMenuEvent", "Main_Menu_Scene");
 }
 
 }  // namespace qv

@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/object.h"
-#include "engine/settings.h"
+#include "services/analytics_events.h"
 
 namespace qv {
 
@@ -10,9 +10,7 @@ LoadMain::LoadMain() { bind("GoMainMenu", [this] { GoMainMenu(); }); }
 
 void LoadMain::start() {
   invoke("GoMainMenu", 2);
-  Settings& stored = engine().settings();
-  // The first-launch report waits for the analytics service; the marker is kept already.
-  if (stored.getInt("SplashEvent") != 1) stored.setInt("SplashEvent", 1);
+  reportFirstTime(engine(), "SplashEvent", "Splash_Scene");
 }
 
 void LoadMain::GoMainMenu() { engine().loadScene("Menu"); }

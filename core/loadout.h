@@ -13,7 +13,9 @@ class Random;
 
 inline constexpr int kWeaponCount = 31;
 // A drawn index that stands for no weapon at all.
-inline constexpr int kNoRandomWeapon = 31;
+inline constexpr int kNoRandomWeapon = kWeaponCount;
+// The online duel's intro draws among the first weapons only: never the last, the electric axe.
+inline constexpr int kOnlineDrawnWeapons = kWeaponCount - 1;
 
 struct WeaponEntry {
   int number;

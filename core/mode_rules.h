@@ -77,6 +77,11 @@ class ModeRules {
   virtual void enemyKnockedOut(Engine&) const {}
   // A fall of the player's fighter on the kill zone empties its life.
   virtual bool fallEmptiesPlayerLife() const { return true; }
+  // A fighter that leaves the world without touching the kill zone (below its top or past its ends:
+  // it walked off the end of the terrain, or fell limp through the zone) counts as fallen on it, so
+  // the fall rules decide what follows: the player loses, an enemy is knocked out, a pooled enemy
+  // goes back to its pool. Every mode so far; a mode whose world goes on past the zone says no.
+  virtual bool leavingTheWorldIsAFall() const { return true; }
   // The fight ends as a duel: the first fighter knocked out loses (DuelEnd decides it).
   virtual bool endsAsDuel() const { return true; }
   // The life rule: with life bars off only a fall on the kill zone ends the fight.

@@ -4,6 +4,7 @@
 
 #include "core/arena_table.h"
 #include "core/game_manager.h"
+#include "core/loadout.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 
@@ -51,8 +52,8 @@ bool setQuickStart(const QuickStart& choices) {
   }
   QuickStart checked = choices;
   bool ok = checkRange(checked.aiLevel, 1, 9, "AI level");
-  ok &= checkRange(checked.weaponBlue, 0, 31, "Blue weapon");
-  ok &= checkRange(checked.weaponRed, 0, 31, "Red weapon");
+  ok &= checkRange(checked.weaponBlue, 0, kWeaponCount, "Blue weapon");
+  ok &= checkRange(checked.weaponRed, 0, kWeaponCount, "Red weapon");
   ok &= checkRange(checked.map, 0, maps::kCount - 1, "map");
   ok &= checkRange(checked.lifeBars, 0, 1, "life bars");
   ok &= checkRange(checked.leftHanded, 0, 1, "left-handed");

@@ -1,5 +1,6 @@
 #include "core/round_go.h"
 
+#include "core/start_freeze.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/random.h"
@@ -12,6 +13,7 @@ void roundGo::start() {
 }
 
 void roundGo::fixedUpdate() {
+  if (startFreezeHolds()) return;  // the bar's count starts with the fight
   if (++time <= kStartAfter) return;
   // A body is turned by the physics, so what it sweeps is pushed along instead of jumped through.
   if (Rigidbody2D* body = object().body())

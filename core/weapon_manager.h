@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/loadout.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 
@@ -28,8 +29,8 @@ class WeaponManager : public Behaviour {
 
   Ref<GameManager> SkinChoose;
   // Random index of each side (0..30), 31 when the side chose its weapon.
-  int Choose1 = 31;
-  int Choose2 = 31;
+  int Choose1 = kNoRandomWeapon;
+  int Choose2 = kNoRandomWeapon;
 
  private:
   void activateAccessories(GameManager& gm);

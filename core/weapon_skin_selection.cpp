@@ -38,13 +38,12 @@ void WeaponSkinSelection::start() {
 
   if (name == "Player Gauche") {
     if (stickMan) setTint(*stickMan, GameManager::colrofPlayer);
-    // A random online weapon is never the last one: the draw stops at 30.
-    randomWeapon = gm.weaponB != 0 ? GameManager::weaponBcount - 1 : drawWeaponIndex(gameRandom(), 30);
+    randomWeapon = gm.weaponB != 0 ? GameManager::weaponBcount - 1 : drawWeaponIndex(gameRandom(), kOnlineDrawnWeapons);
     if (GameManager::skinBcount > 0) show(skins, GameManager::skinBcount - 1, "accessory");
     show(weapons, randomWeapon, "weapon");
   } else if (name == "PlayerEnemy") {
     if (stickMan) setTint(*stickMan, GameManager::colrofEnemy);
-    if (gm.weaponR == 0) randomWeaopnR = drawWeaponIndex(gameRandom(), 30);
+    if (gm.weaponR == 0) randomWeaopnR = drawWeaponIndex(gameRandom(), kOnlineDrawnWeapons);
     randomSkinR = gameRandom().range(0, static_cast<int>(skins.size()));
     show(weapons, randomWeaopnR, "weapon");
     show(skins, randomSkinR, "accessory");

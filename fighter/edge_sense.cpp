@@ -28,13 +28,17 @@ Vec2 EdgeSense::bend(Vec2 self, Vec2 other, Vec2 seek, std::span<const GroundSpa
   if (std::fabs(seek.x) < 0.05f) return {};
   float toward = seek.x > 0 ? 1.0f : -1.0f;
   float room = toward > 0 ? span.right - self.x : self.x - span.left;
-  // The other fighter stands between this one and the drop ahead, closer to it than this one is to
-  // the drop behind: press on, closer to the edge, so the blows drive it over.
+  // The other fighter stands near the drop ahead, between this one and it, closer to it than this one
+  // is to the drop behind: press on, closer to the edge, so the blows drive it over.
   float behind = toward > 0 ? self.x - span.left : span.right - self.x;
   float otherRoom = toward > 0 ? span.right - other.x : other.x - span.left;
   bool between = (other.x - self.x) * toward > 0 && otherRoom >= 0;
-  bool pressing = level >= kPressFrom && between && otherRoom < behind;
-  float margin = pressing ? kPressMargin : kMargin;
+  bool pressing = level >= kPressFrom && between && otherRoom < behind && otherRoom < kPressNear;
+  // The other fighter waits across a pit narrow enough to fight over: go to its very edge.
+  const GroundSpan& across = spanUnder(ground, other.x);
+  float pit = toward > 0 ? across.left - span.right : span.left - across.right;
+  bool overAPit = &across != &span && pit > 0 && pit <= kFightOver;
+  float margin = pressing || overAPit ? kPressMargin : kMargin;
   if (room < margin) return {-toward * kMostBend * strength * (1 - room / margin), 0};
   return pressing ? Vec2{toward * kMostPress * strength, 0} : Vec2{};
 }

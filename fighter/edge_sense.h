@@ -13,13 +13,15 @@
 namespace qv {
 
 struct EdgeSense {
-  static constexpr float kMargin = 3.5f;   // from this close to a drop the bend starts
+  static constexpr float kMargin = 2.5f;   // from this close to a drop the bend starts
   static constexpr float kMostBend = 2;   // at the edge, at full strength: the seek turns right round
   static constexpr float kFullFrom = 5;   // levels above 1 to full strength
 
   static constexpr int kPressFrom = 4;     // from this level up it drives a cornered fighter to its drop
-  static constexpr float kMostPress = 2;
+  static constexpr float kMostPress = 1;
+  static constexpr float kPressNear = 5;       // a fighter this near its drop is pressed
   static constexpr float kPressMargin = 1.5f;  // how near the edge it follows a fighter it presses
+  static constexpr float kFightOver = 4;       // a pit this wide is fought over from its edges
 
   // The bend for a fighter whose torso is at `self`, seeking the other fighter's torso at `other`
   // along `seek` (unit length).

@@ -3,6 +3,7 @@
 #include "core/arena_table.h"
 #include "core/articulation.h"
 #include "core/game_manager.h"
+#include "core/start_freeze.h"
 #include "core/visual_state.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -64,8 +65,16 @@ void GameBeginManager::start() {
 }
 
 void GameBeginManager::freezeFighters(int bits) {
-  if (rbjoueur1) rbjoueur1->setConstraints(bits);
-  if (rbjoueur2) rbjoueur2->setConstraints(bits);
+  // Every body of both fighters, so no part drifts from a held torso.
+  for (Rigidbody2D* body : {rbjoueur1.get(), rbjoueur2.get()})
+    if (body) body->setConstraints(bits);
+  for (GameObject* fighter : {Player1.get(), Player2.get()}) {
+    if (!fighter) continue;
+    fighter->visit([bits](GameObject& o) {
+      if (Rigidbody2D* body = o.body()) body->setConstraints(bits);
+    });
+  }
+  setStartFreezeHolds(bits != freeze::kNone);
 }
 
 void GameBeginManager::fixedUpdate() {

@@ -1,11 +1,13 @@
 #include "match/kill_zone.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/game_manager.h"
 #include "core/health_bar_enemies.h"
 #include "core/layers.h"
 #include "core/life_bar.h"
+#include "core/mode_rules.h"
 #include "core/run_order.h"
 #include "core/screen_fades.h"
 #include "core/visual_state.h"
@@ -20,6 +22,7 @@
 #include "fighter/to_get_all_joints.h"
 #include "match/duel_end.h"
 #include "match/game_begin_manager.h"
+#include "match/world_edges.h"
 
 namespace qv {
 
@@ -60,8 +63,11 @@ void KillZone::start() {
 }
 
 void KillZone::onCollisionEnter(const Collision& collision) {
-  GameObject* other = collision.object;
-  if (!other) return;
+  if (collision.object) land(*collision.object);
+}
+
+void KillZone::land(GameObject& part) {
+  GameObject* other = &part;
   GameObject* fighter = other->parent();
   bool slice = other->name() == "Slice Teleportation";
   bool boot = hasBehaviourNamed(*other, "Boot");
@@ -110,7 +116,33 @@ void KillZone::onTriggerEnter(Collider2D& other) {
   if (fighter->name() == "Perso 2") logInfo("lose");
 }
 
+// Every fighter is watched against the world's edges; one that left the world is judged once, until
+// it is back in play (a pooled enemy sent again).
+void KillZone::watchTheWorldsEdges() {
+  WorldEdges edges;
+  if (!edgesOf(object(), edges)) return;
+  if (++sinceScan_ >= kFighterScanSteps) {
+    sinceScan_ = 0;
+    fighters_.clear();
+    for (HealthBarEnemies* link : engine().findBehaviours<HealthBarEnemies>(true)) fighters_.emplace_back(link);
+  }
+  std::erase_if(gone_, [&](const Ref<GameObject>& f) { return !f || !f->activeInHierarchy() || !leftTheWorld(*f, edges); });
+  for (const Ref<HealthBarEnemies>& link : fighters_) {
+    if (!link || !link->object().activeInHierarchy() || link->fellOut) continue;
+    GameObject& fighter = link->object();
+    if (std::find(gone_.begin(), gone_.end(), Ref<GameObject>(&fighter)) != gone_.end()) continue;
+    if (!leftTheWorld(fighter, edges)) continue;
+    gone_.emplace_back(&fighter);
+    if (!rulesOf(GameManag.get()).leavingTheWorldIsAFall()) continue;
+    if (GameObject* part = bodyPartOf(fighter))
+      land(*part);
+    else
+      link->fellOut = true;  // nothing of it on a fighter's layers: out all the same (a pooled copy goes home)
+  }
+}
+
 void KillZone::fixedUpdate() {
+  watchTheWorldsEdges();
   if (timeToReset < 2) return;
   if (timeToReset-- == 3) engine().loadScene(engine().activeSceneName());
   for (const Touch& touch : engine().input().stepTouches())

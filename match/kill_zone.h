@@ -1,7 +1,11 @@
 // The kill zone under the arena: any fighter that falls on it goes limp with no life left. When the
-// player's fighter is the one that fell, the lose panel comes up. It also runs the optional reload
+// player's fighter is the one that fell, the lose panel comes up. The zone is also the world's floor:
+// a fighter that leaves the world without touching it (see match/world_edges.h) is judged by the
+// mode's rules, which so far count it as fallen on the zone. It also runs the optional reload
 // countdown of the end screen with its rate prompt.
 #pragma once
+
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/handle.h"
@@ -12,11 +16,15 @@ namespace qv {
 class BoxCollider2D;
 class GameManager;
 class GameObject;
+class HealthBarEnemies;
 class Rigidbody2D;
 
 class KillZone : public Behaviour {
  public:
   static constexpr int kLiftFadeAt = 40;
+  // Fighters come and go (pooled enemies, partners): the list the edges are watched for is made again
+  // this often.
+  static constexpr int kFighterScanSteps = 50;
 
   const char* typeName() const override { return "endgame"; }
   int executionOrder() const override;
@@ -37,8 +45,15 @@ class KillZone : public Behaviour {
   int timeToReset = 1;
 
  private:
+  // A body part (or a boot) on the zone: who it belongs to goes limp, or the player loses.
+  void land(GameObject& part);
   void knockOutRed(GameObject& fighter);
   void raiseLosePanel();
+  void watchTheWorldsEdges();
+
+  std::vector<Ref<HealthBarEnemies>> fighters_;
+  std::vector<Ref<GameObject>> gone_;  // out of the world and already judged
+  int sinceScan_ = kFighterScanSteps;
 };
 
 // Whether an object carries a behaviour of that type name (a weapon the zone knows by its behaviour).

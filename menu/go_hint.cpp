@@ -1,6 +1,7 @@
 #include "menu/go_hint.h"
 
 #include "core/game_manager.h"
+#include "core/visual_state.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "fighter/joystick.h"
@@ -22,11 +23,25 @@ void GoHint::awake() {
 
 void GoHint::start() {
   for (Joystick* stick : engine().findBehaviours<Joystick>()) sticks_.emplace_back(stick);
+  for (const char* name : {"EndMessage", "LosePanel", "WinPanel", "PausePanel"})
+    for (GameObject* o : engine().findAll(name)) covers_.emplace_back(o);
+}
+
+// The end message, an end panel or the pause panel is up: the hint would sit over it.
+bool GoHint::covered() const {
+  for (const Ref<GameObject>& o : covers_)
+    if (o && (o->name() == "EndMessage" ? isDrawn(*o) : o->activeInHierarchy())) return true;
+  return false;
 }
 
 void GoHint::update() {
   GameManager* gm = GameManager::instance.get();
   if (!rulesOf(gm).showsGoHint()) return;
+  if (covered()) {
+    cancelInvoke("openGoBtn");
+    if (goBtn) goBtn->setActive(false);
+    return;
+  }
   ischeckGo = false;
   for (const Ref<Joystick>& stick : sticks_) ischeckGo = ischeckGo || (stick && stick->IsTouching);
   if (!ischeckGo) {

@@ -28,7 +28,9 @@ class GoHint : public Behaviour {
   Ref<GameObject> goBtn;
 
  private:
+  bool covered() const;
   std::vector<Ref<Joystick>> sticks_;  // the fight's sticks, found once
+  std::vector<Ref<GameObject>> covers_;  // what the hint must not sit over
 };
 
 }  // namespace qv

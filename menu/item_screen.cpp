@@ -4,10 +4,10 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/scene/animator.h"
-#include "engine/settings.h"
 #include "engine/ui/selection.h"
 #include "menu/menu_buttons.h"
 #include "menu/menu_refresh.h"
+#include "services/analytics_events.h"
 
 namespace qv {
 
@@ -21,9 +21,7 @@ void setChildActive(GameObject* parent, int index, bool on) {
 }  // namespace
 
 void CharacterItemSelScript::onEnable() {
-  Settings& stored = engine().settings();
-  // The first-time report waits for the analytics service; the marker is kept already.
-  if (stored.getInt("CharacterItems", 0) != 1) stored.setInt("CharacterItems", 1);
+  reportFirstTime(engine(), "CharacterItems", "Character_Item_Scene");
   panelselitems(0);
   // The frames start on what is chosen now.
   if (GameManager* gm = GameManager::instance.get()) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/loadout.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
@@ -15,7 +16,7 @@ class GameObject;
 class CharacterItemSelScript : public Behaviour {
  public:
   // Highlights cleared on each grid: every button of the 31 weapons, 15 colours and 30 accessories.
-  static constexpr int kWeaponButtons = 31;
+  static constexpr int kWeaponButtons = kWeaponCount;
   static constexpr int kColourButtons = 15;
   static constexpr int kAccessoryButtons = 30;
 

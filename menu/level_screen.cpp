@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "core/mode_rules.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "menu/menu_buttons.h"
 #include "menu/menu_sounds.h"
+#include "services/analytics_events.h"
 
 namespace qv {
 
@@ -21,9 +23,10 @@ const bool kResetRegistered = (Engine::registerStaticReset([] { LevelSelector::L
 
 void LevelSelector::onEnable() {
   (void)kResetRegistered;
-  Settings& stored = engine().settings();
-  // The first-time report waits for the analytics service; the marker is kept already.
-  if (stored.getInt("MapSelection", 0) != 1) stored.setInt("MapSelection", 1);
+  reportFirstTime(engine(), "MapSelection", "MapSelection_Scene");
+  // The screen is titled by the mode it opens for: CAMPAIGN, CO-OP.
+  if (GameObject* title = object().findInChildren("Title"))
+    setText(*title, rulesOf(GameManager::instance.get()).menuTitle());
 }
 
 bool levelUnlocked(Engine& engine, int level) {

@@ -105,6 +105,23 @@ void placeRing(GameManager& gm, GameObject* target) {
   rect->sizeDelta = box.size() * (1 / scale) + Vec2{24, 24};
 }
 
+// The first press, whatever its direction, lands on the mode played last (its ring is shown), else on
+// the first mode button, else on the button nearest the top left.
+const Target* firstFocus(const std::vector<Target>& all) {
+  for (const Target& t : all)
+    if (GameObject* ring = t.object->findInChildren("Chosen"); ring && ring->activeInHierarchy()) return &t;
+  for (const Target& t : all)
+    if (t.object->name() == "Player1") return &t;
+  const Target* best = nullptr;
+  float bestScore = std::numeric_limits<float>::max();
+  float height = static_cast<float>(Screen::height());
+  for (const Target& t : all) {
+    float score = t.screen.x + (height - t.screen.y);
+    if (score < bestScore) bestScore = score, best = &t;
+  }
+  return best;
+}
+
 }  // namespace
 
 GameObject* menuFocus(GameManager&) {
@@ -122,12 +139,7 @@ void moveMenuFocus(GameManager& gm, Vec2 direction) {
   const Target* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
   if (!from) {
-    // The first move lands on the button nearest the top left.
-    float height = static_cast<float>(Screen::height());
-    for (const Target& t : all) {
-      float score = t.screen.x + (height - t.screen.y);
-      if (score < bestScore) bestScore = score, best = &t;
-    }
+    best = firstFocus(all);
   } else {
     Vec2 dir = direction.normalized();
     for (const Target& t : all) {
@@ -170,6 +182,8 @@ void menuBack(GameManager& gm) {
   if (quitGuardOpen(gm)) return closeQuitGuard(gm);
   for (GameObject* canvas : engine.findAll("ItemCanvas"))
     if (canvas->activeInHierarchy()) return closeItemCanvas(gm);
+  for (GameObject* canvas : engine.findAll("LevelCanvas"))
+    if (canvas->activeInHierarchy()) return canvas->setActive(false);
   if (gm.CharCustomize || engine.activeSceneName() != "Menu") {
     if (transitionsIdle(gm)) gm.StartHomeTransition();
     return;

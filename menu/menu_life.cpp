@@ -17,7 +17,14 @@ namespace qv {
 namespace {
 
 bool choicesLoaded = false;
-const bool kResetRegistered = (Engine::registerStaticReset([] { choicesLoaded = false; }), true);
+// A run that began with a quick start plays the choices it was given, not the player's: it leaves the
+// remembered ones as they were.
+bool keepChoices = true;
+const bool kResetRegistered = (Engine::registerStaticReset([] {
+                                 choicesLoaded = false;
+                                 keepChoices = true;
+                               }),
+                               true);
 
 // Which title button stands for which mode.
 struct ModeButton {
@@ -43,7 +50,8 @@ void MenuLife::start() {
     choicesLoaded = true;
     // A quick start has already chosen the fight it is on its way to: the remembered choices would
     // undo it.
-    if (gm->TransitionTimerFight <= 0) loadMenuChoices(*gm);
+    keepChoices = gm->TransitionTimerFight <= 0;
+    if (keepChoices) loadMenuChoices(*gm);
   }
   // The game manager outlives the menu: it takes this menu's captions and privacy button.
   auto first = [this](const char* name) -> GameObject* {
@@ -63,7 +71,7 @@ void MenuLife::fixedUpdate() {
   GameManager* gm = GameManager::instance.get();
   if (!gm) return;
   forfixedUpdate(*gm);
-  saveMenuChoices(*gm);
+  if (keepChoices) saveMenuChoices(*gm);
   highlightMode();
   slidePanels();
   breathe();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/loadout.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/settings.h"
@@ -30,8 +31,8 @@ const std::vector<Choice>& choices() {
        [](GameManager& gm, int v) { gm.setMode(rulesFor(static_cast<Mode>(v)).modeAfterHome()); }},
       {"menu.map", 0, 31, [](const GameManager& gm) { return gm.map; }, [](GameManager& gm, int v) { gm.map = v; }},
       {"menu.aiLevel", 0, 9, [](const GameManager& gm) { return gm.AiLevel; }, [](GameManager& gm, int v) { gm.AiLevel = v; }},
-      {"menu.weaponBlue", 0, 31, [](const GameManager& gm) { return gm.weaponB; }, [](GameManager& gm, int v) { gm.setWeaponB(v); }},
-      {"menu.weaponRed", 0, 31, [](const GameManager& gm) { return gm.weaponR; }, [](GameManager& gm, int v) { gm.weaponR = v; }},
+      {"menu.weaponBlue", 0, kWeaponCount, [](const GameManager& gm) { return gm.weaponB; }, [](GameManager& gm, int v) { gm.setWeaponB(v); }},
+      {"menu.weaponRed", 0, kWeaponCount, [](const GameManager& gm) { return gm.weaponR; }, [](GameManager& gm, int v) { gm.weaponR = v; }},
       {"menu.colourBlue", 0, kFighterColourCount - 1, [](const GameManager& gm) { return gm.player1Skin; },
        [](GameManager& gm, int v) { setBlueColour(gm, v); }},
       {"menu.colourRed", 0, kFighterColourCount - 1, [](const GameManager& gm) { return gm.player2Skin; },

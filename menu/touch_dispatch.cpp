@@ -25,13 +25,14 @@
 #include "menu/menu_refresh.h"
 #include "menu/menu_sounds.h"
 #include "menu/small_screens.h"
+#include "services/ads.h"
 
 namespace qv {
 
 namespace {
 
 constexpr int kMapChoices = 32;      // 0..31
-constexpr int kWeaponChoices = 32;   // 0 (random) and 1..31
+constexpr int kWeaponChoices = kWeaponCount + 1;  // 0 (random) and every weapon
 constexpr int kAccessoryChoices = 30;
 
 // Every mode entry leaves the title for the map screen; the Blue side's panel and "+ P2" come as the
@@ -230,11 +231,11 @@ struct TouchRow {
   void (*act)(GameManager& gm, bool idle);
 };
 
-// A lock icon: with no advertising on this platform the rewarded video counts as watched at once.
+// A lock icon: a rewarded video, whose reward opens the item this side shows.
 void touchLock(GameManager& gm, bool blue) {
   click(gm.engine());
   gm.BlueVerrou = blue;
-  VideoWatches(gm);
+  watchRewardedVideo(gm.object());
 }
 
 // In the order the rows are tested; every matching row acts.

@@ -1,5 +1,6 @@
 #include "modes/createrrain.h"
 
+#include "core/start_freeze.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/random.h"
@@ -22,6 +23,7 @@ void Createrrain::start() {
 }
 
 void Createrrain::CreaBlocs() {
+  if (startFreezeHolds()) return;  // nothing drops on fighters that cannot move yet
   ypos = gameRandom().range(hauteurObjectmin, hauteurObjectmax);
   mirroir = gameRandom().range(0, 2);
   xpos = gameRandom().range(MinPosition, MaxPosition);

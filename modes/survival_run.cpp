@@ -1,5 +1,6 @@
 #include "modes/survival_run.h"
 
+#include "core/health_bar_enemies.h"
 #include "core/life_bar.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"
@@ -15,6 +16,13 @@ constexpr const char* kBestKey = "HighScore";
 }  // namespace
 
 float SurvivalRun::storedBest(Engine& engine) { return engine.settings().getFloat(kBestKey, 0); }
+
+void SurvivalRun::start() {
+  // A second player on the terrain sees their own life in their own bar.
+  GameObject* second = engine().find("Perso 2");
+  if (second && second->activeInHierarchy())
+    if (auto* link = second->get<HealthBarEnemies>(); link && link->enemiesbar) link->enemiesbar->setActive(true);
+}
 
 void SurvivalRun::fixedUpdate() {
   if (ended || !Bar) return;

@@ -13,6 +13,7 @@ class LifeBar;
 class SurvivalRun : public Behaviour {
  public:
   const char* typeName() const override { return "SurvivalRun"; }
+  void start() override;
   void fixedUpdate() override;
   void onDestroy() override;
 

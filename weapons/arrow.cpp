@@ -4,6 +4,7 @@
 
 #include "engine/object.h"
 #include "engine/physics/physics.h"
+#include "weapons/projectile.h"
 
 namespace qv {
 
@@ -13,16 +14,15 @@ void arrow::onEnable() {
   rb = object().body();
   HasTouch = false;
   TimeDestroy = 0;
+  // One whose life timer ended it while it stuck comes back free to turn.
+  if (rb) rb->setConstraints(freeze::kNone);
 }
 
 void arrow::fixedUpdate() {
   if (--TimeDestroy == 1) {
     object().setActive(false);
     if (rb) rb->setConstraints(freeze::kNone);
-    if (shootExplosion && !shootExplosion->activeInHierarchy()) {
-      shootExplosion->setPosition(object().position());
-      shootExplosion->setActive(true);
-    }
+    showImpact(shootExplosion.get(), object().position().xy());
   }
   if (!HasTouch && rb) {
     Vec2 v = rb->velocity();

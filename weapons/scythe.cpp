@@ -1,13 +1,13 @@
 #include "weapons/scythe.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "core/game_manager.h"
 #include "core/layers.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/sprite.h"
+#include "weapons/fighter_ghost.h"
 
 namespace qv {
 
@@ -20,10 +20,7 @@ void Scythe::fixedUpdate() {
   stepCooldownWeapon(*this, rb.get());
   if (directionChosen) launch();
   if (Cooldown >= kShrinkUntil) followWithZone();
-  if (Cooldown == kSolidAgain) {
-    bool blueLayers = !PlayerOneOrTwo || rulesOf(gManag.get()).redJoinsBlue();
-    setGhost(1, blueLayers ? layer::kBlueBody : layer::kRedBody);
-  }
+  if (Cooldown == kSolidAgain) restoreFighter(PlayerParent.get(), PlayerOneOrTwo, gManag.get());
 }
 
 void Scythe::launch() {
@@ -35,7 +32,7 @@ void Scythe::launch() {
     if (auto* area = ObjectEnvoi->get<CircleCollider2D>()) area->setRadius(kZoneRadius);
   }
   ready::paint(symboleUlt.get(), ready::kBlack);
-  setGhost(kGhostAlpha, layer::kGhost);
+  setFighterGhost(PlayerParent.get(), kGhostAlpha, layer::kGhost);
   directionChosen = false;
 }
 
@@ -45,19 +42,6 @@ void Scythe::followWithZone() {
   if (!ObjectEnvoi || !ObjectEnvoi->activeSelf()) return;
   if (auto* area = ObjectEnvoi->get<CircleCollider2D>()) area->setRadius(std::max(0.0f, area->radius() - kZoneShrink));
   ObjectEnvoi->setPosition(object().position());
-}
-
-void Scythe::setGhost(float alpha, int layer) {
-  if (!PlayerParent) return;
-  std::vector<SpriteRenderer*> sprites;
-  PlayerParent->visit([&](GameObject& o) {
-    if (o.compareTag("arme")) return;
-    sprites.clear();
-    o.getAll(sprites);
-    if (sprites.empty()) return;
-    for (SpriteRenderer* s : sprites) s->setAlpha(alpha);
-    o.setLayer(layer);
-  });
 }
 
 WeaponStatus Scythe::status() const {

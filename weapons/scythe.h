@@ -34,8 +34,6 @@ class Scythe : public Weapon, public CooldownFrame {
  private:
   void launch();
   void followWithZone();
-  // Every sprite of the fighter but its weapons' gets `alpha`, and its object goes to `layer`.
-  void setGhost(float alpha, int layer);
 };
 
 }  // namespace qv

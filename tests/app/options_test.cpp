@@ -44,6 +44,8 @@ TEST(Options, GoodCommandLines) {
          EXPECT_EQ(o.seed, 18446744073709551615u);
          EXPECT_FALSE(o.seedFromClock);
        }},
+      {{"--analytics", "events.jsonl"}, [](const Options& o) { EXPECT_EQ(o.analyticsPath, "events.jsonl"); }},
+      {{"--no-analytics"}, [](const Options& o) { EXPECT_TRUE(o.noAnalytics); }},
       {{"--screen", "800x600", "--geometry=640x360", "--fullscreen"},
        [](const Options& o) {
          EXPECT_EQ(o.screenW, 800);
@@ -131,6 +133,8 @@ TEST(Options, BadCommandLinesGiveAOneLineErrorNamingTheFlag) {
       {{"--weapons", "2:32"}, "--weapons"},
       {{"--weapons", "1:1", "--weapon-blue", "3"}, "--weapon"},
       {{"--log-level", "verbose"}, "--log-level"},
+      {{"--analytics", "a.jsonl", "--no-analytics"}, "--analytics"},
+      {{"--analytics"}, "--analytics"},
       {{"--screenshot-step", "4"}, "--screenshot-step"},
       {{"--screenshot", "a.png", "--screenshot", "b.png", "--screenshot-step", "1"}, "--screenshot"},
   };
@@ -153,7 +157,7 @@ TEST(Options, HelpListsEveryFlag) {
          {"--headless", "--steps", "--seed", "--settings", "--screen", "--geometry", "--fullscreen", "--input",
           "--trace", "--trace-every", "--dump-objects", "--screenshot", "--screenshot-step", "--offline", "--scene",
           "--log-level", "--start", "--ai-level", "--weapon-blue", "--weapon-red", "--map", "--life-bars",
-          "--left-handed", "--blue-ai"}) {
+          "--left-handed", "--blue-ai", "--analytics", "--no-analytics"}) {
       EXPECT_NE(result.message.find(std::string(name) + " "), std::string::npos) << name;
     }
   }

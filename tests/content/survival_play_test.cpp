@@ -11,11 +11,14 @@
 
 #include "../support/duel_scene.h"
 #include "core/game_manager.h"
+#include "core/health_bar_enemies.h"
 #include "core/layers.h"
 #include "core/visual_state.h"
 #include "engine/settings.h"
 #include "modes/createrrain.h"
+#include "modes/pooled_enemy.h"
 #include "modes/survival_run.h"
+#include "match/duel_end.h"
 #include "app/screen_rect.h"
 #include "engine/input/touch_input.h"
 
@@ -125,6 +128,9 @@ TEST(SurvivalPlay, TwoPlayersRunTheCourseTogetherOnTheBlueSide) {
   ASSERT_EQ(GameManager::instance->mode(), Mode::TwoPlayerTerrainSurvival);
   GameObject& red = duel.object("Perso 2");
   EXPECT_TRUE(red.activeSelf()) << "the second player stays in";
+  GameObject* redBar = red.get<HealthBarEnemies>()->enemiesbar.get();
+  ASSERT_NE(redBar, nullptr);
+  EXPECT_TRUE(redBar->activeInHierarchy()) << "the second player's life is shown " << redBar->parent()->activeSelf() << redBar->parent()->parent()->activeSelf() << duel.object("SurvivalBar").activeInHierarchy();
   for (GameObject* part : red.children())
     if (part->body() && part->layer() != layer::kGhost) {
       EXPECT_NE(part->layer(), layer::kRedBody) << part->name();
@@ -176,6 +182,46 @@ TEST(SurvivalPlay, TheDefeatPanelsButtonsTakeAFingerInBothModes) {
       EXPECT_FALSE(again->get<SurvivalRun>()->ended) << "a fresh run";
     }
   }
+}
+
+// Moves every part of a fighter (or enemy) by `by`, at rest: a walk off the world's end, in one go.
+void carry(GameObject& fighter, Vec2 by) {
+  for (GameObject* part : fighter.children())
+    if (Rigidbody2D* body = part->body()) {
+      part->setPosition(part->position() + Vec3{by.x, by.y, 0});
+      body->setVelocity({});
+    }
+}
+
+// Both players walk off the left end of the course, where no kill zone lies under them: the run is
+// over with the defeat panel, as after a fall on the zone.
+TEST(SurvivalPlay, PlayersWhoWalkOffTheEndOfTheWorldEndTheRun) {
+  test::DuelPlay duel(test::quickStart("two-player-survival"));
+  duel.steps(150);
+  auto* run = duel.engine.find("SurvivalMap")->get<SurvivalRun>();
+  ASSERT_FALSE(run->ended);
+  for (const char* name : {"Perso", "Perso 2"}) carry(duel.object(name), {-90, 0});
+  duel.steps(20);
+  EXPECT_TRUE(run->ended);
+  GameObject* panel = findLosePanel(duel.engine);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->activeInHierarchy());
+}
+
+// An enemy that drops below the kill zone without touching it (here: put there at once) goes back to
+// its pool like one that fell on the zone, so the spawner can send it again.
+TEST(SurvivalPlay, AnEnemyBelowTheKillZoneGoesBackToItsPool) {
+  test::DuelPlay duel(test::quickStart("survival"));
+  GameObject* enemy = nullptr;
+  for (int i = 0; i < 40 && !enemy; ++i) {
+    duel.steps(50);
+    for (auto& copy : duel.engine.find("RagdollSpawner")->get<Createrrain>()->blocs)
+      if (copy && copy->activeSelf()) enemy = copy.get();
+  }
+  ASSERT_NE(enemy, nullptr) << "the spawner sent no enemy";
+  carry(*enemy, {0, -120});
+  duel.steps(PooledEnemy::kFallenSteps + 5);
+  EXPECT_FALSE(enemy->activeSelf()) << "the enemy is back in its pool";
 }
 
 }  // namespace

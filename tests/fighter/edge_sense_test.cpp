@@ -54,6 +54,7 @@ TEST(EdgeSense, AComputerFighterDoesNotWalkIntoThePitAfterThePlayer) {
       start.map = 9;  // two plateaus either side of a pit 5 wide
       start.aiLevel = level;
       start.lifeBars = 0;
+      start.weaponBlue = start.weaponRed = 1;  // swords, whatever the random draw would bring
       test::DuelPlay duel(start, seed);
       duel.fightFor(20 * 50);
       fell += duel.object("Perso 2").get<HealthBarEnemies>()->fellOut;

@@ -20,9 +20,9 @@ namespace {
 struct Pit {
   test::Match m;
 
-  explicit Pit(bool killCount = false, bool lifeBars = true)
-      : m([killCount, lifeBars](Engine& e, GameManager& gm) {
-          if (killCount) gm.setMode(Mode::KillCountSurvival);
+  explicit Pit(Mode mode = Mode::TwoPlayerDuel, bool lifeBars = true)
+      : m([mode, lifeBars](Engine& e, GameManager& gm) {
+          gm.setMode(mode);
           gm.HealthBar = lifeBars;
           e.physics().setGravity({0, -20});
           GameObject& zone = e.create("KillZone");
@@ -54,6 +54,12 @@ struct Pit {
   }
 
   void drop(const char* name) { m.engine.find(name)->findInChildren("Corps")->body()->setGravityScale(1); }
+  // Puts the fighter's part there, held still: somewhere the zone never touches it.
+  void moveTo(const char* name, Vec2 at) {
+    GameObject* part = m.engine.find(name)->findInChildren("Corps");
+    part->setPosition({at.x, at.y, 0});
+    part->body()->setVelocity({});
+  }
   float life(const char* name) { return lifeBarOf(m.engine, name)->Hp; }
   bool fellOut(const char* name) { return m.engine.find(name)->get<HealthBarEnemies>()->fellOut; }
   bool losePanelUp() { return m.object("StartCanvas").child(7)->activeSelf(); }
@@ -80,7 +86,7 @@ TEST(KillZone, BlueFighterFallingLosesItsLifeAndRaisesTheLosePanel) {
 }
 
 TEST(KillZone, WithLifeBarsOffAPlayerEmptiedByBlowsLosesOnlyByFalling) {
-  Pit pit(false, false);
+  Pit pit(Mode::TwoPlayerDuel, false);
   lifeBarOf(pit.m.engine, "Perso")->Hp = -0.5f;
   pit.drop("Perso 2");
   pit.m.steps(80);
@@ -101,7 +107,7 @@ TEST(KillZone, KillCountSurvivalCountsEachFallOnceAndKeepsThePlayersLife) {
     int spawned = 0;
     Spawner() { bind("SpawnEnemies", [this] { ++spawned; }); }
   };
-  Pit pit(true);
+  Pit pit(Mode::KillCountSurvival);
   auto& spawner = pit.m.engine.create("Campaign").add<Spawner>();
   pit.drop("Perso 2");
   pit.m.steps(80);
@@ -111,6 +117,48 @@ TEST(KillZone, KillCountSurvivalCountsEachFallOnceAndKeepsThePlayersLife) {
   pit.m.steps(80);
   EXPECT_EQ(pit.life("Perso"), 1);
   EXPECT_TRUE(pit.losePanelUp());
+}
+
+// The zone is the world's floor, and its ends the world's sides: a fighter below it or past its ends
+// without touching it counts as fallen on it, in every mode, and the mode's fall rules say what that
+// means (the zone here is 100 wide, its top at y -9).
+TEST(KillZone, AFighterOutOfTheWorldCountsAsFallenInEveryMode) {
+  struct Case {
+    Mode mode;
+    float blueLifeAfter;  // the kill-count survival keeps the player's life
+  };
+  const Case cases[] = {{Mode::Duel, 0},          {Mode::TwoPlayerDuel, 0}, {Mode::OnlineDuel, 0},
+                        {Mode::TerrainSurvival, 0}, {Mode::TwoPlayerTerrainSurvival, 0},
+                        {Mode::KillCountSurvival, 1}, {Mode::Campaign, 0}, {Mode::CoopCampaign, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(modeName(c.mode));
+    GameManager::countkills = 0;
+    Pit pit(c.mode);
+    pit.moveTo("Perso 2", {80, 0});  // past the right end, in the air
+    pit.m.steps(2);
+    EXPECT_EQ(pit.life("Perso 2"), 0);
+    EXPECT_TRUE(pit.fellOut("Perso 2"));
+    EXPECT_FALSE(pit.losePanelUp());
+    EXPECT_EQ(GameManager::countkills, c.mode == Mode::KillCountSurvival ? 1 : 0) << "each fall counts once";
+
+    pit.moveTo("Perso", {-3, -40});  // under the floor
+    pit.m.steps(2);
+    EXPECT_EQ(pit.life("Perso"), c.blueLifeAfter);
+    EXPECT_TRUE(pit.losePanelUp());
+    pit.m.steps(60);
+    EXPECT_EQ(GameManager::countkills, c.mode == Mode::KillCountSurvival ? 1 : 0) << "each fall counts once";
+  }
+}
+
+// Inside the world nothing happens, however far a fighter is thrown up or sideways over the zone.
+TEST(KillZone, AFighterOverTheZoneIsStillInTheWorld) {
+  Pit pit;
+  pit.moveTo("Perso 2", {55, 40});  // past the end by less than a stride, high up
+  pit.moveTo("Perso", {-45, -8.5f});  // just over the floor
+  pit.m.steps(5);
+  EXPECT_EQ(pit.life("Perso 2"), 1);
+  EXPECT_EQ(pit.life("Perso"), 1);
+  EXPECT_FALSE(pit.losePanelUp());
 }
 
 TEST(ScreenFades, FlashRisesUntilItWouldPassNineTenthsThenFallsAndOneTimeHoldsAtFull) {

@@ -78,7 +78,10 @@ TEST(ItemScreen, LockedItemsWaitForTheirUnlock) {
   auto* lock = shield.findInChildren("Locked")->get<UnlockCharacterItems>();
   ASSERT_TRUE(lock->locked());
   EXPECT_FALSE(shield.get<Button>()->interactable);
-  shield.findInChildren("Locked")->get<Button>()->click();
+  GameObject& overlay = *shield.findInChildren("Locked");
+  overlay.get<Button>()->click();
+  EXPECT_TRUE(lock->locked()) << "a rewarded video first";
+  overlay.sendMessage("VideoWatches");  // watched to the end
   EXPECT_FALSE(lock->locked());
   EXPECT_EQ(s.engine.settings().getInt("Itemsweapon22"), 1);
   EXPECT_TRUE(shield.get<Button>()->interactable);

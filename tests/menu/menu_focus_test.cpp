@@ -3,6 +3,7 @@
 #include "../support/menu_rig.h"
 #include "engine/input/device_input.h"
 #include "engine/platform/events.h"
+#include "core/visual_state.h"
 #include "menu/menu_focus.h"
 #include "menu/menu_panels.h"
 #include "menu/small_screens.h"
@@ -67,6 +68,36 @@ TEST(MenuFocus, BackClosesOpensAndGoesHome) {
   EXPECT_FALSE(selection.object("ItemCanvas").activeSelf());
   menuBack(selection.gm());
   EXPECT_EQ(selection.gm().TransitionTimerHome, 2) << "from a selection screen, back goes home";
+}
+
+// The first arrow, whatever its way, lands on the mode played last (ringed), or on the first mode
+// button on a fresh install: never on a switch that Enter would flip.
+TEST(MenuFocus, TheFirstArrowLandsOnTheLastModeWhateverItsWay) {
+  for (Vec2 way : {Vec2{0, -1}, Vec2{0, 1}, Vec2{1, 0}, Vec2{-1, 0}}) {
+    MenuRig fresh(true, [](Settings& stored) { stored.setInt("menu.mode", static_cast<int>(Mode::Duel)); });
+    moveMenuFocus(fresh.gm(), way);
+    EXPECT_EQ(focusName(fresh), "Player1") << way.x << ", " << way.y;
+    MenuRig online(true, [](Settings& stored) { stored.setInt("menu.mode", static_cast<int>(Mode::OnlineDuel)); });
+    moveMenuFocus(online.gm(), way);
+    EXPECT_EQ(focusName(online), "OnlineMode") << way.x << ", " << way.y;
+    bool leftHanded = online.gm().LeftUser;
+    activateMenuFocus(online.gm());
+    EXPECT_EQ(online.gm().LeftUser, leftHanded);
+  }
+}
+
+// Escape closes the campaign's level screen (titled by its mode) instead of asking to quit over it.
+TEST(MenuFocus, BackClosesTheLevelScreens) {
+  for (const char* entry : {"CAMPAIGN", "CO-OP"}) {
+    MenuRig menu;
+    ASSERT_TRUE(menu.tap(entry));
+    GameObject& levels = menu.object("LevelCanvas");
+    ASSERT_TRUE(levels.activeSelf()) << entry;
+    EXPECT_EQ(textOf(*levels.findInChildren("Title")), entry);
+    menuBack(menu.gm());
+    EXPECT_FALSE(levels.activeSelf()) << entry;
+    EXPECT_FALSE(quitGuardOpen(menu.gm())) << entry;
+  }
 }
 
 // The keyboard reaches the menu through the game manager: arrows move the focus, Enter taps it, and

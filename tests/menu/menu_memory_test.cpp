@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/menu_rig.h"
+#include "core/quick_start.h"
 #include "engine/log.h"
 #include "tests/support/log_guard.h"
 
@@ -68,6 +69,29 @@ TEST(MenuMemory, ColoursAfterARestartAreTheFirstRunsOnes) {
     EXPECT_EQ(second.gm().skinColor, blue) << entry;
     EXPECT_EQ(second.gm().skinColor2, red) << entry;
   }
+}
+
+// A run started straight into a fight (--start) plays the choices it was given; the player's remembered
+// ones are left as they were, for the next ordinary launch.
+TEST(MenuMemory, AQuickStartLeavesTheRememberedChoicesAlone) {
+  MenuRig menu(true, [](Settings& stored) {
+    stored.setInt("menu.mode", static_cast<int>(Mode::Duel));
+    stored.setInt("menu.map", 3);
+    QuickStart quick;
+    quick.start = "survival";
+    quick.aiLevel = 7;
+    ASSERT_TRUE(setQuickStart(quick));
+  });
+  ASSERT_TRUE(menu.runUntilScene("duel"));
+  EXPECT_EQ(menu.gm().mode(), Mode::TerrainSurvival);
+  menu.steps(5);
+  ASSERT_TRUE(menu.gm().StartHomeTransition());
+  ASSERT_TRUE(menu.runUntilScene("Menu"));
+  menu.steps(3);
+  Settings& stored = menu.engine.settings();
+  EXPECT_EQ(stored.getInt("menu.mode", -1), static_cast<int>(Mode::Duel));
+  EXPECT_EQ(stored.getInt("menu.map", -1), 3);
+  EXPECT_FALSE(stored.hasKey("menu.aiLevel"));
 }
 
 TEST(MenuMemory, UnusableValuesFallBackToDefaultsWithOneLine) {

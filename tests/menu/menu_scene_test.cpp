@@ -11,6 +11,7 @@
 #include "core/visual_state.h"
 #include "menu/menu_panels.h"
 #include "menu/menu_probe.h"
+#include "services/ads.h"
 
 namespace qv {
 namespace {
@@ -61,6 +62,9 @@ const std::vector<Row>& rows() {
        },
        [](MenuRig& m) {
          EXPECT_FALSE(m.gm().BlueVerrou);
+         EXPECT_EQ(m.engine.settings().getInt("skin", 1), 1) << "nothing opens before the video is watched";
+         ASSERT_EQ(WatchVideo::callBackObject.get(), &m.gm().object()) << "the reward goes to the game manager";
+         m.gm().object().sendMessage("VideoWatches");  // watched to the end
          EXPECT_EQ(m.engine.settings().getInt("skin"), 1 + (1 << 6)) << "the shown item's number opened";
          m.steps(12);
          EXPECT_FALSE(m.shownObject("Verrou Rouge"));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../support/menu_rig.h"
+#include "core/fight_pause.h"
+#include "core/life_bar.h"
 #include "engine/scene/audio_source.h"
 #include "fighter/joystick.h"
 #include "menu/level_screen.h"
@@ -86,6 +88,33 @@ TEST(GoHint, ShowsFiveSecondsAfterTheSticksAreLeftAlone) {
   EXPECT_FALSE(hint.activeSelf()) << "the count starts again at the release";
   menu.steps(60);
   EXPECT_TRUE(hint.activeSelf());
+}
+
+// The hint never sits over the pause panel or the end of the fight, in a duel or a survival run.
+TEST(GoHint, StaysOffOverThePausePanelAndTheEndPanels) {
+  struct Case {
+    const char* entry;
+    bool pause;
+  };
+  for (const Case& c : {Case{"Player1", true}, Case{"Player1", false}, Case{"Fight", false}}) {
+    SCOPED_TRACE(std::string(c.entry) + (c.pause ? " paused" : " lost"));
+    test::MenuRig menu;
+    menu.tap(c.entry);
+    if (!menu.gm().HealthBar) menu.tap("Coeur1");  // a life that runs out ends the duel
+    menu.tap("Go");
+    ASSERT_TRUE(menu.runUntilScene("duel"));
+    GameObject& hint = menu.object("GoHint");
+    menu.steps(270);
+    ASSERT_TRUE(hint.activeSelf());
+    if (c.pause) {
+      menu.engine.findBehaviour<FightPause>()->pause();
+      menu.engine.runFrame(0.02);
+    } else {
+      lifeBarOf(menu.engine, "Perso")->Hp = 0;
+      menu.steps(300);
+    }
+    EXPECT_FALSE(hint.activeInHierarchy());
+  }
 }
 
 }  // namespace

@@ -4,15 +4,16 @@
 
 #include "core/layers.h"
 #include "engine/physics/physics.h"
-#include "tests/support/loadout_rig.h"
+#include "tests/support/weapon_rig.h"
 
 namespace qv {
 namespace {
 
-using test::LoadoutRig;
+using test::RigFighter;
+using test::WeaponRig;
 
 // Launches the axe's power hit on `side`: by a flick on Blue, by the computer letting go on Red.
-void launch(LoadoutRig& rig, FighterSide side) {
+void launch(WeaponRig& rig, FighterSide side) {
   rig.m.steps(110);
   if (side == FighterSide::Blue) {
     rig.flick({0.25f, 0});
@@ -31,8 +32,8 @@ TEST(Axe, ThePowerHitLeapsThenSlamsOnTheOtherLayerAndComesBackAt150) {
   };
   for (Case c : {Case{FighterSide::Blue, layer::kBlueWeapon, layer::kBlueAltWeapon},
                  Case{FighterSide::Red, layer::kRedWeapon, layer::kRedAltWeapon}}) {
-    LoadoutRig rig(19, c.side);
-    auto& axe = rig.behaviour<Axe>();
+    WeaponRig rig(19, c.side, RigFighter::Whole);
+    auto& axe = rig.weapon<Axe>();
     launch(rig, c.side);
     ASSERT_EQ(axe.Cooldown, Axe::kCooldown);
     EXPECT_EQ(axe.object().layer(), c.during);
@@ -57,8 +58,8 @@ TEST(Axe, ThePowerHitLeapsThenSlamsOnTheOtherLayerAndComesBackAt150) {
 }
 
 TEST(Axe, OneRockPerPowerHitWhereTheAxeStrikesTheGroundAndNoneInItsFirst26Steps) {
-  LoadoutRig rig(19);
-  auto& axe = rig.behaviour<Axe>();
+  WeaponRig rig(19, FighterSide::Blue, RigFighter::Whole);
+  auto& axe = rig.weapon<Axe>();
   GameObject& rock = *axe.Montagne;
   GameObject& ground = rig.m.engine.create("Ground");
   ground.setTag("sol");
@@ -95,8 +96,8 @@ TEST(Axe, OneRockPerPowerHitWhereTheAxeStrikesTheGroundAndNoneInItsFirst26Steps)
 }
 
 TEST(Axe, TheRockGrowsToThreeHighAndSinksBackIntoItsPoolAfterItsLife) {
-  LoadoutRig rig(19);
-  auto& axe = rig.behaviour<Axe>();
+  WeaponRig rig(19, FighterSide::Blue, RigFighter::Whole);
+  auto& axe = rig.weapon<Axe>();
   GameObject& rock = *axe.Montagne;
   rock.setActive(true);
   rig.m.steps(120);

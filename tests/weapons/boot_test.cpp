@@ -1,21 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "content/boot.h"
+#include "content/weapon_defs.h"
 #include "core/layers.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/particle_effect.h"
 #include "fighter/jambe.h"
-#include "tests/support/thrust_rig.h"
+#include "tests/support/weapon_rig.h"
 #include "weapons/boot.h"
 
 namespace qv {
 namespace {
 
-using test::ThrustRig;
+using test::WeaponRig;
 
-struct BootRig : ThrustRig {
+struct BootRig : WeaponRig {
   Boot& boot;
-  BootRig() : ThrustRig(8), boot(behaviour<Boot>()) { pastStartLock(); }
+  BootRig() : WeaponRig(8), boot(weapon<Boot>()) { pastStartLock(); }
   void touch() { boot.onCollisionEnter(Collision{}); }
   GameObject& blast() { return *boot.ExplosionYoyo; }
 };
@@ -27,9 +27,9 @@ TEST(Boot, StartSpeedsUpBothLegsAndSetsItsPushAndTheBootsSitOnTheBootLayer) {
   EXPECT_NE(rig.boot.vite.get(), rig.boot.vite2.get());
   EXPECT_EQ(rig.boot.KnockBack->forceMagnitude, Boot::kKnockBack);
   EXPECT_FLOAT_EQ(rig.boot.KnockBackTaille->radius(), Boot::kKnockBackRadius);
-  ASSERT_EQ(rig.weapon.size(), 2u);
-  for (GameObject* boot : rig.weapon) EXPECT_EQ(boot->layer(), layer::kBlueAltWeapon) << boot->name();
-  EXPECT_EQ(rig.weapon[1]->get<Boot>(), nullptr) << "the second boot only hits";
+  ASSERT_EQ(rig.objects.size(), 2u);
+  for (GameObject* boot : rig.objects) EXPECT_EQ(boot->layer(), layer::kBlueAltWeapon) << boot->name();
+  EXPECT_EQ(rig.objects[1]->get<Boot>(), nullptr) << "the second boot only hits";
 }
 
 TEST(Boot, KickLiftsTheBootAndItsFirstContactSetsOffOneBlastThatGoesBackToThePool) {
@@ -38,7 +38,7 @@ TEST(Boot, KickLiftsTheBootAndItsFirstContactSetsOffOneBlastThatGoesBackToThePoo
   rig.touch();
   EXPECT_FALSE(rig.blast().activeSelf()) << "no blast without a kick";
 
-  rig.flick({0.25f, 0});
+  rig.flick({0.25f, 0}, 3);
   ASSERT_EQ(boot.Cooldown, Boot::kCooldown);
   EXPECT_TRUE(boot.GoOn);
   EXPECT_EQ(rig.sounds.count("whoosh"), 1);
@@ -66,7 +66,7 @@ TEST(Boot, KickLiftsTheBootAndItsFirstContactSetsOffOneBlastThatGoesBackToThePoo
 TEST(Boot, AKickThatTouchesNothingUntilTheBootIsReadyExplodesNowhere) {
   BootRig rig;
   Boot& boot = rig.boot;
-  rig.flick({0.25f, 0});
+  rig.flick({0.25f, 0}, 3);
   rig.m.steps(boot.Cooldown);
   EXPECT_FALSE(boot.GoOn);
   EXPECT_EQ(boot.TrailYOYO->trailColor(), ready::colour(true));

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/loadout_rig.h"
+#include "tests/support/weapon_rig.h"
 #include "weapons/katana.h"
 
 namespace qv {
 namespace {
 
-using test::LoadoutRig;
+using test::RigFighter;
+using test::WeaponRig;
 
 // The cooldown weapons share their gate: ready colours by side from the start, no launch in the start
 // lock, the weapon's own cooldown and after-launch colour on a flick, a flick while cooling ignored,
@@ -31,8 +32,8 @@ TEST(CooldownWeapons, GateCooldownAndIndicatorColoursByWeapon) {
   for (const Case& c : cases) {
     for (FighterSide side : {FighterSide::Blue, FighterSide::Red}) {
       SCOPED_TRACE(testing::Message() << "weapon " << c.number << (side == FighterSide::Red ? " red" : " blue"));
-      LoadoutRig rig(c.number, side);
-      auto& weapon = rig.behaviour<Weapon>();
+      WeaponRig rig(c.number, side, RigFighter::Whole);
+      auto& weapon = rig.weapon<Weapon>();
       auto* frame = dynamic_cast<CooldownFrame*>(&weapon);
       ASSERT_NE(frame, nullptr);
       Color readyColour = side == FighterSide::Blue ? ready::kBlue : c.redReady;

@@ -2,16 +2,16 @@
 
 #include "engine/physics/physics.h"
 #include "engine/scene/line_renderer.h"
-#include "tests/support/held_weapon_rig.h"
+#include "tests/support/weapon_rig.h"
 #include "weapons/hammer.h"
 
 namespace qv {
 namespace {
 
-using test::HeldWeaponRig;
+using test::WeaponRig;
 
 TEST(Hammer, StartSetsTheKnockBackAndPutsTheMeterInFront) {
-  HeldWeaponRig rig(2);
+  WeaponRig rig(2);
   rig.m.steps(1);
   Hammer& hammer = rig.weapon<Hammer>();
   EXPECT_EQ(hammer.KnockBack->forceMagnitude, 1035);
@@ -21,7 +21,7 @@ TEST(Hammer, StartSetsTheKnockBackAndPutsTheMeterInFront) {
 }
 
 TEST(Hammer, TheHandlingForcePushesTheHeadAlongTheAim) {
-  HeldWeaponRig rig(2);
+  WeaponRig rig(2);
   Hammer& hammer = rig.weapon<Hammer>();
   rig.m.steps(5);
   Vec2 before = hammer.rbSword->velocity();
@@ -38,7 +38,7 @@ TEST(Hammer, ThePowerHitSpinsTheHeadByTheFlicksSideAndAStraightFlickOnlyBurnsThe
     float spin;  // sign of the head's turn about the hand
   };
   for (const Case& c : {Case{{0.25f, 0}, -1}, Case{{-0.25f, 0}, 1}, Case{{0, 0.25f}, 0}}) {
-    HeldWeaponRig rig(2);
+    WeaponRig rig(2);
     Hammer& hammer = rig.weapon<Hammer>();
     rig.m.steps(230);  // past the start lock, meter full
     ASSERT_TRUE(charge::full(hammer.Propulsion));
@@ -59,7 +59,7 @@ TEST(Hammer, ThePowerHitSpinsTheHeadByTheFlicksSideAndAStraightFlickOnlyBurnsThe
 }
 
 TEST(Hammer, AfterThePowerHitTheLegsGetNoPushUntilTheMeterIsFullAgain) {
-  HeldWeaponRig rig(2);
+  WeaponRig rig(2);
   Hammer& hammer = rig.weapon<Hammer>();
   rig.m.steps(230);
   rig.flick({0.25f, 0});

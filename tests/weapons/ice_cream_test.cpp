@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/physics.h"
-#include "tests/support/loadout_rig.h"
+#include "tests/support/weapon_rig.h"
 
 namespace qv {
 namespace {
 
-using test::LoadoutRig;
+using test::RigFighter;
+using test::WeaponRig;
 
 TEST(IceCream, FlickThrowsTheScoopOutOfTheConesOpening) {
-  LoadoutRig rig(10);
-  auto& cone = rig.behaviour<IceCream>();
+  WeaponRig rig(10, FighterSide::Blue, RigFighter::Whole);
+  auto& cone = rig.weapon<IceCream>();
   GameObject& scoop = *cone.Montagne;
   rig.m.steps(110);
   rig.hold({0, 0.25f}, 15);  // the cone turns to point its opening along the aim
@@ -29,8 +30,8 @@ TEST(IceCream, FlickThrowsTheScoopOutOfTheConesOpening) {
 }
 
 TEST(IceCream, TheScoopMeltsJustAfterItTouchesAnythingOrAfterItsLife) {
-  LoadoutRig rig(10);
-  auto& cone = rig.behaviour<IceCream>();
+  WeaponRig rig(10, FighterSide::Blue, RigFighter::Whole);
+  auto& cone = rig.weapon<IceCream>();
   GameObject& scoop = *cone.Montagne;
   rig.m.steps(110);
   rig.flick({0.25f, 0});

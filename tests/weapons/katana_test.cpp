@@ -2,18 +2,18 @@
 
 #include "engine/physics/physics.h"
 #include "engine/scene/sprite.h"
-#include "tests/support/held_weapon_rig.h"
+#include "tests/support/weapon_rig.h"
 #include "weapons/katana.h"
 
 namespace qv {
 namespace {
 
-using test::HeldWeaponRig;
+using test::WeaponRig;
 
 // The fire: ten times the handling force from the launch to the 148th step after it, the flames on and
 // the dot translucent white meanwhile; then opaque white, and the ready colour only with the cooldown.
 TEST(Katana, TheFireBoostsTheHandlingForceForItsFirst148StepsThenTheDotTurnsWhite) {
-  HeldWeaponRig rig(14);
+  WeaponRig rig(14);
   Katana& k = rig.weapon<Katana>();
   rig.m.steps(120);
   float normal = k.maniment;
@@ -39,7 +39,7 @@ TEST(Katana, TheFireBoostsTheHandlingForceForItsFirst148StepsThenTheDotTurnsWhit
 
 TEST(Katana, TheBladeIsPushedAlongTheAimHarderWhileItBurns) {
   auto push = [](bool burning) {
-    HeldWeaponRig rig(14);
+    WeaponRig rig(14);
     Katana& k = rig.weapon<Katana>();
     rig.m.steps(120);
     if (burning) rig.flick({0.25f, 0});

@@ -1,23 +1,23 @@
 #include <gtest/gtest.h>
 
-#include "content/lance.h"
+#include "content/weapon_defs.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/sprite.h"
-#include "tests/support/thrust_rig.h"
+#include "tests/support/weapon_rig.h"
 #include "weapons/lance.h"
 
 namespace qv {
 namespace {
 
-using test::ThrustRig;
+using test::WeaponRig;
 
 TEST(Lance, PowerHitThrustsOnItsHingeForSeventyStepsWithOneSoundPerForwardThrust) {
-  ThrustRig rig(20);
-  Lance& lance = rig.behaviour<Lance>();
+  WeaponRig rig(20);
+  Lance& lance = rig.weapon<Lance>();
   rig.pastStartLock();
   EXPECT_EQ(lance.ImageIsReady->color(), ready::colour(true));
 
-  rig.flick({0.25f, 0});
+  rig.flick({0.25f, 0}, 3);
   ASSERT_EQ(lance.Cooldown, Lance::kCooldown);
   EXPECT_EQ(lance.yoyoPower, 30);
   EXPECT_EQ(lance.ImageIsReady->color(), ready::kWhite);
@@ -49,15 +49,15 @@ TEST(Lance, PowerHitThrustsOnItsHingeForSeventyStepsWithOneSoundPerForwardThrust
   EXPECT_EQ(lance.JointManche->anchor(), Lance::kRestAnchor);
   EXPECT_EQ(lance.rb->constraints(), freeze::kNone);
 
-  rig.flick({0.25f, 0});  // cooling down: ignored
+  rig.flick({0.25f, 0}, 3);  // cooling down: ignored
   EXPECT_LT(lance.Cooldown, Lance::kThrustsUntil);
   rig.m.steps(lance.Cooldown);
   EXPECT_EQ(lance.ImageIsReady->color(), ready::colour(true));
 }
 
 TEST(Lance, ForwardThrustsPullAlongTheFlickNotTheStickOfTheMoment) {
-  ThrustRig rig(20);
-  Lance& lance = rig.behaviour<Lance>();
+  WeaponRig rig(20);
+  Lance& lance = rig.weapon<Lance>();
   rig.pastStartLock();
   rig.flick({0, 0.25f}, 20);
   ASSERT_EQ(lance.Cooldown, Lance::kCooldown);

@@ -1,57 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "content/portal_gun.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/physics_world.h"
-#include "engine/scene/audio_source.h"
-#include "fighter/joystick.h"
-#include "tests/support/fighter_rig.h"
-#include "tests/support/match.h"
-#include "tests/support/stick.h"
-#include "tests/support/sound_log.h"
+#include "tests/support/weapon_rig.h"
 #include "weapons/portal_gun.h"
 
 namespace qv {
 namespace {
 
 // The built portal gun on a hand pinned in empty space, read from the right stick.
-struct PortalGunRig {
-  test::SoundLog sounds;
-  PortalGun* gun = nullptr;
-  RightJoystick* stick = nullptr;
-  GameObject* pools = nullptr;
-  test::Match m;
+struct PortalGunRig : test::WeaponRig {
+  PortalGun* gun;
 
-  PortalGunRig()
-      : m([this](Engine& e, GameManager& gm) {
-          gm.setMode(Mode::Duel);
-          e.physics().setGravity({0, 0});
-          e.create("SoundEffect").add<AudioSource>();
-          stick = &test::addStick<RightJoystick>(e, "Right Joystick");
-          GameObject& fighter = test::addFighterRoot(e, FighterSide::Blue);
-          GameObject& hand = test::addBodyPart(e, &fighter, "bout", FighterSide::Blue);
-          hand.setLocalPosition({0, 1.624f, 0});
-          hand.add<Rigidbody2D>(Rigidbody2D::Settings{BodyType::Kinematic});
-          pools = &e.create("Pools Bleu");
-          WeaponLinks links{&hand, nullptr, nullptr, nullptr, pools, nullptr, stick};
-          GameObject& built = *buildWeapon(e, fighter, FighterSide::Blue, links, 16).front();
-          built.setActive(true);
-          gun = built.get<PortalGun>();
-        }) {
-    m.gm->LeftUser = false;
-  }
-
+  PortalGunRig() : WeaponRig(16), gun(&weapon<PortalGun>()) { hand->body()->setKinematic(true); }
   GameObject& portal(const char* name) { return *pools->findInChildren(name); }
-
   // Holds the stick at `aim` long enough for the gun to swing round, then lets go.
-  void flick(Vec2 aim, int hold = 25) {
-    stick->inputVector = {aim.x, aim.y, 0};
-    stick->IsTouching = true;
-    m.steps(hold);
-    stick->inputVector = {};
-    stick->IsTouching = false;
-    m.steps(1);
-  }
+  void flick(Vec2 aim, int hold = 25) { WeaponRig::flick(aim, hold); }
 };
 
 TEST(PortalGun, FiresTheSecondPortalFirstThenAlternatesWithItsOwnSound) {
@@ -66,9 +29,11 @@ TEST(PortalGun, FiresTheSecondPortalFirstThenAlternatesWithItsOwnSound) {
   rig.flick({-0.25f, 0}, 10);  // inside the cooldown: nothing
   EXPECT_FALSE(rig.portal("SuperBullet1").activeSelf());
 
+  size_t heard = rig.sounds.played.size();
   rig.flick({-0.25f, 0}, 25);
   EXPECT_TRUE(rig.portal("SuperBullet1").activeSelf());
-  EXPECT_EQ(rig.sounds.played.back(), rig.gun->PowerAbility2);
+  ASSERT_GT(rig.sounds.played.size(), heard);
+  EXPECT_EQ(rig.sounds.played[heard], rig.gun->PowerAbility2) << "the shot's own sound first";
   EXPECT_EQ(rig.gun->TimePortal, 0);
   EXPECT_EQ(rig.gun->status().loose, 2);
 }

@@ -2,18 +2,18 @@
 
 #include "engine/physics/physics.h"
 #include "engine/scene/sprite.h"
-#include "tests/support/held_weapon_rig.h"
+#include "tests/support/weapon_rig.h"
 #include "weapons/saw.h"
 
 namespace qv {
 namespace {
 
-using test::HeldWeaponRig;
+using test::WeaponRig;
 
 // Every part of the saw but the object that carries Saw grows five times longer for 85 steps, the
 // blade's collider with it; the second blade in the other hand is not part of the saw and keeps its size.
 TEST(Saw, ThePowerHitStretchesTheBladesButNotTheHandleFor85Steps) {
-  HeldWeaponRig rig(18);
+  WeaponRig rig(18);
   Saw& saw = rig.weapon<Saw>();
   GameObject& handle = saw.object();
   GameObject& blade = *handle.findInChildren("Lame");
@@ -43,7 +43,7 @@ TEST(Saw, ThePowerHitStretchesTheBladesButNotTheHandleFor85Steps) {
 }
 
 TEST(Saw, TheHandlingForcePushesTheForearm) {
-  HeldWeaponRig rig(18);
+  WeaponRig rig(18);
   Saw& saw = rig.weapon<Saw>();
   ASSERT_TRUE(saw.Bras);
   EXPECT_EQ(saw.Bras->object().name(), fighterNames(FighterSide::Blue).forearm);

@@ -4,18 +4,18 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/sprite.h"
 #include "fighter/destroyer_manager.h"
-#include "tests/support/held_weapon_rig.h"
+#include "tests/support/weapon_rig.h"
 #include "weapons/scythe.h"
 
 namespace qv {
 namespace {
 
-using test::HeldWeaponRig;
+using test::WeaponRig;
 
 float zoneRadius(const Scythe& scythe) { return scythe.ObjectEnvoi->get<CircleCollider2D>()->radius(); }
 
 TEST(Scythe, TheZoneOpensWideAtTheBladeAndShrinksAsItFollowsIt) {
-  HeldWeaponRig rig(17);
+  WeaponRig rig(17);
   Scythe& scythe = rig.weapon<Scythe>();
   ASSERT_TRUE(scythe.ObjectEnvoi);
   EXPECT_EQ(scythe.ObjectEnvoi->parent(), rig.pools) << "the zone lives in the side's pool";
@@ -34,7 +34,7 @@ TEST(Scythe, TheZoneOpensWideAtTheBladeAndShrinksAsItFollowsIt) {
 // The zone's own timer switches it off while its radius is still above zero, and a zone that is
 // off neither shrinks nor moves; the next power hit opens the same zone at full size again.
 TEST(Scythe, TheZoneEndsBeforeItsRadiusReachesZeroAndIsReusedByTheNextPowerHit) {
-  HeldWeaponRig rig(17);
+  WeaponRig rig(17);
   Scythe& scythe = rig.weapon<Scythe>();
   GameObject& zone = *scythe.ObjectEnvoi;
   rig.m.steps(120);
@@ -66,7 +66,7 @@ TEST(Scythe, TheFighterTurnsTranslucentAndUntouchableFor50StepsButNotItsWeapon) 
   for (const Case& c : {Case{FighterSide::Blue, false, layer::kBlueBody}, Case{FighterSide::Red, false, layer::kRedBody},
                         Case{FighterSide::Red, true, layer::kBlueBody}}) {
     SCOPED_TRACE(testing::Message() << (c.side == FighterSide::Red ? "red" : "blue") << " " << c.twoPlayerSurvival);
-    HeldWeaponRig rig(17, c.side);
+    WeaponRig rig(17, c.side);
     if (c.twoPlayerSurvival) rig.m.gm->setMode(Mode::TwoPlayerTerrainSurvival);
     Scythe& scythe = rig.weapon<Scythe>();
     GameObject& hand = *rig.root->findInChildren(fighterNames(c.side).hand);

@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "content/shield.h"
+#include "content/weapon_defs.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/sprite.h"
-#include "tests/support/thrust_rig.h"
+#include "tests/support/weapon_rig.h"
 #include "weapons/shield.h"
 
 namespace qv {
 namespace {
 
-using test::ThrustRig;
+using test::WeaponRig;
 
-struct ShieldRig : ThrustRig {
+struct ShieldRig : WeaponRig {
   Shield& shield;
-  explicit ShieldRig(int power) : ThrustRig(22), shield(behaviour<Shield>()) {
+  explicit ShieldRig(int power) : WeaponRig(22), shield(weapon<Shield>()) {
     pastStartLock();
     shield.Power = power;
   }
@@ -77,7 +77,7 @@ TEST(Shield, ShockWaveLeavesTheShieldsFaceAndGoesBackToThePool) {
 TEST(Shield, ThePowerIsDrawnAgainOnlyWhenTheCooldownReachesZero) {
   ShieldRig rig(Shield::kWavePower);
   Shield& shield = rig.shield;
-  rig.flick({0.25f, 0});
+  rig.flick({0.25f, 0}, 3);
   int seen[2] = {0, 0};
   for (int launch = 0; launch < 12; ++launch) {
     rig.m.steps(shield.Cooldown - 1);

@@ -5,17 +5,18 @@
 #include <cmath>
 
 #include "engine/physics/physics.h"
-#include "tests/support/loadout_rig.h"
+#include "tests/support/weapon_rig.h"
 #include "weapons/arrow.h"
 
 namespace qv {
 namespace {
 
-using test::LoadoutRig;
+using test::RigFighter;
+using test::WeaponRig;
 
 TEST(Spear, FlickThrowsTheSpearFromTheWeaponAlongTheRememberedAim) {
-  LoadoutRig rig(24);
-  auto& spear = rig.behaviour<Spear>();
+  WeaponRig rig(24, FighterSide::Blue, RigFighter::Whole);
+  auto& spear = rig.weapon<Spear>();
   GameObject& thrown = *spear.Montagne;
   EXPECT_FALSE(thrown.activeSelf());
   EXPECT_EQ(spear.symboleUlt->color(), ready::kBlue);
@@ -34,8 +35,8 @@ TEST(Spear, FlickThrowsTheSpearFromTheWeaponAlongTheRememberedAim) {
 }
 
 TEST(Spear, NoThrowDuringTheStartLockOrTheCooldownAndASecondThrowReplacesTheFlyingSpear) {
-  LoadoutRig rig(24);
-  auto& spear = rig.behaviour<Spear>();
+  WeaponRig rig(24, FighterSide::Blue, RigFighter::Whole);
+  auto& spear = rig.weapon<Spear>();
   GameObject& thrown = *spear.Montagne;
   rig.m.steps(50);
   rig.flick({0.25f, 0});
@@ -59,8 +60,8 @@ TEST(Spear, NoThrowDuringTheStartLockOrTheCooldownAndASecondThrowReplacesTheFlyi
 }
 
 TEST(Spear, TheAimCarriesTheWeaponArmAndPushesTheOtherArmBack) {
-  LoadoutRig rig(24);
-  auto& spear = rig.behaviour<Spear>();
+  WeaponRig rig(24, FighterSide::Blue, RigFighter::Whole);
+  auto& spear = rig.weapon<Spear>();
   EXPECT_FALSE(spear.AutreBras->object().get<HingeJoint2D>()->useLimits());
   rig.m.steps(5);
   rig.hold({0.25f, 0}, 6);

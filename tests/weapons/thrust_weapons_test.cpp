@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "content/boot.h"
-#include "content/shield.h"
-#include "content/knife.h"
-#include "content/lance.h"
-#include "tests/support/thrust_rig.h"
+#include "content/weapon_defs.h"
+#include "tests/support/weapon_rig.h"
 
 namespace qv {
 namespace {
 
-using test::ThrustRig;
+using test::WeaponRig;
 
 struct ThrustCase {
   const char* name;
@@ -24,23 +21,23 @@ const ThrustCase kCases[] = {
     {"knife", 12, 20},
 };
 
-int cooldownOf(ThrustRig& rig) { return *rig.weapon.front()->getInChildren<Weapon>(true)->status().cooldown; }
+int cooldownOf(WeaponRig& rig) { return *rig.objects.front()->getInChildren<Weapon>(true)->status().cooldown; }
 
 // The thrust frame's gate on every weapon that uses it: nothing during the start lock, the weapon's own
 // cooldown at a launch, and flicks while cooling ignored.
 TEST(ThrustWeapons, StartLockLaunchValueAndCoolingShareOneGate) {
   for (const ThrustCase& c : kCases) {
-    ThrustRig rig(c.number);
+    WeaponRig rig(c.number);
     rig.m.steps(10);
-    rig.flick({0.25f, 0});
+    rig.flick({0.25f, 0}, 3);
     EXPECT_LE(cooldownOf(rig), 0) << c.name << ": armed during the start lock";
     rig.pastStartLock();
-    rig.flick({0.25f, 0});
+    rig.flick({0.25f, 0}, 3);
     EXPECT_EQ(cooldownOf(rig), c.launchCooldown) << c.name;
-    rig.flick({0, 0.25f});
+    rig.flick({0, 0.25f}, 3);
     EXPECT_EQ(cooldownOf(rig), c.launchCooldown - 4) << c.name << ": a flick while cooling relaunched";
     rig.m.steps(cooldownOf(rig));
-    rig.flick({0.25f, 0});
+    rig.flick({0.25f, 0}, 3);
     EXPECT_EQ(cooldownOf(rig), c.launchCooldown) << c.name << ": ready again";
   }
 }

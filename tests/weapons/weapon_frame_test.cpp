@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/weapon_rig.h"
+#include "tests/support/sword_rig.h"
 #include "weapons/weapon_frame.h"
 
 namespace qv {

@@ -1,0 +1,56 @@
+// A scripted newcomer for the Blue side: it plays only through the stick, the way a new player with a
+// mouse would, and sees only what the screen shows (where the two fighters stand), a quarter of a
+// second late. It walks toward the other fighter, flicks the stick at it when in reach (the flick's
+// spring-back lets go of the weapon's power hit), holds the stick up or down now and then, and misses
+// sometimes. Its touches reach the engine as ordinary input, so a recording replays them; it draws
+// from its own generator, seeded from the run's seed, so the game's own draws stay untouched.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "app/input_event.h"
+#include "engine/math.h"
+#include "engine/random.h"
+
+namespace qv {
+
+class Engine;
+
+class NewcomerBot {
+ public:
+  using Send = std::function<void(const InputEvent&)>;
+  static constexpr int kReactionSteps = 12;  // 0.25 s
+  static constexpr float kReach = 3;         // torso to torso, in world units, to flick rather than walk
+  static constexpr float kMissChance = 0.3f;
+
+  explicit NewcomerBot(uint64_t seed) : random_(seed ^ 0x6e6577636f6d6572ull) {}
+
+  // The bot's names for --blue-bot; "newcomer" is the only one.
+  static bool known(std::string_view name) { return name == "newcomer"; }
+
+  // Sends the bot's touches for the coming step.
+  void beforeStep(Engine& engine, const Send& send);
+
+ private:
+  struct Seen {
+    Vec2 blue, red;
+  };
+  enum class Act { Rest, Walk, Flick, Hold };
+
+  void choose(const Seen& seen);
+  void touch(InputKind kind, Vec2 at, const Send& send);
+
+  Random random_;
+  std::deque<Seen> seen_;  // what the screen showed, oldest first
+  Act act_ = Act::Rest;
+  int stepsLeft_ = 0;
+  Vec2 aim_;            // the stick's direction while pressed
+  bool pressed_ = false;
+  Vec2 anchor_;         // where the finger went down
+};
+
+}  // namespace qv

@@ -1,0 +1,20 @@
+#include "content/service_objects.h"
+
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "services/ads.h"
+#include "services/analytics.h"
+
+namespace qv {
+
+void addServiceObjects(Engine& engine) {
+  engine.create("Analytics").add<AnalyticsCaller>();
+  GameObject& ads = engine.create("Ads");
+  ads.add<AdsIds>();
+  ads.add<AdsIntilization>();
+  ads.add<WatchVideo>();
+}
+
+void addReminder(Engine& engine) { (void)engine; }
+
+}  // namespace qv

@@ -1,0 +1,56 @@
+// The builders of the loadout's weapons, one a weapon, each named in its row of kWeaponDefs. Every
+// builder makes the objects its loadout entry names, inside the fighter, inactive (see WeaponBuild).
+#pragma once
+
+#include <vector>
+
+#include "content/weapon_defs.h"
+
+namespace qv {
+
+// Adds "Sword1" (Blue) or "Sword2" (Red), inactive, as a direct child of the fighter root.
+std::vector<GameObject*> buildSword(const WeaponBuild& build);
+// Makes "Marteau11" (head) and "Marteau1" (handle) on Blue, "Marteau22" and "Marteau2" on Red.
+std::vector<GameObject*> buildHammer(const WeaponBuild& build);
+// "Boot1" and "Boot11" (Blue) or "Boot2" and "Boot22" (Red), inactive, on the side's boot layer (18 or
+// 19); the blast "ExplosionYoyo" in links.pools.
+std::vector<GameObject*> buildBoot(const WeaponBuild& build);
+// "IceCream1" on Blue, "IceCream2" on Red.
+std::vector<GameObject*> buildIceCream(const WeaponBuild& build);
+// "Chaussure1" and "Chaussure11" on Blue, "Chaussure2" and "Chaussure22" on Red, on the two shins.
+std::vector<GameObject*> buildShoe(const WeaponBuild& build);
+// "Knife1" (Blue) or "Knife2" (Red), inactive; "Slice Teleportation" beside it under the fighter root
+// and "KnifeTrace" in links.pools.
+std::vector<GameObject*> buildKnife(const WeaponBuild& build);
+// Makes "Katana1" (Blue) or "Katana2" (Red).
+std::vector<GameObject*> buildKatana(const WeaponBuild& build);
+// "PortalGun1" (Blue) or "PortalGun2" (Red) with its portals under "PortalBleu" / "PortalRouge" in
+// the side's pool.
+std::vector<GameObject*> buildPortalGun(const WeaponBuild& build);
+// Makes "Faux1" (Blue) or "Faux2" (Red) and its zone "ObjectEnvoi" in the side's pool.
+std::vector<GameObject*> buildScythe(const WeaponBuild& build);
+// Makes "Scie1" and "Scie11" on Blue, "Scie2" and "Scie22" on Red.
+std::vector<GameObject*> buildSaw(const WeaponBuild& build);
+// "Hache1" on Blue, "Hache2" on Red.
+std::vector<GameObject*> buildAxe(const WeaponBuild& build);
+// "Lance1" (Blue) or "Lance2" (Red), inactive, a direct child of the fighter root.
+std::vector<GameObject*> buildLance(const WeaponBuild& build);
+// "Bouclier1" (Blue) or "Bouclier2" (Red), inactive, and its "Shockwave" in links.pools.
+std::vector<GameObject*> buildBouclier(const WeaponBuild& build);
+// "Spear11" (the buckler) and "Spear1" on Blue, "Spear22" and "Spear2" on Red.
+std::vector<GameObject*> buildSpear(const WeaponBuild& build);
+// "Arc1" on Blue, "Arc2" on Red; its five arrows and their puff under "FlecheBLeu" / "FlecheRouge".
+std::vector<GameObject*> buildBow(const WeaponBuild& build);
+// "Shoot1" on Blue, "Shoot2" on Red; six bullets, three power bullets and their puff in the side's pool.
+std::vector<GameObject*> buildGun(const WeaponBuild& build);
+// "Sniper1" on Blue, "Sniper2" on Red; four bullets, the stun shell and a puff in the side's pool.
+std::vector<GameObject*> buildSniper(const WeaponBuild& build);
+// "Bazouka1" on Blue, "Bazouka2" on Red; three rockets, the power rocket and their four blasts in the
+// side's pool.
+std::vector<GameObject*> buildBazooka(const WeaponBuild& build);
+// "Bomb1" on Blue, "Bomb2" on Red; three bombs and their three blasts under "BombBleu" / "BombRouge".
+std::vector<GameObject*> buildBomb(const WeaponBuild& build);
+// "Shuriken1" on Blue, "Shuriken2" on Red; the thrown star in the side's pool.
+std::vector<GameObject*> buildShuriken(const WeaponBuild& build);
+
+}  // namespace qv

@@ -1,0 +1,89 @@
+// Every weapon's hits in one table: how much of a life bar each striking part takes (before the body
+// part's share: half on a limb, 1/1.2 on the head, 1/1.5 on a weak point) and how hard it pushes.
+// The rule: a part takes the design's proposed DAMAGE times kDamageScale, since the design's values
+// are for a longer step and lighter fighters than ours. A row that departs from the rule says why;
+// docs/weapons.md explains the rule and the departures.
+#pragma once
+
+#include <string_view>
+
+namespace qv {
+
+// How hard a weapon's striking part hits. The default is the sword's, a proposed 0.07 on our scale.
+struct HitTuning {
+  float damage = 0.025f;
+  float pushWeapon = 5, pushHead = 15, pushLimb = 13, pushWeakPoint = 17;
+};
+
+// Ours over the design's: the sword's 0.025 for its proposed 0.07 (about 60 limb hits for a life).
+inline constexpr float kDamageScale = 0.025f / 0.07f;
+
+struct WeaponHitRow {
+  int number;  // the loadout's
+  std::string_view part;
+  HitTuning tuning;
+  float proposed;              // the design's DAMAGE for the part; 0 where there is none to scale
+  std::string_view departure;  // why the damage is not proposed x kDamageScale; empty when it is
+};
+
+namespace hit_reason {
+inline constexpr std::string_view kTournament =
+    "tuned by tournament against the sword at level 5 v 5 until about even";
+inline constexpr std::string_view kOwnScale = "set on our scale when the weapon was made; there was no proposal";
+inline constexpr std::string_view kKickOnly =
+    "raised from 0.018 when the shoes began to hurt only while kicking: a kick is their only hit, and "
+    "the limb push is 18 so that a kick lifts";
+inline constexpr std::string_view kWrittenByWeapon =
+    "fixed by the design and written into each shot by the weapon as it fires";
+}  // namespace hit_reason
+
+inline constexpr WeaponHitRow kWeaponHits[] = {
+    {1, "blade", {0.025f, 5, 45, 39, 51}, 0.07f, {}},
+    {2, "head", {0.035f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
+    {2, "handle", {0.01f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
+    {4, "pistol", {0.011f, 5, 15, 13, 17}, 0.03f, {}},
+    {4, "bullet", {0.021f, 5, 15, 13, 17}, 0.06f, {}},
+    {4, "power bullet", {0.029f, 5, 15, 13, 17}, 0.08f, {}},
+    {7, "bow", {0.011f, 5, 15, 13, 17}, 0.03f, {}},
+    {7, "arrow", {0.036f, 5, 15, 13, 17}, 0.1f, {}},
+    {8, "boot", {0.025f, 5, 15, 13, 17}, 0.07f, {}},
+    {8, "blast", {0.036f, 5, 15, 13, 17}, 0.1f, {}},
+    {10, "cone", {0.015f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
+    {10, "scoop", {0.03f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
+    {11, "shoe", {0.05f, 5, 15, 18, 17}, 0, hit_reason::kKickOnly},
+    {12, "blade", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
+    {12, "slice", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
+    {14, "blade", {0.015f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
+    {15, "held bomb", {0.011f, 5, 15, 13, 17}, 0.03f, {}},
+    {15, "bomb", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
+    {15, "blast", {0.054f, 5, 15, 13, 17}, 0.15f, {}},
+    {16, "gun", {0.011f, 5, 15, 13, 17}, 0.03f, {}},
+    {17, "blade", {0.013f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
+    {18, "blade", {0.015f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
+    {18, "small blade", {0.012f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
+    {19, "axe", {0.032f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
+    {20, "lance", {0.03f, 5, 15, 13, 17}, 0.08f, {}},
+    {21, "rifle", {0.011f, 5, 15, 13, 17}, 0.03f, {}},
+    {21, "bullet", {0.173f, 5, 15, 13, 17}, 0, hit_reason::kWrittenByWeapon},
+    {21, "shell", {0.071f, 5, 15, 13, 17}, 0.2f, {}},
+    {22, "board", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
+    {22, "wave", {0.03f, 5, 15, 13, 17}, 0.08f, {}},
+    {24, "spear", {0.025f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
+    {24, "buckler", {0.01f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
+    {24, "thrown", {0.045f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
+    {26, "tube", {0.011f, 5, 15, 13, 17}, 0.03f, {}},
+    {26, "rocket", {0.15f, 5, 15, 13, 17}, 0, hit_reason::kWrittenByWeapon},
+    {26, "power rocket", {0.089f, 5, 15, 13, 17}, 0.25f, {}},
+    {26, "blast", {0.036f, 5, 15, 13, 17}, 0.1f, {}},
+    {28, "star", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
+    {28, "thrown star", {0.029f, 5, 15, 13, 17}, 0.08f, {}},
+};
+
+// The hits of `part` of weapon `number`, looked up while compiling: a part without its row does not build.
+consteval HitTuning weaponHits(int number, std::string_view part) {
+  for (const WeaponHitRow& row : kWeaponHits)
+    if (row.number == number && row.part == part) return row.tuning;
+  throw "no row in kWeaponHits for this weapon part";
+}
+
+}  // namespace qv
