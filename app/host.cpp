@@ -47,7 +47,7 @@
 #include "fighter/ai_opponent.h"
 #include "services/ad_service.h"
 #include "services/analytics.h"
-#include "services/house_ads.h"
+#include "content/house_ads.h"
 
 namespace qv {
 

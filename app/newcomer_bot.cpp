@@ -34,22 +34,31 @@ void NewcomerBot::touch(InputKind kind, Vec2 at, const Send& send) {
 void NewcomerBot::choose(const Seen& seen) {
   Vec2 apart = seen.red - seen.blue;
   float roll = random_.range(0.0f, 1.0f);
-  if (roll < 0.08f) {
+  // It sees the end of the ground it stands on and does not walk on over it.
+  float ahead = apart.x > 0 ? 1.0f : -1.0f;
+  bool edgeAhead = false;
+  for (const GroundSpan& span : ground_)
+    if (seen.blue.x >= span.left && seen.blue.x <= span.right)
+      edgeAhead = (ahead > 0 ? span.right - seen.blue.x : seen.blue.x - span.left) < kEdgeWary;
+  if (roll < 0.05f) {
     act_ = Act::Hold;  // a long push up or down: the jump or the shield, found by chance
     aim_ = {0, random_.range(0, 2) == 0 ? 1.0f : -1.0f};
     stepsLeft_ = random_.range(50, 70);
-  } else if (roll < 0.18f) {
+  } else if (roll < 0.12f) {
     act_ = Act::Rest;  // looks at the screen for a moment
-    stepsLeft_ = random_.range(10, 30);
+    stepsLeft_ = random_.range(10, 25);
+  } else if (std::fabs(apart.x) > kReach && edgeAhead) {
+    act_ = Act::Rest;  // waits at the edge for the other to come
+    stepsLeft_ = random_.range(10, 25);
   } else if (std::fabs(apart.x) > kReach) {
     act_ = Act::Walk;
-    aim_ = {apart.x > 0 ? 1.0f : -1.0f, random_.range(-0.2f, 0.3f)};
+    aim_ = {ahead, random_.range(-0.2f, 0.2f)};
     stepsLeft_ = random_.range(15, 35);
   } else {
     act_ = Act::Flick;
     float miss = random_.range(0.0f, 1.0f) < kMissChance ? random_.range(-1.2f, 1.2f) : random_.range(-0.25f, 0.25f);
     aim_ = turned(apart.normalized(), miss);
-    stepsLeft_ = random_.range(6, 12);
+    stepsLeft_ = random_.range(4, 9);
   }
   aim_ = aim_.normalized();
 }
@@ -59,6 +68,8 @@ void NewcomerBot::beforeStep(Engine& engine, const Send& send) {
   GameObject* blue = engine.find("Corps");
   GameObject* red = engine.find("Corps d");
   if (!blue || !red) return;
+  if (GameObject* hand = engine.find("bout"))
+    if (auto* controller = hand->get<PlayerDirection>()) ground_ = controller->ground;
   seen_.push_back({blue->position().xy(), red->position().xy()});
   if (seen_.size() <= kReactionSteps) return;
   Seen late = seen_.front();

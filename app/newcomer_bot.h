@@ -1,6 +1,6 @@
 // A scripted newcomer for the Blue side: it plays only through the stick, the way a new player with a
 // mouse would, and sees only what the screen shows (where the two fighters stand), a quarter of a
-// second late. It walks toward the other fighter, flicks the stick at it when in reach (the flick's
+// second late, the ends of the ground included. It walks toward the other fighter, flicks the stick at it when in reach (the flick's
 // spring-back lets go of the weapon's power hit), holds the stick up or down now and then, and misses
 // sometimes. Its touches reach the engine as ordinary input, so a recording replays them; it draws
 // from its own generator, seeded from the run's seed, so the game's own draws stay untouched.
@@ -10,9 +10,11 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "app/input_event.h"
+#include "core/arena_table.h"
 #include "engine/math.h"
 #include "engine/random.h"
 
@@ -26,6 +28,7 @@ class NewcomerBot {
   static constexpr int kReactionSteps = 12;  // 0.25 s
   static constexpr float kReach = 3;         // torso to torso, in world units, to flick rather than walk
   static constexpr float kMissChance = 0.3f;
+  static constexpr float kEdgeWary = 2;      // it stops walking this near the end of the ground it sees
 
   explicit NewcomerBot(uint64_t seed) : random_(seed ^ 0x6e6577636f6d6572ull) {}
 
@@ -51,6 +54,7 @@ class NewcomerBot {
   Vec2 aim_;            // the stick's direction while pressed
   bool pressed_ = false;
   Vec2 anchor_;         // where the finger went down
+  std::span<const GroundSpan> ground_;  // the ground the screen shows
 };
 
 }  // namespace qv

@@ -19,8 +19,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "match/end_panels.h"
+#include "match/fight_reports.h"
+#include "menu/level_screen.h"
 #include "services/ads.h"
-#include "services/analytics_events.h"
 
 namespace qv {
 
@@ -128,7 +129,7 @@ GameObject& losePanel(Engine& engine, GameObject& canvas) {
 
   script.survivalPanel = &kills;
   script.unsurvivalPanel = &defeat;
-  lose.add<FightEndReport>().won = false;
+  lose.add<FightEndReport>().level = [] { return LevelSelector::LevelselNum; };
   lose.add<AdCaller>();
   lose.setActive(false);
   return lose;
@@ -142,7 +143,9 @@ GameObject& winPanel(Engine& engine, GameObject& canvas) {
   box.add<Image>(kPanel, rounded(30));
   uiLabel(engine, "Score", &box, {0.5f, 0.5f}, {0, 75}, {800, 110}, "0 - 0", 80);
   replayAndHome(engine, box, [ref] { ref->replay(); }, [ref] { ref->home(); });
-  win.add<FightEndReport>().won = true;
+  auto& report = win.add<FightEndReport>();
+  report.won = true;
+  report.level = [] { return LevelSelector::LevelselNum; };
   win.add<AdCaller>();
   win.setActive(false);
   return win;

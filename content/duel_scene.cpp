@@ -14,7 +14,8 @@
 #include "engine/scene/camera.h"
 #include "fighter/joystick.h"
 #include "match/game_begin_manager.h"
-#include "services/analytics_events.h"
+#include "match/fight_reports.h"
+#include "menu/level_screen.h"
 
 namespace qv {
 
@@ -59,7 +60,7 @@ void buildDuel(Engine& engine, const FighterTuning& fighter, const WorldTuning& 
 
   GameObject& setupObject = engine.create("GameSetup");
   auto& setup = setupObject.add<GameBeginManager>();
-  setupObject.add<FightStartReport>();
+  setupObject.add<FightStartReport>().level = [] { return LevelSelector::LevelselNum; };
   setup.rbjoueur1 = blue.findInChildren(fighterNames(FighterSide::Blue).upperTorso)->body();
   setup.rbjoueur2 = red.findInChildren(fighterNames(FighterSide::Red).upperTorso)->body();
   setup.count = 90;

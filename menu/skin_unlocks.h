@@ -48,6 +48,8 @@ class SkinManager : public Behaviour {
 // The lock overlay of an item button on the item canvas, keyed "Items" + item + key in the settings.
 class UnlockCharacterItems : public Behaviour {
  public:
+  // "unlock" by message too: a rewarded video's reward opens it.
+  UnlockCharacterItems() { bind("unlock", [this] { unlock(); }); }
   const char* typeName() const override { return "UnlockCharacterItems"; }
   void onEnable() override;
   // The lock state again, without the no-advertising rule.

@@ -1,6 +1,6 @@
 // What the game asks of an advertising network, and what the network tells it back. The game holds
 // two of them, the second a fallback for when the first has nothing loaded (services/ads.h); the one
-// on this machine is the house-ads service (services/house_ads.h).
+// on this machine is the house-ads service (content/house_ads.h).
 #pragma once
 
 #include <functional>

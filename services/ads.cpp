@@ -1,12 +1,10 @@
 #include "services/ads.h"
 
-#include "core/game_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/settings.h"
 #include "engine/ui/selection.h"
-#include "menu/skin_unlocks.h"
 #include "services/analytics.h"
 
 namespace qv {
@@ -16,6 +14,7 @@ Ref<AdsIntilization> AdsIntilization::_instance;
 Ref<WatchVideo> WatchVideo::instance;
 Ref<GameObject> WatchVideo::callBackObject;
 Ref<GameObject> RewardedVideoAdCaller::selgb;
+void (*WatchVideo::toast)(const std::string& message) = nullptr;
 
 namespace {
 
@@ -252,7 +251,25 @@ void AdsIntilization::deliverReward() {
   if (GameObject* receiver = WatchVideo::callBackObject.get()) receiver->sendMessage("VideoWatches");
 }
 
+void AdsIntilization::closeInterstitial() {
+  if (showing_ && showingFormat_ == AdFormat::Interstitial) showing_->hide(AdFormat::Interstitial);
+}
+
+void AdsIntilization::closeShowing() {
+  if (showing_) showing_->hide(showingFormat_);
+}
+
+bool adOnScreen() { return AdsIntilization::_instance && AdsIntilization::_instance->adShowing(); }
+
+void closeAdOnScreen() {
+  if (AdsIntilization* ads = AdsIntilization::_instance.get()) ads->closeShowing();
+}
+
 void AdCaller::onEnable() { showInterstitial(true); }
+
+void AdCaller::onDisable() {
+  if (AdsIntilization* ads = AdsIntilization::_instance.get()) ads->closeInterstitial();
+}
 
 void AdCaller::callads() { showInterstitial(false); }
 
@@ -270,7 +287,7 @@ void WatchVideo::CallRewardedAd() {
   }
   bool reachable = networkReachable();
   if (!usable(ads->primary, reachable) && !usable(ads->fallback, reachable)) {
-    if (GameManager* gm = GameManager::instance.get()) gm->ToastMsg("Sorry, Not Network Connection");
+    if (toast) toast("Sorry, Not Network Connection");
     return;
   }
   if (usable(ads->primary, reachable) && ads->HasRewardedAvaiable()) {
@@ -296,8 +313,8 @@ void RewardedVideoAdCaller::WatchRewardedVideo() {
 }
 
 void RewardedVideoAdCaller::VideoWatches() {
-  if (!isunlock || !selgb) return;
-  if (auto* overlay = selgb->get<UnlockCharacterItems>()) overlay->unlock();
+  // The pressed item's lock overlay opens itself.
+  if (isunlock && selgb) selgb->sendMessage("unlock");
 }
 
 }  // namespace qv

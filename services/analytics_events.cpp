@@ -1,19 +1,10 @@
 #include "services/analytics_events.h"
 
-#include "core/game_manager.h"
 #include "engine/engine.h"
 #include "engine/settings.h"
-#include "menu/level_screen.h"
 #include "services/analytics.h"
 
 namespace qv {
-
-namespace {
-
-bool campaign(Mode mode) { return mode == Mode::Campaign || mode == Mode::CoopCampaign; }
-bool coop(Mode mode) { return mode == Mode::CoopCampaign; }
-
-}  // namespace
 
 void reportFirstTime(Engine& engine, const char* storedKey, const char* where) {
   Settings& stored = engine.settings();
@@ -33,34 +24,5 @@ void reportLevelFailed(int level, bool coop) {
 }
 void reportSurvivalStart() { reportEvent("Survival"); }
 void reportSurvivalFailed(int kills) { reportEvent("SurvivalFailed", "Kills_By_Users= " + std::to_string(kills)); }
-
-void reportFightStart(GameManager& gm) {
-  Mode mode = gm.mode();
-  bool killCount = mode == Mode::KillCountSurvival;
-  if (!campaign(mode) && !killCount) return;
-  reportFirstTime(gm.engine(), "GamePlay", "GamePlay_Scene");
-  if (killCount)
-    reportSurvivalStart();
-  else
-    reportLevelStart(LevelSelector::LevelselNum, coop(mode));
-}
-
-void reportFightEnd(const GameManager& gm, bool won) {
-  Mode mode = gm.mode();
-  if (mode == Mode::KillCountSurvival && !won) reportSurvivalFailed(GameManager::countkills);
-  if (!campaign(mode)) return;
-  if (won)
-    reportLevelWin(LevelSelector::LevelselNum, coop(mode));
-  else
-    reportLevelFailed(LevelSelector::LevelselNum, coop(mode));
-}
-
-void FightStartReport::start() {
-  if (GameManager* gm = GameManager::instance.get()) reportFightStart(*gm);
-}
-
-void FightEndReport::onEnable() {
-  if (GameManager* gm = GameManager::instance.get()) reportFightEnd(*gm, won);
-}
 
 }  // namespace qv

@@ -1,5 +1,5 @@
 // The folders are layers, each building only on those below it:
-//   engine < core < fighter < weapons < match < modes < menu < content < app
+//   engine < services < core < fighter < weapons < match < modes < menu < content < app
 // (docs/layers.md says what each holds). This test reads every source file's includes and fails on one
 // that reaches up, on game code that includes a library header or an engine's internal header.
 #include <gtest/gtest.h>
@@ -15,8 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<const char*, 9> kLayers{"engine", "core",  "fighter", "weapons", "match",
-                                             "modes",  "menu",  "content", "app"};
+constexpr std::array<const char*, 10> kLayers{"engine", "services", "core",  "fighter", "weapons",
+                                              "match",  "modes",    "menu",  "content", "app"};
 
 int layerOf(const std::string& folder) {
   for (size_t i = 0; i < kLayers.size(); ++i)

@@ -149,5 +149,21 @@ TEST(Tournament, TheBinaryPlaysFightsInParallelAndPrintsTheTable) {
     EXPECT_NE(played.out.find(row), std::string::npos) << row << " in " << played.out;
 }
 
+// The newcomer on the Blue stick plays its fights through the touches alone and shows as "nb"; its
+// stick really moves the Blue fighter.
+TEST(Tournament, TheNewcomerBotTakesTheBlueStick) {
+  auto played = test::runBinary("--tournament --blue-bot newcomer --match 1:3 --fights 2 --jobs 2 --time-limit 3");
+  ASSERT_EQ(played.exitCode, 0) << played.out;
+  EXPECT_NE(played.out.find("  nb v 3"), std::string::npos) << played.out;
+
+  auto walked = test::runBinary("--headless --log-level error --start duel --ai-level 1 --blue-bot newcomer --seed 2 "
+                                "--steps 400 --trace - --trace-every 400");
+  ASSERT_EQ(walked.exitCode, 0) << walked.out;
+  auto at = walked.out.find(R"("name":"Perso","active":true,"torso":{"x":)");
+  ASSERT_NE(at, std::string::npos) << walked.out;
+  float x = std::stof(walked.out.substr(at + std::string(R"("name":"Perso","active":true,"torso":{"x":)").size()));
+  EXPECT_GT(x, -3.0f) << "Blue starts at x -4 and walks toward Red";
+}
+
 }  // namespace
 }  // namespace qv

@@ -50,9 +50,8 @@ TEST(EdgeSense, AComputerFighterDoesNotWalkIntoThePitAfterThePlayer) {
     SCOPED_TRACE("level " + std::to_string(level));
     int fell = 0;
     for (uint64_t seed : {1, 2, 3}) {
-      QuickStart start = test::quickStart("duel");
-      start.map = 9;  // two plateaus either side of a pit 5 wide
-      start.aiLevel = level;
+      QuickStart start = test::weaponDuel("duel", 1, level);  // swords
+      start.map = 25;  // two plateaus either side of a pit 4 wide
       start.lifeBars = 0;
       start.weaponBlue = start.weaponRed = 1;  // swords, whatever the random draw would bring
       test::DuelPlay duel(start, seed);

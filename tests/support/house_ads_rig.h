@@ -2,7 +2,7 @@
 #pragma once
 
 #include "services/ad_service.h"
-#include "services/house_ads.h"
+#include "content/house_ads.h"
 
 namespace qv::test {
 
