@@ -19,7 +19,7 @@ constexpr float kMaxTurnPerStep = 85.0f * kRad;
 // moves far in one step can pass through another unseen: its fastest point, at the velocities the
 // solver starts from, travels further than a thin part is wide.
 bool sweepsFar(const b2Body& b, float dt) {
-  constexpr float kThinPart = 0.1f;  // metres: about a blade's width
+  constexpr float kThinPart = 0.2f;  // metres: less than a blade and a forearm side by side
   b2Vec2 centre = b.GetWorldCenter();
   float reach = 0;
   for (const b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
