@@ -119,13 +119,36 @@ void HouseAdService::closeCard() {
 }
 
 void HouseAdService::buildCard(AdFormat format) {
-  Engine& engine = host_->engine();
-  bool rewarded = format == AdFormat::Rewarded;
-  GameObject& root = overlayCanvas(engine, "Ad Card", *host_);
+  GameObject& root = overlayCanvas(host_->engine(), "Ad Card", *host_);
   card_ = &root;
+  if (format == AdFormat::Rewarded)
+    buildRewardCard(root);
+  else
+    buildTipCard(root);
+}
+
+namespace {
+
+// It pops in (the helper's first tween, started as it was added, had the default curve).
+void popIn(GameObject& card) {
+  auto& pop = card.add<TweenScaleHelper>();
+  pop.EaseType = Ease::BackOut;
+  pop.time = 0.3f;
+  card.setLocalScale({0.1f, 0.1f, 1});
+  pop.PlayTween();
+}
+
+const std::string& drawn(const std::vector<std::string>& lines) {
+  return lines[static_cast<size_t>(gameRandom().range(0, static_cast<int>(lines.size())))];
+}
+
+}  // namespace
+
+// The reward card holds the whole screen: the player asked for it, and nothing under it is pressed
+// through it (a tap on the dim sheet closes it, as its button does).
+void HouseAdService::buildRewardCard(GameObject& root) {
+  Engine& engine = root.engine();
   auto* service = this;
-  // The dim sheet takes every touch: nothing under the card is pressed through it; a tap on it closes
-  // the card as its button does.
   GameObject& dim = engine.create("Ad Dim", &root);
   stretch(dim);
   dim.add<Image>(kDim);
@@ -133,27 +156,12 @@ void HouseAdService::buildCard(AdFormat format) {
 
   GameObject& card = uiObject(engine, "Ad Panel", &root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1100, 600});
   card.add<Image>(kCardColor, rounded(36)).outline = {true, kGold, 5};
-  // It pops in (the helper's first tween, started as it was added, had the default curve).
-  auto& pop = card.add<TweenScaleHelper>();
-  pop.EaseType = Ease::BackOut;
-  pop.time = 0.3f;
-  card.setLocalScale({0.1f, 0.1f, 1});
-  pop.PlayTween();
-
-  uiLabel(engine, "Ad Title", &card, {0.5f, 1}, {0, -70}, {1000, 80}, rewarded ? "Reward card" : "Quorvane tip", 60)
-      .get<Text>()
-      ->setColor(kGold);
-  auto& tips = houseTips();
-  const std::string& tip = tips[static_cast<size_t>(gameRandom().range(0, static_cast<int>(tips.size())))];
-
-  GameObject& close = uiButton(engine, "Ad Close", card, {0, -210}, {420, 110}, "CLOSE",
-                               kCloseColor, [service] { service->closeCard(); }, 44);
+  popIn(card);
+  uiLabel(engine, "Ad Title", &card, {0.5f, 1}, {0, -70}, {1000, 80}, "Reward card", 60).get<Text>()->setColor(kGold);
+  GameObject& close = uiButton(engine, "Ad Close", card, {0, -210}, {420, 110}, "CLOSE", kCloseColor,
+                               [service] { service->closeCard(); }, 44);
   auto& clock = card.add<HouseAdCard>();
   clock.service = this;
-  if (!rewarded) {
-    uiLabel(engine, "Ad Text", &card, {0.5f, 0.5f}, {0, 30}, {1040, 120}, tip, 40);
-    return;
-  }
   clock.counting = true;
   clock.closeCaption = &close;
   clock.countText = &uiLabel(engine, "Ad Countdown", &card, {0.5f, 0.5f}, {0, 95}, {1000, 90},
@@ -165,6 +173,31 @@ void HouseAdService::buildCard(AdFormat format) {
   clock.progress->setValue(0);
 }
 
+// A tip comes up with a panel of the game's own (the end of a fight): it takes a strip along the
+// bottom, clear of the panel and its buttons, and stops no touch beside it.
+void HouseAdService::buildTipCard(GameObject& root) {
+  Engine& engine = root.engine();
+  auto* service = this;
+  GameObject& card = uiObject(engine, "Ad Panel", &root, {0.5f, 0}, {0.5f, 0}, {0, 18}, {1300, 150});
+  card.add<Image>(kCardColor, rounded(30)).outline = {true, kGold, 4};
+  popIn(card);
+  GameObject& title = uiObject(engine, "Ad Title", &card, {0, 0.5f}, {0, 0.5f}, {30, 32}, {900, 56});
+  auto& heading = title.add<Text>("Quorvane tip", 36, kGold);
+  heading.style = TextStyle::Bold;
+  heading.align = {HAlign::Left, VAlign::Middle};
+  GameObject& text = uiObject(engine, "Ad Text", &card, {0, 0.5f}, {0, 0.5f}, {30, -28}, {960, 56});
+  auto& words = text.add<Text>(drawn(houseTips()), 30, Color{1, 1, 1, 1});
+  words.style = TextStyle::Bold;
+  words.align = {HAlign::Left, VAlign::Middle};
+  GameObject& close = uiButton(engine, "Ad Close", card, {0, 0}, {240, 96}, "CLOSE", kCloseColor,
+                               [service] { service->closeCard(); }, 36);
+  auto* rect = close.get<RectTransform>();
+  rect->anchorMin = rect->anchorMax = {1, 0.5f};
+  rect->pivot = {1, 0.5f};
+  rect->anchoredPosition = {-28, 0};
+  card.add<HouseAdCard>().service = this;
+}
+
 void HouseAdService::buildBanner() {
   Engine& engine = host_->engine();
   GameObject& root = overlayCanvas(engine, "Ad Banner", *host_);
@@ -173,9 +206,7 @@ void HouseAdService::buildBanner() {
   root.get<Canvas>()->sortingOrder = 1;
   GameObject& strip = uiObject(engine, "Banner Strip", &root, {0.5f, 1}, {0.5f, 1}, {140, -14}, {520, 54});
   strip.add<Image>(Color{0.1f, 0.12f, 0.2f, 0.85f}, rounded(18)).raycastTarget = false;
-  auto& lines = bannerLines();
-  const std::string& line = lines[static_cast<size_t>(gameRandom().range(0, static_cast<int>(lines.size())))];
-  uiLabel(engine, "Banner Text", &strip, {0.5f, 0.5f}, {0, 0}, {500, 50}, line, 22);
+  uiLabel(engine, "Banner Text", &strip, {0.5f, 0.5f}, {0, 0}, {500, 50}, drawn(bannerLines()), 22);
   banner_ = &root;
 }
 

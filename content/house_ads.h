@@ -1,9 +1,10 @@
 // Our own advertisements, made on this machine: nothing is fetched and nothing leaves it. An
-// interstitial is a "Quorvane tip" card with one of the game's hints; a rewarded video is a card that
-// counts down five seconds and earns its reward when the count ends; the banner is a thin strip of
-// tips. A full-screen card stops every touch meant for what is under it and can be closed at any
-// moment, by its button or a tap beside it; left alone it closes by itself (a tip after a while, a
-// reward card a little after its count). Loads finish at once.
+// interstitial is a "Quorvane tip" card with one of the game's hints, a strip along the bottom that
+// leaves the panel it comes with (the end of a fight) free to use; a rewarded video is a full-screen
+// card that counts down five seconds, earns its reward when the count ends and stops every touch meant
+// for what is under it; the banner is a thin strip of tips. Every card closes at any moment by its
+// button (the reward card by a tap beside it too) and, left alone, by itself: a tip after a while, a
+// reward card a little after its count. Loads finish at once.
 #pragma once
 
 #include <string>
@@ -56,6 +57,8 @@ class HouseAdService : public AdService {
   static size_t index(AdFormat format) { return static_cast<size_t>(format); }
   void tell(AdFormat format, AdEvent event, const std::string& message = {});
   void buildCard(AdFormat format);
+  void buildRewardCard(GameObject& root);
+  void buildTipCard(GameObject& root);
   void buildBanner();
 
   std::string name_;

@@ -30,6 +30,7 @@
 #include "menu/menu_focus.h"
 #include "menu/touch_dispatch.h"
 #include "services/ads.h"
+#include "services/reminder.h"
 
 namespace qv {
 
@@ -107,9 +108,11 @@ void buildGameManager(Engine& engine) {
   auto& gm = root.add<GameManager>();
   // A rewarded video watched from the menu sends its reward here.
   gm.bind("VideoWatches", [&gm] { VideoWatches(gm); });
-  WatchVideo::toast = [](const std::string& message) {
+  auto showToast = [](const std::string& message) {
     if (GameManager::instance) GameManager::instance->ToastMsg(message);
   };
+  WatchVideo::toast = showToast;
+  NotifactionCalling::toast = showToast;
   gm.onTouchBegan = checkTouch;
   gm.onNavigate = moveMenuFocus;
   gm.onActivate = activateMenuFocus;

@@ -4,6 +4,7 @@
 #include "engine/object.h"
 #include "services/ads.h"
 #include "services/analytics.h"
+#include "services/reminder.h"
 
 namespace qv {
 
@@ -15,6 +16,6 @@ void addServiceObjects(Engine& engine) {
   ads.add<WatchVideo>();
 }
 
-void addReminder(Engine& engine) { (void)engine; }
+void addReminder(Engine& engine) { engine.create("Reminder").add<NotifactionCalling>(); }
 
 }  // namespace qv

@@ -12,9 +12,11 @@ namespace {
 // Which map numbers were already reported as missing; reset with the game's statics.
 std::bitset<maps::kCount + 1> reported;
 std::optional<PlayArea> currentArea;
+bool missingTableReported = false;
 const bool kResetRegistered = (Engine::registerStaticReset([] {
                                  reported.reset();
                                  currentArea.reset();
+                                 missingTableReported = false;
                                }),
                                true);
 
@@ -51,7 +53,8 @@ const ArenaDef& arenaFor(int map) {
   (void)kResetRegistered;
   if (const ArenaDef* row = find(map)) return *row;
   if (arenaTable().empty()) {
-    logError("no arena table registered; the fight is played on bare ground");
+    if (!missingTableReported) logError("no arena table registered; fights are played on bare ground");
+    missingTableReported = true;
     return missingTableRow();
   }
   const ArenaDef& fallback = arenaTable().front();

@@ -7,6 +7,7 @@
 #include "engine/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "services/ads.h"
 
 namespace qv {
 
@@ -25,6 +26,11 @@ void outline(Button* button, bool focused) {
 void FightPause::update() {
   for (const DevicePress& press : engine().devices().framePresses()) {
     DeviceCommand c = commandOf(press);
+    // An ad up holds the game already: back closes it rather than pausing over it.
+    if (adOnScreen()) {
+      if (c.command == Command::Back || c.command == Command::Pause) closeAdOnScreen();
+      continue;
+    }
     if (c.command == Command::Back || c.command == Command::Pause) {
       paused_ ? resume() : pause();
     } else if (paused_ && c.command == Command::Navigate && c.direction.x != 0) {

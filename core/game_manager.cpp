@@ -11,6 +11,7 @@
 #include "engine/scene/camera.h"
 #include "engine/settings.h"
 #include "engine/ui/canvas.h"
+#include "services/ads.h"
 
 namespace qv {
 
@@ -99,6 +100,11 @@ void GameManager::update() {
 void GameManager::routeMenuPresses() {
   for (const DevicePress& press : engine().devices().framePresses()) {
     DeviceCommand c = commandOf(press);
+    // Keys and pads go to an ad while it is up: back closes it, nothing under it is pressed.
+    if (adOnScreen()) {
+      if (c.command == Command::Back) closeAdOnScreen();
+      continue;
+    }
     switch (c.command) {
       case Command::Navigate:
         if (onNavigate) onNavigate(*this, c.direction);

@@ -18,9 +18,7 @@ std::array<const ModeRules*, kSlots> registered{};
 // Plays a mode whose rules were never registered: a start-up fault, so it is logged as one.
 class UnregisteredRules final : public ModeRules {
  public:
-  using ModeRules::ModeRules;
-  const char* name() const override { return "unregistered"; }
-  const char* menuTitle() const override { return ""; }
+  UnregisteredRules() : ModeRules(Mode::TwoPlayerDuel, "unregistered", "") {}
   void setUpSides(GameBeginManager&, const GameManager&) const override {}
   bool placeMap(GameBeginManager&, const GameManager&) const override { return false; }
 };
@@ -57,7 +55,7 @@ const ModeRules& rulesFor(Mode mode) {
     logError("no rules registered for mode " + std::to_string(static_cast<int>(mode)) +
              "; it plays as a two-player duel");
   }
-  static const UnregisteredRules fallback(Mode::TwoPlayerDuel);
+  static const UnregisteredRules fallback;
   return fallback;
 }
 

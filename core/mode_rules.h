@@ -35,13 +35,15 @@ struct EndMessageText {
 
 class ModeRules {
  public:
-  explicit constexpr ModeRules(Mode mode) : mode_(mode) {}
+  // `name` is the mode's name in logs and probes ("duel"), `menuTitle` its caption on the selection
+  // screen ("VS CPU").
+  constexpr ModeRules(Mode mode, const char* name, const char* menuTitle)
+      : mode_(mode), name_(name), menuTitle_(menuTitle) {}
   virtual ~ModeRules() = default;
 
   Mode mode() const { return mode_; }
-  // The mode's name in logs and probes ("duel") and its caption on the selection screen ("VS CPU").
-  virtual const char* name() const = 0;
-  virtual const char* menuTitle() const = 0;
+  const char* name() const { return name_; }
+  const char* menuTitle() const { return menuTitle_; }
   // The mode a match falls back to when its player goes home (a survival leaves as its duel).
   virtual Mode modeAfterHome() const { return mode_; }
 
@@ -101,6 +103,8 @@ class ModeRules {
 
  private:
   Mode mode_;
+  const char* name_;
+  const char* menuTitle_;
 };
 
 // Registers the rules object of its mode (kept by reference for the whole run); a second one for the

@@ -1,5 +1,7 @@
 #include "match/duel_end.h"
 
+#include <algorithm>
+
 #include "core/game_manager.h"
 #include "core/life_bar.h"
 #include "core/health_bar_enemies.h"
@@ -39,16 +41,27 @@ void DuelEnd::fixedUpdate() {
   // With life bars off a duel is won only on the kill zone: blows still take life, for their sounds,
   // sparks and stuns, but an empty life ends nothing.
   bool fallOnly = OptionPlay->rules().onlyFallsEnd(OptionPlay->HealthBar);
+  GameObject* loser = nullptr;
   for (const char* name : {"Perso", "Perso 2"}) {
     GameObject* fighter = engine().find(name);
     LifeBar* life = lifeBarOf(fighter);
     auto* link = fighter ? fighter->get<HealthBarEnemies>() : nullptr;
     bool out = fallOnly ? link && link->fellOut : life && life->Hp <= 0;
-    if (out) {
-      end(*fighter);
-      return;
-    }
+    // Both out in the same step: the one that fell deeper loses, so neither side wins the ties.
+    if (out && (!loser || torsoHeight(*fighter) < torsoHeight(*loser))) loser = fighter;
   }
+  if (loser) end(*loser);
+}
+
+float DuelEnd::torsoHeight(GameObject& fighter) {
+  float lowest = fighter.position().y;
+  bool found = false;
+  for (GameObject* part : fighter.children())
+    if (part->tag() == "pointfaible" && part->body()) {
+      lowest = found ? std::min(lowest, part->position().y) : part->position().y;
+      found = true;
+    }
+  return lowest;
 }
 
 void DuelEnd::end(GameObject& loser) {

@@ -36,6 +36,7 @@ class DuelEnd : public Behaviour {
 
  private:
   void end(GameObject& loser);
+  static float torsoHeight(GameObject& fighter);
   void stopTheFight(GameObject& loser);
   void showScoreInHeader(const GameManager& gm);
 };

@@ -9,15 +9,13 @@ namespace qv {
 
 class CampaignRules : public OnePlayerRules {
  public:
-  CampaignRules() : OnePlayerRules(Mode::Campaign) {}
-  const char* name() const override { return "campaign"; }
-  const char* menuTitle() const override { return "CAMPAIGN"; }
+  CampaignRules() : OnePlayerRules(Mode::Campaign, "campaign", "CAMPAIGN") {}
   // Life always counts: a level is lost with the player's life, life bars or not.
   bool onlyFallsEnd(bool) const override { return false; }
   // TODO(campaign): the chosen level's map (CampaignMaps[LevelselNum - 1]) once levels can be chosen.
 
  protected:
-  explicit CampaignRules(Mode mode) : OnePlayerRules(mode) {}
+  CampaignRules(Mode mode, const char* name, const char* menuTitle) : OnePlayerRules(mode, name, menuTitle) {}
 };
 
 }  // namespace qv

@@ -8,9 +8,7 @@ namespace qv {
 namespace {
 class CoopCampaignRules final : public CampaignRules {
  public:
-  CoopCampaignRules() : CampaignRules(Mode::CoopCampaign) {}
-  const char* name() const override { return "co-operative campaign"; }
-  const char* menuTitle() const override { return "CO-OP"; }
+  CoopCampaignRules() : CampaignRules(Mode::CoopCampaign, "co-operative campaign", "CO-OP") {}
   int humanPlayers() const override { return 2; }
   bool partnerJoinsBlue() const override { return true; }
   CameraStyle cameraStyle() const override { return CameraStyle::BothFighters; }

@@ -1,20 +1,11 @@
-// One player against the computer on a duel arena.
+// One player against the computer on a duel arena: the one-player rules as they are.
 #include "modes/all_modes.h"
 #include "modes/mode_setup.h"
 
 namespace qv {
 
-namespace {
-class DuelRules final : public OnePlayerRules {
- public:
-  DuelRules() : OnePlayerRules(Mode::Duel) {}
-  const char* name() const override { return "duel"; }
-  const char* menuTitle() const override { return "VS CPU"; }
-};
-}  // namespace
-
 const ModeRules& duelRules() {
-  static const DuelRules rules;
+  static const OnePlayerRules rules(Mode::Duel, "duel", "VS CPU");
   return rules;
 }
 

@@ -23,9 +23,7 @@ void spawnNextEnemy(Engine& engine) {
 
 class KillCountRules final : public OnePlayerRules {
  public:
-  KillCountRules() : OnePlayerRules(Mode::KillCountSurvival) {}
-  const char* name() const override { return "kill-count survival"; }
-  const char* menuTitle() const override { return "KILLS"; }
+  KillCountRules() : OnePlayerRules(Mode::KillCountSurvival, "kill-count survival", "KILLS") {}
 
   bool placeMap(GameBeginManager& setup, const GameManager&) const override {
     if (setup.CampaignMaps.empty()) {

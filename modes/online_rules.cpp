@@ -8,9 +8,7 @@ namespace qv {
 namespace {
 class OnlineRules final : public OnePlayerRules {
  public:
-  OnlineRules() : OnePlayerRules(Mode::OnlineDuel) {}
-  const char* name() const override { return "online duel"; }
-  const char* menuTitle() const override { return "ONLINE"; }
+  OnlineRules() : OnePlayerRules(Mode::OnlineDuel, "online duel", "ONLINE") {}
   bool opponentIsOnline() const override { return true; }
 };
 }  // namespace

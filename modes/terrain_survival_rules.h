@@ -8,9 +8,7 @@ namespace qv {
 
 class TerrainSurvivalRules : public OnePlayerRules {
  public:
-  TerrainSurvivalRules() : TerrainSurvivalRules(Mode::TerrainSurvival) {}
-  const char* name() const override { return "terrain survival"; }
-  const char* menuTitle() const override { return "SURVIVAL"; }
+  TerrainSurvivalRules() : TerrainSurvivalRules(Mode::TerrainSurvival, "terrain survival", "SURVIVAL") {}
   Mode modeAfterHome() const override { return Mode::Duel; }
   bool onSurvivalTerrain() const override { return true; }
   void setUpSides(GameBeginManager& setup, const GameManager& gm) const override;
@@ -20,7 +18,7 @@ class TerrainSurvivalRules : public OnePlayerRules {
   CameraStyle cameraStyle() const override { return CameraStyle::FollowPlayer; }
 
  protected:
-  explicit TerrainSurvivalRules(Mode mode) : OnePlayerRules(mode) {}
+  TerrainSurvivalRules(Mode mode, const char* name, const char* menuTitle) : OnePlayerRules(mode, name, menuTitle) {}
 };
 
 }  // namespace qv

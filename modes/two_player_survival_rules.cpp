@@ -8,9 +8,8 @@ namespace qv {
 namespace {
 class TwoPlayerSurvivalRules final : public TerrainSurvivalRules {
  public:
-  TwoPlayerSurvivalRules() : TerrainSurvivalRules(Mode::TwoPlayerTerrainSurvival) {}
-  const char* name() const override { return "two-player terrain survival"; }
-  const char* menuTitle() const override { return "SURVIVAL 2P"; }
+  TwoPlayerSurvivalRules()
+      : TerrainSurvivalRules(Mode::TwoPlayerTerrainSurvival, "two-player terrain survival", "SURVIVAL 2P") {}
   Mode modeAfterHome() const override { return Mode::TwoPlayerDuel; }
   int humanPlayers() const override { return 2; }
   bool redJoinsBlue() const override { return true; }

@@ -251,7 +251,25 @@ void AdsIntilization::deliverReward() {
   if (GameObject* receiver = WatchVideo::callBackObject.get()) receiver->sendMessage("VideoWatches");
 }
 
+void AdsIntilization::closeInterstitial() {
+  if (showing_ && showingFormat_ == AdFormat::Interstitial) showing_->hide(AdFormat::Interstitial);
+}
+
+void AdsIntilization::closeShowing() {
+  if (showing_) showing_->hide(showingFormat_);
+}
+
+bool adOnScreen() { return AdsIntilization::_instance && AdsIntilization::_instance->adShowing(); }
+
+void closeAdOnScreen() {
+  if (AdsIntilization* ads = AdsIntilization::_instance.get()) ads->closeShowing();
+}
+
 void AdCaller::onEnable() { showInterstitial(true); }
+
+void AdCaller::onDisable() {
+  if (AdsIntilization* ads = AdsIntilization::_instance.get()) ads->closeInterstitial();
+}
 
 void AdCaller::callads() { showInterstitial(false); }
 

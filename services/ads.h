@@ -65,6 +65,10 @@ class AdsIntilization : public Behaviour {
 
   // An interstitial or rewarded video is on the screen.
   bool adShowing() const { return showing_ != nullptr; }
+  // Ends the interstitial on the screen, if any, as its close button would.
+  void closeInterstitial();
+  // Ends whatever full-screen ad is up.
+  void closeShowing();
 
   // The networks in use (see setAdNetworks): the first, and the second that stands in for it.
   AdService* primary = nullptr;
@@ -87,11 +91,13 @@ class AdsIntilization : public Behaviour {
   bool bannerWanted_ = false;
 };
 
-// An interstitial each time its panel is enabled.
+// An interstitial each time its panel is enabled; it goes with the panel (a button of the panel that
+// leaves the scene takes the card away too).
 class AdCaller : public Behaviour {
  public:
   const char* typeName() const override { return "AdCaller"; }
   void onEnable() override;
+  void onDisable() override;
   // The same without an analytics event (the fight canvas's own button).
   static void callads();
 };
@@ -122,6 +128,11 @@ class RewardedVideoAdCaller : public Behaviour {
   void VideoWatches();
   bool isunlock = false;
 };
+
+// Whether an interstitial or rewarded video is on the screen, and closing it as its close button would
+// (a rewarded video closed so earns nothing). Keys and pads go to the ad while it is up: back closes it.
+bool adOnScreen();
+void closeAdOnScreen();
 
 // Starts a rewarded video whose reward goes to `receiver` (the game manager's object in the menu).
 void watchRewardedVideo(GameObject& receiver);

@@ -141,6 +141,20 @@ TEST(DuelEnd, LifeBarsOffStillEndOnLifeOutsideTheDuels) {
   }
 }
 
+// Both knocked out in the same step: the one lying lower loses, whichever side it is on.
+TEST(DuelEnd, ATieInOneStepGoesAgainstTheFighterThatFellDeeper) {
+  for (const char* deeper : {"Perso", "Perso 2"}) {
+    SCOPED_TRACE(deeper);
+    Fight f(true);
+    f.steps(1);
+    f.object(deeper).setPosition({0, -3, 0});
+    f.life("Perso").Hp = 0;
+    f.life("Perso 2").Hp = 0;
+    f.steps(1);
+    EXPECT_EQ(f.object("GameSetup").get<DuelEnd>()->knockedOut, deeper);
+  }
+}
+
 TEST(DuelEnd, WinPanelGoesHome) {
   Fight f(true);
   f.life("Perso 2").Hp = 0;

@@ -9,7 +9,10 @@
 #include "../support/house_ads_rig.h"
 #include "../support/menu_rig.h"
 #include "engine/input/touch_input.h"
+#include "engine/input/device_input.h"
+#include "engine/platform/events.h"
 #include "engine/platform/system_info.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "menu/skin_unlocks.h"
@@ -237,44 +240,96 @@ TEST(Ads, WeakDevicesStopAdsForGood) {
   EXPECT_EQ(m.engine.settings().getInt("skin", 1), 1 + (1 << 6)) << "no card to watch: the lock opens";
 }
 
-// The interstitial that comes up with the end panel: the panel's buttons stay out of reach under the
-// card, and work as soon as it closes.
-TEST(Ads, TheEndOfAFightShowsATipCardOverItsPanel) {
+// The interstitial that comes up with the end panel leaves the panel's buttons in sight and in reach:
+// REPLAY works at once, and takes the card away with the panel.
+TEST(Ads, TheEndOfAFightShowsATipBesideItsPanelsButtons) {
+  for (Vec2 screen : {Vec2{1920, 1080}, Vec2{1280, 720}, Vec2{1280, 960}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y)));
+    Screen::setSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    HouseAds ads;
+    Reports reports;
+    QuickStart start = test::quickStart("two-players");
+    start.lifeBars = 1;
+    test::DuelPlay duel(start);
+    duel.engine.input().setScreenSize(screen.x, screen.y);
+    duel.fightFor(100);
+    lifeBarOf(duel.engine, "Perso")->Hp = 0;
+    for (int i = 0; i < 5 && !ads.primary.card(); ++i) duel.steps(1);
+    ASSERT_TRUE(ads.primary.card()) << "a tip card with the end panel";
+    EXPECT_EQ(reports.named("Ads_Interstitial"), std::vector<std::string>{"house"});
+    EXPECT_EQ(duel.engine.timeScale(), 0);
+    duel.steps(20);  // popped in
+    auto losePanelUp = [&] {
+      for (GameObject* o : duel.engine.findAll("LosePanel"))
+        if (o->activeInHierarchy()) return true;
+      return false;
+    };
+    ScreenRect card;
+    ASSERT_TRUE(screenRectOf(duel.engine, *duel.engine.find("Ad Panel"), card));
+    GameObject* replay = nullptr;
+    for (const char* name : {"REPLAY", "HOME"})
+      for (GameObject* o : duel.engine.findAll(name)) {
+        if (!o->activeInHierarchy()) continue;
+        if (std::string(name) == "REPLAY") replay = o;
+        ScreenRect button;
+        ASSERT_TRUE(screenRectOf(duel.engine, *o, button));
+        bool apart = button.max.x < card.min.x || button.min.x > card.max.x || button.max.y < card.min.y ||
+                     button.min.y > card.max.y;
+        EXPECT_TRUE(apart) << name << " is under the card";
+      }
+    ASSERT_TRUE(replay && losePanelUp());
+    ScreenRect rect;
+    ASSERT_TRUE(screenRectOf(duel.engine, *replay, rect));
+    duel.engine.input().pointerDown(3, rect.centre());
+    duel.steps(1);
+    duel.engine.input().pointerUp(3, rect.centre());
+    duel.steps(3);
+    EXPECT_FALSE(losePanelUp()) << "REPLAY started the fight again";
+    EXPECT_FALSE(ads.primary.card()) << "the card went with its panel";
+    EXPECT_EQ(duel.engine.timeScale(), 1);
+  }
+  Screen::setSize(1920, 1080);
+}
+
+void pressKey(Engine& engine, Key key) {
+  PlatformEvent e;
+  e.type = PlatformEventType::KeyPressed;
+  e.key = key;
+  engine.devices().handle(e);
+  e.type = PlatformEventType::KeyReleased;
+  engine.devices().handle(e);
+}
+
+// Keys go to the ad while it is up: Escape closes it (in the fight it would otherwise pause over it, and
+// the two would each put back the other's stopped clock), Enter presses nothing under it.
+TEST(Ads, KeysGoToTheAdWhileItIsUp) {
   HouseAds ads;
-  Reports reports;
+  MenuRig m;
+  showLockedRedItem(m);
+  ASSERT_TRUE(m.tap("Verrou Rouge"));
+  int mode = static_cast<int>(m.gm().mode());
+  pressKey(m.engine, Key::Enter);
+  m.steps(2);
+  EXPECT_EQ(static_cast<int>(m.gm().mode()), mode);
+  ASSERT_TRUE(ads.primary.card());
+  pressKey(m.engine, Key::Back);
+  m.steps(2);
+  EXPECT_FALSE(ads.primary.card()) << "Escape closes the card";
+  EXPECT_TRUE(m.shownObject("Verrou Rouge")) << "closed early: still locked";
+  EXPECT_EQ(m.engine.activeSceneName(), "Menu") << "and nothing else went back";
+
   QuickStart start = test::quickStart("two-players");
   start.lifeBars = 1;
   test::DuelPlay duel(start);
   duel.fightFor(100);
   lifeBarOf(duel.engine, "Perso")->Hp = 0;
   for (int i = 0; i < 5 && !ads.primary.card(); ++i) duel.steps(1);
-  ASSERT_TRUE(ads.primary.card()) << "a tip card with the end panel";
-  EXPECT_EQ(reports.named("Ads_Interstitial"), std::vector<std::string>{"house"});
-  EXPECT_EQ(duel.engine.timeScale(), 0);
-  auto losePanelUp = [&] {
-    for (GameObject* o : duel.engine.findAll("LosePanel"))
-      if (o->activeInHierarchy()) return true;
-    return false;
-  };
-  GameObject* replay = nullptr;
-  for (GameObject* o : duel.engine.findAll("REPLAY"))
-    if (o->activeInHierarchy()) replay = o;
-  ASSERT_TRUE(replay && losePanelUp());
-  ScreenRect rect;
-  ASSERT_TRUE(screenRectOf(duel.engine, *replay, rect));
-  Vec2 middle = rect.centre();
-  auto tap = [&](Vec2 at) {
-    duel.engine.input().pointerDown(3, at);
-    duel.steps(1);
-    duel.engine.input().pointerUp(3, at);
-    duel.steps(2);
-  };
-  tap(middle);
-  EXPECT_FALSE(ads.primary.card()) << "a tap beside the card closes it";
-  EXPECT_TRUE(losePanelUp()) << "and nothing under it was pressed";
+  ASSERT_TRUE(ads.primary.card());
+  pressKey(duel.engine, Key::Back);
+  duel.steps(2);
+  EXPECT_FALSE(ads.primary.card());
+  EXPECT_FALSE(duel.object("PausePanel").activeInHierarchy()) << "no pause over the tip";
   EXPECT_EQ(duel.engine.timeScale(), 1);
-  tap(middle);
-  EXPECT_FALSE(losePanelUp()) << "the panel's REPLAY started the fight again";
 }
 
 }  // namespace qv
