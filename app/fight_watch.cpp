@@ -90,6 +90,8 @@ std::string fightResultLine(const FightResult& result, uint64_t seed, int blueLe
                                  {"redUpright", result.redUprightSteps},
                                  {"bothDown", result.longestBothDownSteps},
                                  {"winnerFell", result.winnerFell},
+                                 {"frames", result.frames},
+                                 {"framesOver60Hz", result.framesOver60Hz},
                                  {"peakMemoryMB", std::round(peakMegabytes * 10) / 10}};
   return line.dump();
 }

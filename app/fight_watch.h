@@ -25,6 +25,8 @@ struct FightResult {
   uint64_t blueUprightSteps = 0, redUprightSteps = 0;
   uint64_t longestBothDownSteps = 0;
   bool winnerFell = false;
+  // Frames the host ran, and how many of them took longer than a 60 Hz display allows.
+  uint64_t frames = 0, framesOver60Hz = 0;
 };
 
 const char* fightEndName(FightEnd end);

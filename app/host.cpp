@@ -208,12 +208,16 @@ class Run {
         monkey_->beforeFrame(*engine_, [&](const InputEvent& e) { send(InputMoment::BeforeFrame, frameIndex, e); });
       if (playback_) playback_->play(*engine_, InputMoment::BeforeFrame, frameIndex);
       double frame = 1.0 / engine_->targetFrameRate();
+      auto frameBegun = Clock::now();
       engine_->runFrame(frame);
       if (engine_->timeScale() == 0) pausedFrame(frame);
       if (pendingScreenshot_ >= 0) takeScreenshots();
       if (window_) {
         draw(window_->renderer());
         window_->renderer().present();
+      }
+      countFrame(Clock::now() - frameBegun);
+      if (window_) {
         // The game runs on fixed frames; the wall clock only paces the display.
         nextFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frame));
         auto now = Clock::now();
@@ -243,12 +247,21 @@ class Run {
     if (playback_ && playbackLength_) checkEnd();
     if (monkey_) monkey_->report(*engine_);
     if (fightWatch_) {
-      std::string line = fightResultLine(fightWatch_->result(), options_.seed, options_.quick.blueAi, options_.quick.aiLevel,
+      FightResult result = fightWatch_->result();
+      result.frames = frames_;
+      result.framesOver60Hz = framesOver60Hz_;
+      std::string line = fightResultLine(result, options_.seed, options_.quick.blueAi, options_.quick.aiLevel,
                                          peakMemoryMegabytes());
       std::printf("%s\n", line.c_str());
       std::fflush(stdout);
     }
     return exitCode_;
+  }
+
+  // A frame's work, from its update to its present, against what a 60 Hz display allows.
+  void countFrame(std::chrono::steady_clock::duration work) {
+    ++frames_;
+    if (work > std::chrono::microseconds(16667)) ++framesOver60Hz_;
   }
 
   void pollWindow() {
@@ -434,6 +447,7 @@ class Run {
   DrawList drawList_;
   bool quit_ = false, minimized_ = false, paused_ = false;
   int exitCode_ = 0;
+  uint64_t frames_ = 0, framesOver60Hz_ = 0;  // frames run, and those slower than 60 Hz
   int stopAt_ = -1;
   int pendingScreenshot_ = -1;
   std::unique_ptr<StepTrace> trace_;

@@ -208,17 +208,17 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   const std::string quick = "Quick start of a fight";
   app.add_option("--start", o.quick.start, "Go straight to a fight: duel, two-players, survival or two-player-survival")
       ->type_name("MODE")->check(oneOf({"duel", "two-players", "survival", "two-player-survival"}))->group(quick);
-  app.add_option("--ai-level", o.quick.aiLevel, "Computer opponent level, 1..9")
+  app.add_option("--ai-level", o.quick.aiLevel, "Computer opponent level, 1..9 (with --start)")
       ->type_name("N")->check(wholeNumberIn(1, 9))->group(quick);
-  app.add_option("--weapon-blue", o.quick.weaponBlue, "Blue fighter's weapon, 0..31")
+  app.add_option("--weapon-blue", o.quick.weaponBlue, "Blue fighter's weapon, 0..31 (with --start)")
       ->type_name("N")->check(wholeNumberIn(0, 31))->group(quick);
-  app.add_option("--weapon-red", o.quick.weaponRed, "Red fighter's weapon, 0..31")
+  app.add_option("--weapon-red", o.quick.weaponRed, "Red fighter's weapon, 0..31 (with --start)")
       ->type_name("N")->check(wholeNumberIn(0, 31))->group(quick);
-  app.add_option("--map", mapChoice, "Map, 0..31, or random")
+  app.add_option("--map", mapChoice, "Map, 0..31, or random (with --start)")
       ->type_name("N|random")->check(mapNumber())->group(quick);
-  app.add_option("--life-bars", lifeBars, "Show life bars: on or off")
+  app.add_option("--life-bars", lifeBars, "Show life bars: on or off (with --start)")
       ->type_name("on|off")->check(oneOf({"on", "off"}))->group(quick);
-  app.add_option("--left-handed", leftHanded, "Mirror the controls: on or off")
+  app.add_option("--left-handed", leftHanded, "Mirror the controls: on or off (with --start)")
       ->type_name("on|off")->check(oneOf({"on", "off"}))->group(quick);
   app.add_option("--blue-bot", o.blueBot, "Let a scripted player take the Blue stick: newcomer")
       ->type_name("NAME")->check(CLI::IsMember({"newcomer"}));
@@ -226,11 +226,11 @@ ParseResult parseOptions(int argc, const char* const* argv) {
       ->type_name("LEVEL")->check(wholeNumberIn(1, 9))->group(quick);
 
   const std::string replays = "Replays and soak runs";
-  auto* record = app.add_option("--record", o.recordPath, "Write the seed, the choices and every touch of the run to FILE")
+  auto* record = app.add_option("--record", o.recordPath, "Write the seed, the choices, the stored settings, the network state and every touch of the run to FILE, with state hashes")
       ->type_name("FILE")->group(replays);
   auto* replay = app.add_option("--replay", o.replayPath, "Play back a run written by --record, checking its hashes")
       ->type_name("FILE")->group(replays);
-  app.add_option("--hash-every", o.hashEvery, "Hash the whole simulation every K steps, into the trace and the recording")
+  app.add_option("--hash-every", o.hashEvery, "Hash the whole simulation every K steps, into the trace and the recording (a recording hashes every 100 without it)")
       ->type_name("K")->check(wholeNumberIn(1, INT_MAX))->group(replays);
   auto* monkey = app.add_option("--monkey", o.monkeySeconds, "Drive the game with random touches for SECONDS of wall time")
       ->type_name("SECONDS")->check(positiveSeconds())->group(replays);

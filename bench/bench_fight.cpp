@@ -1,5 +1,7 @@
 #include "bench_fight.h"
 
+#include "bench_names.h"
+
 #include "content/scenes.h"
 #include "core/quick_start.h"
 #include "engine/host/trace.h"
@@ -43,6 +45,13 @@ std::unique_ptr<Engine> fightInProgress(int fightSteps, const FightSetup& setup)
 void fillSurvivalPools(Engine& engine) {
   for (Createrrain* pool : engine.findBehaviours<Createrrain>())
     for (size_t i = 0; i < pool->blocs.size(); ++i) pool->CreaBlocs();
+}
+
+void playWholeDuel(const FightSetup& setup) {
+  auto engine = startGame(setup);
+  uint64_t fightStart = engine->stepCount();
+  while (engine->stepCount() - fightStart < static_cast<uint64_t>(kDuelSteps))
+    engine->runFrame(1.0 / engine->targetFrameRate());
 }
 
 void runStep(Engine& engine) { engine.runFrame(engine.fixedDeltaTime()); }

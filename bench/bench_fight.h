@@ -25,6 +25,10 @@ std::unique_ptr<Engine> fightInProgress(int fightSteps, const FightSetup& setup 
 // Every idle copy of the terrain survival's enemy and flyer pools brought into play.
 void fillSurvivalPools(Engine& engine);
 
+// A whole duel as the player gets it: from a fresh start through the menu to `kDuelSteps` fight
+// steps, with the headless host's frames.
+void playWholeDuel(const FightSetup& setup = {});
+
 // One physics step and one frame, as the host at 50 frames a second runs them.
 void runStep(Engine& engine);
 

@@ -1,6 +1,7 @@
 // A whole computer-against-computer duel, loading the fight scene, and one frame's update and drawing.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "bench_fight.h"
@@ -18,14 +19,7 @@ namespace {
 using namespace qv::bench;
 
 void WholeDuel(benchmark::State& state) {
-  for (auto _ : state) {
-    auto engine = startGame();
-    uint64_t fightStart = engine->stepCount();
-    // The headless host's frames: one per 1 / target frame rate.
-    while (engine->stepCount() - fightStart < static_cast<uint64_t>(kDuelSteps))
-      engine->runFrame(1.0 / engine->targetFrameRate());
-    benchmark::DoNotOptimize(engine->time());
-  }
+  for (auto _ : state) playWholeDuel();
 }
 BENCHMARK(WholeDuel)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);
 
@@ -42,19 +36,26 @@ void FightSceneLoad(benchmark::State& state) {
 }
 BENCHMARK(FightSceneLoad)->Iterations(50)->Repetitions(3)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);
 
-// One frame without a step: the frame's updates, the draw list, and the renderer's work on it.
+// One frame without a step: the frame's updates, the draw list, the renderer's work on it and the
+// present. Counter: how many frames took longer than a 60 Hz display allows.
 void drawFrames(benchmark::State& state, qv::Renderer& renderer) {
   auto engine = fightInProgress(kFightLeadSteps);
   qv::SceneRenderer scene(*engine);
   qv::DrawList list;
+  int late = 0, frames = 0;
   for (auto _ : state) {
+    auto begun = std::chrono::steady_clock::now();
     engine->frameUpdate();
     list.clear();
     list.setTextCache(renderer.textCache());
     scene.render(list, 1);
     renderer.beginFrame(scene.clearColor());
     renderer.submit(list);
+    renderer.present();
+    late += std::chrono::steady_clock::now() - begun > std::chrono::microseconds(16667);
+    ++frames;
   }
+  state.counters["over60Hz"] = frames > 0 ? static_cast<double>(late) / frames : 0;
 }
 
 void FrameDrawListOnly(benchmark::State& state) {
@@ -95,18 +96,24 @@ void FrameLayerSoftware(benchmark::State& state) {
 }
 BENCHMARK(FrameLayerSoftware)->DenseRange(0, kFrameLayers)->Iterations(50)->Repetitions(3)->ReportAggregatesOnly()->Unit(benchmark::kMicrosecond);
 
-void FrameWindow(benchmark::State& state) {
+// Through a window, with the renderer `choice` picks: the display (a real one or Xvfb) included.
+void frameInWindow(benchmark::State& state, qv::WindowRenderer choice) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     state.SkipWithError("no display");
     return;
   }
-  std::unique_ptr<qv::Window> window = qv::Window::open({"Quorvane bench", 1920, 1080, false});
+  std::unique_ptr<qv::Window> window = qv::Window::open({"Quorvane bench", 1920, 1080, false, choice});
   if (!window) {
     state.SkipWithError("no window could be opened");
     return;
   }
   drawFrames(state, window->renderer());
 }
-BENCHMARK(FrameWindow)->Iterations(200)->Repetitions(3)->ReportAggregatesOnly()->Unit(benchmark::kMicrosecond);
+
+void FrameWindowAccelerated(benchmark::State& state) { frameInWindow(state, qv::WindowRenderer::Accelerated); }
+BENCHMARK(FrameWindowAccelerated)->Iterations(200)->Repetitions(3)->ReportAggregatesOnly()->Unit(benchmark::kMicrosecond);
+
+void FrameWindowSoftware(benchmark::State& state) { frameInWindow(state, qv::WindowRenderer::Software); }
+BENCHMARK(FrameWindowSoftware)->Iterations(200)->Repetitions(3)->ReportAggregatesOnly()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -10,12 +10,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <optional>
 #include <nlohmann/json.hpp>
@@ -32,6 +34,7 @@
 #include "bench_fight.h"
 #include "bench_names.h"
 #include "content/game_tables.h"
+#include "core/arena_table.h"
 #include "frame_layers.h"
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
@@ -95,6 +98,14 @@ int countSteps(const std::string& which, int steps) {
   return 0;
 }
 
+// What --count-duel counts: a whole duel, as --count-steps names it.
+int countDuel(const std::string& which) {
+  CALLGRIND_TOGGLE_COLLECT;
+  playWholeDuel(setupFor(which));
+  CALLGRIND_TOGGLE_COLLECT;
+  return 0;
+}
+
 // What --count-frames counts: software frames of one layer alone ("clear": nothing but the clear),
 // or of every layer ("all").
 int countFrames(const std::string& which, int frames) {
@@ -117,21 +128,6 @@ int countFrames(const std::string& which, int frames) {
   return 0;
 }
 
-// The arena whose duel step takes longest, timed over a short stretch of each arena's fight.
-int busiestArena() {
-  constexpr int kScanSteps = 500;
-  int busiest = 0;
-  double slowest = 0;
-  for (int map = 0; map < 32; ++map) {
-    if (map == 21) continue;  // the random draw, no arena of its own
-    auto engine = fightInProgress(kFightLeadSteps, {.map = map});
-    auto begin = std::chrono::steady_clock::now();
-    for (int i = 0; i < kScanSteps; ++i) engine->step();
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    if (seconds > slowest) slowest = seconds, busiest = map;
-  }
-  return busiest;
-}
 
 // Runs a program to its end; its output goes nowhere. The exit status, or -1.
 int runQuietly(const std::vector<std::string>& args) {
@@ -206,7 +202,61 @@ StepCount instructionsPer(const char* what, const std::string& which, int count)
   return result;
 }
 
-StepCount instructionsPerStep(const std::string& which) { return instructionsPer("--count-steps", which, kCountedSteps); }
+
+struct CountedRun {
+  const char* what;
+  std::string which;
+  int count;
+};
+
+// instructionsPer for every run, a few side by side.
+std::vector<StepCount> instructionsForAll(const std::vector<CountedRun>& runs) {
+  constexpr size_t kSideBySide = 8;
+  std::vector<StepCount> out(runs.size());
+  for (size_t first = 0; first < runs.size(); first += kSideBySide) {
+    std::vector<std::future<StepCount>> batch;
+    for (size_t i = first; i < std::min(runs.size(), first + kSideBySide); ++i)
+      batch.push_back(std::async(std::launch::async, [&run = runs[i]] { return instructionsPer(run.what, run.which, run.count); }));
+    for (size_t i = 0; i < batch.size(); ++i) out[first + i] = batch[i].get();
+  }
+  return out;
+}
+
+// Per arena family: the arena whose duel step counts the most instructions over a stretch of its
+// fight, and the instructions of a whole duel there.
+struct FamilyCount {
+  std::string family;
+  int busiestMap = -1;
+  double step = 0, wholeDuel = 0;
+};
+
+std::vector<FamilyCount> countFamilies() {
+  constexpr int kScanSteps = 500;
+  std::vector<CountedRun> scans;
+  std::vector<const qv::ArenaDef*> arenas;
+  for (const qv::ArenaDef& arena : qv::arenaTable()) {
+    arenas.push_back(&arena);
+    scans.push_back({"--count-steps", "map:" + std::to_string(arena.map), kScanSteps});
+  }
+  std::vector<StepCount> steps = instructionsForAll(scans);
+  std::vector<FamilyCount> families;
+  for (size_t i = 0; i < arenas.size(); ++i) {
+    auto known = std::find_if(families.begin(), families.end(), [&](const FamilyCount& f) { return f.family == arenas[i]->family; });
+    if (known == families.end()) known = families.insert(families.end(), {arenas[i]->family});
+    if (steps[i].total > known->step) known->step = steps[i].total, known->busiestMap = arenas[i]->map;
+  }
+  std::vector<CountedRun> duels;
+  for (const FamilyCount& f : families) duels.push_back({"--count-duel", "map:" + std::to_string(f.busiestMap), 1});
+  std::vector<StepCount> whole = instructionsForAll(duels);
+  for (size_t i = 0; i < families.size(); ++i) families[i].wholeDuel = whole[i].total;
+  return families;
+}
+
+void printFamilies(const std::vector<FamilyCount>& families) {
+  std::printf("\nWhole duel per arena family, on its busiest arena          map   step, instructions   whole duel\n");
+  for (const FamilyCount& f : families)
+    std::printf("  %-54s %4d %20.0f %11.2f G\n", f.family.c_str(), f.busiestMap, f.step, f.wholeDuel / 1e9);
+}
 
 // The game binary's peak resident memory over a whole computer-against-computer fight, in MB, as the
 // game reports it at the fight's end.
@@ -237,6 +287,7 @@ struct ModeCounts {
   StepCount survival;  // every enemy slot filled
   StepCount busiest;   // the duel on the busiest arena
   int busiestMap = -1;
+  double wholeDuel = 0;  // instructions of a whole duel with its frames
 };
 
 // Frames counted per layer under callgrind.
@@ -244,25 +295,27 @@ constexpr int kCountedFrames = 5;
 
 // The software frame layer by layer: each drawn alone on a cleared screen, without the update.
 void printLayers(const Collector& c) {
+  std::vector<CountedRun> runs;
+  for (int layer = 0; layer <= kFrameLayers; ++layer)
+    runs.push_back({"--count-frames", layer < kFrameLayers ? kFrameLayerNames[static_cast<size_t>(layer)] : "clear", kCountedFrames});
+  runs.push_back({"--count-frames", "all", kCountedFrames});
+  std::vector<StepCount> counted = instructionsForAll(runs);
+  auto millions = [](double instructions) { return instructions > 0 ? format("%.2f M", instructions / 1e6) : std::string("-"); };
   std::printf("\nSoftware frame 1920x1080 by layer, each alone      ms    instructions  triangles  screens visited\n");
   for (int layer = 0; layer <= kFrameLayers; ++layer) {
     std::string name = "FrameLayerSoftware/" + std::to_string(layer);
     auto time = c.seconds.find(name);
-    if (time == c.seconds.end()) continue;
     auto counters = c.counters.find(name);
     auto counter = [&](const char* key) {
       if (counters == c.counters.end()) return 0.0;
       auto found = counters->second.find(key);
       return found == counters->second.end() ? 0.0 : found->second;
     };
-    const char* what = layer < kFrameLayers ? kFrameLayerNames[static_cast<size_t>(layer)] : "clear";
-    double instructions = instructionsPer("--count-frames", what, kCountedFrames).total;
-    std::printf("  %-44s %8.2f %13s %10.0f %10.2f\n", layer < kFrameLayers ? what : "the clear alone",
-                time->second * 1e3, instructions > 0 ? format("%.2f M", instructions / 1e6).c_str() : "-",
+    std::printf("  %-44s %8.2f %13s %10.0f %10.2f\n", layer < kFrameLayers ? runs[static_cast<size_t>(layer)].which.c_str() : "the clear alone",
+                time == c.seconds.end() ? 0.0 : time->second * 1e3, millions(counted[static_cast<size_t>(layer)].total).c_str(),
                 counter("triangles"), counter("screens"));
   }
-  double all = instructionsPer("--count-frames", "all", kCountedFrames).total;
-  if (all > 0) std::printf("  %-44s %8s %13s\n", "every layer, instructions", "", format("%.2f M", all / 1e6).c_str());
+  std::printf("  %-44s %8s %13s\n", "every layer", "", millions(counted.back().total).c_str());
 }
 
 void printTable(const Collector& c, StepCount duel, StepCount bare, double memory, const ModeCounts& modes) {
@@ -277,6 +330,11 @@ void printTable(const Collector& c, StepCount duel, StepCount bare, double memor
   };
   auto ratio = [](double a, double b) { return a > 0 && b > 0 ? format("%.2f", a / b) : std::string("-"); };
   auto count = [](double ir) { return ir > 0 ? format("%.0f Ir", ir) : std::string("no valgrind"); };
+  auto share = [&](const char* name) {
+    auto found = c.counters.find(name);
+    if (found == c.counters.end() || !found->second.count("over60Hz")) return std::string("-");
+    return format("%.0f %%", 100 * found->second.at("over60Hz"));
+  };
 
   std::printf("\nQuorvane benchmarks (medians)                                 measured   target\n");
   row("duel step: behaviours, engine, Box2D", time("DuelStep", 1e6, "%.1f us"), "");
@@ -284,22 +342,27 @@ void printTable(const Collector& c, StepCount duel, StepCount bare, double memor
   row("  ratio, time", ratio(seconds("DuelStep"), seconds("DuelBox2dStep")), "at most 1.5, aim 1.2");
   row("duel step, instructions", count(duel.total), "");
   row("bare Box2D step, instructions", count(bare.total), "");
-  row("  ratio, instructions", ratio(duel.total, bare.total), "at most 1.5, aim 1.2");
+  row("  duel step / bare Box2D step, instructions", ratio(duel.total, bare.total), "at most 1.15");
   row("Box2D's own step inside the duel step", count(duel.box2d), "");
-  row("  duel step / its own Box2D part", ratio(duel.total, duel.box2d), "");
+  row("  our code around Box2D: duel step / its Box2D part", ratio(duel.total, duel.box2d), "at most 1.05");
   row("duel step on the flat arena, instructions", count(modes.flat.total), "");
   row("survival step, every enemy slot filled", time("SurvivalFullStep", 1e6, "%.1f us"), "");
   row("survival step, every slot filled, instructions", count(modes.survival.total), "");
-  row("  survival / flat duel, instructions", ratio(modes.survival.total, modes.flat.total), "");
+  row("  survival / flat duel, instructions", ratio(modes.survival.total, modes.flat.total), "at most 2.5");
   std::string busiest = "busiest arena (map " + std::to_string(modes.busiestMap) + "), instructions";
   row(busiest.c_str(), count(modes.busiest.total), "");
   row("  busiest arena / flat duel, instructions", ratio(modes.busiest.total, modes.flat.total), "");
   row("demo scene step / its bare Box2D step", ratio(seconds("DemoEngineStep"), seconds("DemoBox2dStep")), "");
-  row("whole duel, 9000 steps, computer v computer", time("WholeDuel", 1e3, "%.0f ms"), "under 500 ms");
+  row("whole duel, 9000 steps, computer v computer", time("WholeDuel", 1e3, "%.0f ms"), "at most 200 ms");
+  row("  whole duel, instructions", modes.wholeDuel > 0 ? format("%.2f G", modes.wholeDuel / 1e9) : "no valgrind",
+      "at most 1.5 G");
   row("fight scene load from the menu", time("FightSceneLoad", 1e3, "%.2f ms"), "under 20 ms");
-  row("frame update + draw, software 1920x1080", time("FrameSoftware1080p", 1e3, "%.2f ms"), "under 2 ms");
-  row("frame update + draw list, no renderer", time("FrameDrawListOnly", 1e3, "%.3f ms"), "");
-  row("frame update + draw, window renderer", time("FrameWindow", 1e3, "%.2f ms"), "under 2 ms");
+  row("frame update + draw, software 1920x1080", time("FrameSoftware1080p", 1e3, "%.2f ms"), "at most 8 ms");
+  row("frame update + draw list, no renderer", time("FrameDrawListOnly", 1e3, "%.3f ms"), "at most 0.2 ms");
+  row("frame through the window, OpenGL", time("FrameWindowAccelerated", 1e3, "%.2f ms"), "at most 4 ms");
+  row("  of its frames over 60 Hz", share("FrameWindowAccelerated"), "");
+  row("frame through the window, SDL software renderer", time("FrameWindowSoftware", 1e3, "%.2f ms"), "");
+  row("  of its frames over 60 Hz", share("FrameWindowSoftware"), "");
   row("peak memory of a whole fight", memory > 0 ? format("%.1f MB", memory) : "not measured", "under 80 MB");
   printLayers(c);
 }
@@ -309,19 +372,27 @@ void printTable(const Collector& c, StepCount duel, StepCount bare, double memor
 int main(int argc, char** argv) {
   qv::registerGameTables();
   if (argc == 4 && std::strcmp(argv[1], "--count-steps") == 0) return countSteps(argv[2], std::atoi(argv[3]));
+  if (argc == 4 && std::strcmp(argv[1], "--count-duel") == 0) return countDuel(argv[2]);
   if (argc == 4 && std::strcmp(argv[1], "--count-frames") == 0) return countFrames(argv[2], std::atoi(argv[3]));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
   benchmark::Shutdown();
-  StepCount duel = instructionsPerStep("duel");
-  StepCount bare = instructionsPerStep("box2d");
+  std::vector<StepCount> steps = instructionsForAll({{"--count-steps", "duel", kCountedSteps},
+                                                     {"--count-steps", "box2d", kCountedSteps},
+                                                     {"--count-steps", "map:0", kCountedSteps},
+                                                     {"--count-steps", "survival", kCountedSteps},
+                                                     {"--count-duel", "duel", 1}});
+  StepCount duel = steps[0], bare = steps[1];
   ModeCounts modes;
-  modes.busiestMap = busiestArena();
-  modes.flat = instructionsPerStep("map:0");
-  modes.survival = instructionsPerStep("survival");
-  modes.busiest = instructionsPerStep("map:" + std::to_string(modes.busiestMap));
+  modes.flat = steps[2];
+  modes.survival = steps[3];
+  modes.wholeDuel = steps[4].total;
+  std::vector<FamilyCount> families = countFamilies();
+  for (const FamilyCount& f : families)
+    if (modes.busiestMap < 0 || f.step > modes.busiest.total) modes.busiestMap = f.busiestMap, modes.busiest.total = f.step;
   printTable(collector, duel, bare, peakMemoryOfAFight(), modes);
+  printFamilies(families);
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "core/fight_pause.h"
 #include "core/game_manager.h"
 #include "core/life_bar.h"
+#include "core/mode_rules.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/scene/audio_source.h"
@@ -45,6 +46,15 @@ constexpr Vec2 kBoxSize{900, 330};
 // A life bar: a dark frame with the fill, which keeps its outer edge as it shrinks (the left edge of
 // the left bar, the right edge of the right one), and the green and red markers that flash while
 // the life changes.
+// "P1" on the left; on the right "P2" for a second player, "CPU" for the computer. The online
+// opponent's bar carries its invented identity beside it instead.
+std::string barOwner(bool right) {
+  if (!right) return "P1";
+  const ModeRules& rules = rulesOf(GameManager::instance.get());
+  if (rules.opponentIsOnline()) return "";
+  return rules.humanPlayers() == 2 ? "P2" : "CPU";
+}
+
 GameObject& lifeBar(Engine& engine, const char* name, GameObject& canvas, bool right, LifeBar*& life) {
   Vec2 corner{right ? 1.0f : 0.0f, 1};
   Vec2 at{right ? -kBarInset.x : kBarInset.x, -kBarInset.y};
@@ -72,6 +82,11 @@ GameObject& lifeBar(Engine& engine, const char* name, GameObject& canvas, bool r
   bar.TexteRouge = &flash;
   bar.timeToReset = 1;
   life = &bar;
+
+  // Whose bar it is, under its outer end.
+  GameObject& owner = uiLabel(engine, "Owner", &frame, {right ? 1.0f : 0.0f, 0}, {right ? -40.0f : 40.0f, -22}, {120, 36},
+                              barOwner(right), 26);
+  owner.get<Text>()->setColor({1, 1, 1, 0.8f});
   frame.setActive(false);
   return frame;
 }
@@ -171,7 +186,9 @@ void pausePanel(Engine& engine, GameObject& canvas, CanvasSetting& settings) {
   dim.setActive(false);
 }
 
-// The hint line under the fight: the stick's holds, then the keys of this mode.
+// The hint lines under the fight: how to attack, then the stick's holds and the keys of this mode.
+constexpr const char* kAttackHint = "push toward the enemy to strike / let go for the power hit, ready while the weapon glows";
+
 std::string hintLine() {
   const GameManager* gm = GameManager::instance.get();
   bool twoPlayers = gm && gm->rules().humanPlayers() == 2;
@@ -211,10 +228,13 @@ DuelHud buildDuelHud(Engine& engine, GameObject* parent, GameObject& camera) {
 
   hud.barreGauche = &lifeBar(engine, "BarreGauche", canvasObject, false, hud.blueLife);
   hud.barreDroite = &lifeBar(engine, "BarreDroite", canvasObject, true, hud.redLife);
-  GameObject& hint = uiLabel(engine, "AbilityHint", &canvasObject, {0.5f, 0}, {0, 60}, {1100, 50}, hintLine(), 26);
+  GameObject& hint = uiLabel(engine, "AbilityHint", &canvasObject, {0.5f, 0}, {0, 60}, {1100, 44}, hintLine(), 26);
   hint.get<Text>()->setColor({1, 1, 1, 0.55f});
   hud.losePanel = &losePanel(engine, canvasObject);
   hud.winPanel = &winPanel(engine, canvasObject);
+  // After the panels: the lose panel keeps its place as child 7.
+  GameObject& attack = uiLabel(engine, "AttackHint", &canvasObject, {0.5f, 0}, {0, 92}, {1200, 44}, kAttackHint, 26);
+  attack.get<Text>()->setColor({1, 1, 1, 0.55f});
   hud.endMessage = &endMessage(engine, camera);
   pausePanel(engine, canvasObject, settings);
   return hud;

@@ -166,10 +166,18 @@ GameObject& gridButton(Engine& engine, GameObject& grid, const std::string& name
   float width = cell.x * static_cast<float>(columns - 1);
   Vec2 at{-width / 2 + cell.x * static_cast<float>(col), 260 - cell.y * static_cast<float>(row)};
   GameObject& button = uiObject(engine, name.c_str(), &grid, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+  // The chosen cell is ringed, not filled: its colour and its name stay readable.
   GameObject& mark = engine.create("Highlight", &button);
-  auto& rect = stretch(mark, -8);
-  (void)rect;
-  mark.add<Image>(kHighlight, rounded(22)).raycastTarget = false;
+  stretch(mark, -10);
+  const Vec2 edges[4][2] = {{{0, 0}, {1, 0}}, {{0, 1}, {1, 1}}, {{0, 0}, {0, 1}}, {{1, 0}, {1, 1}}};
+  for (const auto& edge : edges) {
+    GameObject& bar = engine.create("Edge", &mark);
+    auto& rect = bar.add<RectTransform>();
+    rect.anchorMin = edge[0];
+    rect.anchorMax = edge[1];
+    rect.sizeDelta = {10, 10};
+    bar.add<Image>(kHighlight).raycastTarget = false;
+  }
   mark.setActive(false);
   button.add<Image>(color, rounded(18)).outline = {true, {0, 0, 0, 1}, 3};
   button.add<Button>(std::move(action));
@@ -212,6 +220,9 @@ void addItemCanvas(Engine& engine) {
   auto& screen = page.add<CharacterItemSelScript>();
   Ref<CharacterItemSelScript> s = &screen;
 
+  // Every choice here is the left (Blue) player's.
+  GameObject& whose = uiLabel(engine, "Whose", &page, {0.5f, 1}, {0, -28}, {900, 50}, "PLAYER 1 (BLUE)", 34);
+  whose.get<Text>()->setColor({0.55f, 0.8f, 1, 1});
   const char* tabs[] = {"WEAPONS", "COLOURS", "ACCESSORIES"};
   for (int i = 0; i < 3; ++i) {
     GameObject& tab = uiButton(engine, tabs[i], page, {-420 + 420 * static_cast<float>(i), 430}, {380, 100}, tabs[i],

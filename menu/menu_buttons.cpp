@@ -98,6 +98,8 @@ void homebtnfun(GameManager& gm) {
 }
 
 void multiplayerfun(GameManager& gm, bool isMultiplayer) {
+  // The campaign's fights have their way out too.
+  if (gm.home) gm.home->setActive(true);
   gm.setMode(isMultiplayer ? Mode::Campaign : Mode::CoopCampaign);
   gm.player2Te = isMultiplayer ? "bEGINNER" : "Player 2";
 }

@@ -7,6 +7,7 @@
 #include "core/menu_markers.h"
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "engine/ui/text.h"
 #include "menu/menu_focus.h"
 #include "menu/menu_memory.h"
 #include "menu/menu_refresh.h"
@@ -73,9 +74,16 @@ void MenuLife::fixedUpdate() {
   forfixedUpdate(*gm);
   if (keepChoices) saveMenuChoices(*gm);
   highlightMode();
+  showHandedness(*gm);
   slidePanels();
   breathe();
   refreshMenuFocus(*gm);
+}
+
+// The title's hand switch names the hand it is set for.
+void MenuLife::showHandedness(GameManager& gm) {
+  for (GameObject* button : engine().findAll("LEFTY"))
+    if (auto* caption = button->getInChildren<Text>()) caption->text = gm.LeftUser ? "LEFTY" : "RIGHTY";
 }
 
 void MenuLife::highlightMode() {

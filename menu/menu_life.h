@@ -14,6 +14,8 @@ namespace qv {
 
 class GameObject;
 
+class GameManager;
+
 class MenuLife : public Behaviour {
  public:
   static constexpr float kSlideFrom = -12;      // world units left of the panel's place
@@ -31,6 +33,7 @@ class MenuLife : public Behaviour {
   };
   void slidePanels();
   void highlightMode();
+  void showHandedness(GameManager& gm);
   void breathe();
 
   std::vector<std::string> shown_;

@@ -131,7 +131,10 @@ void forfixedUpdate(GameManager& gm) {
   if (gm.Skin1 && !(figureColor(*gm.Skin1) == gm.skinColor)) paintFigure(*gm.Skin1, gm.skinColor);
 
   // The computer's level is a one-player choice; its caption is there from the first look.
-  showNamed(engine, "AiLevel", onePlayer);
+  // Survival has no computer opponent to set and no map to choose.
+  bool terrain = rules.onSurvivalTerrain();
+  showNamed(engine, "AiLevel", onePlayer && !terrain);
+  for (const char* arrow : {"map+", "map-"}) showNamed(engine, arrow, !terrain);
   showNamed(engine, "Left Handed Option", onePlayer);
   showNamed(engine, "NEXT", !panelShown(engine, "MapSelection"));
   if (GameObject* caption = engine.find("AiLevel_text")) setText(*caption, gm.player2Te);

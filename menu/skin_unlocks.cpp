@@ -149,6 +149,8 @@ void UnlockCharacterItems::apply(bool locked) {
   locked_ = locked;
   if (auto* image = object().get<Image>()) image->shown = locked;
   if (auto* button = object().get<Button>()) button->setEnabled(locked);
+  // The overlay's own words ("LOCKED") go with it.
+  for (GameObject* child : object().children()) child->setActive(locked);
   if (GameObject* parent = object().parent())
     if (auto* button = parent->get<Button>()) button->interactable = !locked;
 }

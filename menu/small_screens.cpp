@@ -11,6 +11,7 @@
 #include "engine/scene/camera.h"
 #include "engine/settings.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "menu/menu_buttons.h"
 #include "menu/menu_refresh.h"
 #include "menu/menu_sounds.h"
@@ -44,9 +45,17 @@ MenuPlatform& menuPlatform() {
   return platform;
 }
 
-void openPrivacyPolicy() { menuPlatform().openWebPage(kPrivacyPolicyUrl); }
-void openMoreGames() { menuPlatform().openWebPage(kMoreGamesUrl); }
-void openStorePage() { menuPlatform().openWebPage(kStorePageUrl); }
+namespace {
+// Where no browser opens, the player is told so and where to look.
+void openPage(std::string_view url) {
+  if (menuPlatform().openWebPage(url)) return;
+  if (GameManager* gm = GameManager::instance.get()) gm->ToastMsg("No browser here: " + std::string(url));
+}
+}  // namespace
+
+void openPrivacyPolicy() { openPage(kPrivacyPolicyUrl); }
+void openMoreGames() { openPage(kMoreGamesUrl); }
+void openStorePage() { openPage(kStorePageUrl); }
 
 void acceptPrivacy(Engine& engine) {
   engine.settings().setInt("ppAccept", 1);
@@ -58,6 +67,9 @@ bool privacyPanelDue(Engine& engine) { return engine.settings().getInt("ppAccept
 void showSoundState(GameManager& gm) {
   bool muted = gm.Volume == 0;
   if (gm.SoundStop) gm.SoundStop->setActive(muted);
+  // The caption says it too: a thin cross alone is easy to miss.
+  if (gm.soundbtn)
+    if (auto* caption = gm.soundbtn->getInChildren<Text>()) caption->text = muted ? "MUTE" : "SND";
   if (SoundPlayer_::volbtns)
     if (GameObject* cross = SoundPlayer_::volbtns->findInChildren("SoundOff")) cross->setActive(muted);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/arena_table.h"
+#include "core/fight_pause.h"
 #include "core/game_manager.h"
 #include "core/loadout.h"
 #include "core/loadout_markers.h"
@@ -77,13 +78,8 @@ void raiseAiLevel(GameManager& gm) {
 }
 
 void toggleSound(GameManager& gm) {
-  if (gm.Volume != gm.VolumeMax) {
-    if (gm.SoundStop) gm.SoundStop->setActive(false);
-    gm.Volume = gm.VolumeMax;
-  } else {
-    if (gm.SoundStop) gm.SoundStop->setActive(true);
-    gm.Volume = 0;
-  }
+  gm.Volume = gm.Volume != gm.VolumeMax ? gm.VolumeMax : 0;
+  showSoundState(gm);
 }
 
 // The level's caption names the level the computer will play from the first look, so the first tap
@@ -278,6 +274,11 @@ const std::array<TouchRow, 38> kRows{{
     {"WeaponRed+", false, true, [](GameManager& gm, bool) { stepRedWeapon(gm, 1, 0.4f); }},
     {"home", true, false,
      [](GameManager& gm, bool idle) {
+       // In a fight "<" asks first: the pause panel offers Resume and Home.
+       if (FightPause* pause = gm.engine().findBehaviour<FightPause>()) {
+         pause->pause();
+         return;
+       }
        if (idle)
          gm.StartHomeTransition();
        else

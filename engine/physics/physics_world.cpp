@@ -15,6 +15,25 @@ constexpr float kRad = 1.0f / kDegPerRad;
 constexpr float kMaxMovePerStep = 1.9f;
 constexpr float kMaxTurnPerStep = 85.0f * kRad;
 
+// Continuous collision against moving bodies is the dearest part of a step, and only a body that
+// moves far in one step can pass through another unseen: its fastest point, at the velocities the
+// solver starts from, travels further than a thin part is wide.
+bool sweepsFar(const b2Body& b, float dt) {
+  constexpr float kThinPart = 0.2f;  // metres: less than a blade and a forearm side by side
+  b2Vec2 centre = b.GetWorldCenter();
+  float reach = 0;
+  for (const b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+    for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+      const b2AABB& box = f->GetAABB(child);
+      float dx = std::max(std::fabs(box.lowerBound.x - centre.x), std::fabs(box.upperBound.x - centre.x));
+      float dy = std::max(std::fabs(box.lowerBound.y - centre.y), std::fabs(box.upperBound.y - centre.y));
+      reach = std::max(reach, std::sqrt(dx * dx + dy * dy));
+    }
+  }
+  float speed = b.GetLinearVelocity().Length() + std::fabs(b.GetAngularVelocity()) * reach;
+  return speed * dt > kThinPart;
+}
+
 Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 }  // namespace
 
@@ -346,8 +365,10 @@ void PhysicsWorld::beforeSolve(float dt) {
     }
     if (bits & freeze::kRotation) b->SetAngularVelocity(0);
     b->SetAwake(true);
+    if (rb->settings_.continuous) b->SetBullet(sweepsFar(*b, dt));
   }
 }
+
 
 void PhysicsWorld::afterSolve() {
   for (Rigidbody2D* rb : bodies_) {

@@ -309,7 +309,7 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config) {
     logError(std::string("no window: ") + SDL_GetError());
     return nullptr;
   }
-  impl->renderer = SdlRenderer::forWindow(impl->window);
+  impl->renderer = SdlRenderer::forWindow(impl->window, config.renderer);
   if (!impl->renderer) return nullptr;
   // Pads are welcome but not needed: pads already plugged in arrive as added events.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)

@@ -11,10 +11,15 @@
 
 namespace qv {
 
+// Which of SDL's renderers draws into the window. Automatic takes the accelerated one, except on a
+// machine without a GPU, where it takes whichever draws a frame faster.
+enum class WindowRenderer { Automatic, Accelerated, Software };
+
 struct WindowConfig {
   std::string title = "Quorvane";
   int width = 1280, height = 720;  // in the desktop's units; the drawable may have more pixels
   bool fullscreen = false;
+  WindowRenderer renderer = WindowRenderer::Automatic;
 };
 
 class Window {

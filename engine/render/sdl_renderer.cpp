@@ -3,6 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
 
 #include "engine/log.h"
 #include "engine/render/internal/png_file.h"
@@ -21,17 +25,75 @@ Color fromArgb(uint32_t argb) {
 
 }  // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window) {
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) {
-    logInfo(std::string("no accelerated renderer (") + SDL_GetError() + "): drawing in software");
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, Uint32 flags) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+  return renderer ? std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr)) : nullptr;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, WindowRenderer choice) {
+  constexpr Uint32 kAccelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+  std::unique_ptr<SdlRenderer> renderer;
+  if (choice != WindowRenderer::Software) {
+    renderer = create(window, kAccelerated);
+    if (!renderer) logInfo(std::string("no accelerated renderer (") + SDL_GetError() + "): drawing in software");
   }
-  if (!renderer) {
-    logError(std::string("no renderer for the window: ") + SDL_GetError());
-    return nullptr;
+  if (renderer && choice == WindowRenderer::Automatic && renderer->onSoftwareOpenGl()) {
+    // No GPU: both renderers draw on the CPU. One window has one renderer at a time, so each is timed
+    // in turn and the faster one kept.
+    double accelerated = renderer->probeFrameSeconds();
+    renderer.reset();
+    std::unique_ptr<SdlRenderer> software = create(window, SDL_RENDERER_SOFTWARE);
+    double inSoftware = software ? software->probeFrameSeconds() : INFINITY;
+    bool keepSoftware = inSoftware < accelerated;
+    char line[200];
+    std::snprintf(line, sizeof line, "no GPU: drawing with %s (a frame took %.1f ms there, %.1f ms with the %s one)",
+                  keepSoftware ? "SDL's software renderer" : "OpenGL on the CPU", 1e3 * std::min(accelerated, inSoftware),
+                  1e3 * std::max(accelerated, inSoftware), keepSoftware ? "OpenGL" : "software");
+    logInfo(line);
+    if (keepSoftware) return software;
+    software.reset();
+    renderer = create(window, kAccelerated);
   }
-  return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
+  if (!renderer) renderer = create(window, SDL_RENDERER_SOFTWARE);
+  if (!renderer) logError(std::string("no renderer for the window: ") + SDL_GetError());
+  return renderer;
+}
+
+bool SdlRenderer::onSoftwareOpenGl() const {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || std::string_view(info.name).find("opengl") == std::string_view::npos)
+    return false;
+  // The renderer's context is current: ask it who draws.
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  std::string_view drawer(reinterpret_cast<const char*>(name));
+  for (std::string_view cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (drawer.find(cpu) != std::string_view::npos) return true;
+  return false;
+}
+
+double SdlRenderer::probeFrameSeconds() {
+  PixelSize size = outputSize();
+  DrawList list;
+  Vec2 screen{static_cast<float>(size.width), static_cast<float>(size.height)};
+  list.gradientQuad(Affine2::identity(), screen * 0.5f, screen,
+                    {{0.3f, 0.5f, 0.8f, 1}, {0.3f, 0.5f, 0.8f, 1}, {0.6f, 0.8f, 1, 1}, {0.6f, 0.8f, 1, 1}});
+  for (int i = 0; i < 200; ++i) {
+    Vec2 at{screen.x * static_cast<float>((i * 37) % 100) / 100, screen.y * static_cast<float>((i * 61) % 100) / 100};
+    list.circle(Affine2::identity(), at, screen.y / 40, {1, 0.8f, 0.2f, 0.8f});
+  }
+  constexpr int kWarm = 2, kTimed = 6;
+  std::chrono::steady_clock::time_point begun;
+  for (int i = 0; i < kWarm + kTimed; ++i) {
+    if (i == kWarm) begun = std::chrono::steady_clock::now();
+    beginFrame({0, 0, 0, 1});
+    submit(list);
+    present();
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count() / kTimed;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(PixelSize size) {

@@ -6,14 +6,16 @@
 #include <memory>
 #include <vector>
 
+#include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 
 namespace qv {
 
 class SdlRenderer final : public Renderer, private TextRasterizer {
  public:
-  // Accelerated with vsync, falling back to software. Null, with a log line, when neither works.
-  static std::unique_ptr<SdlRenderer> forWindow(SDL_Window* window);
+  // Accelerated with vsync, falling back to software, as `choice` says. Null, with a log line, when
+  // neither works.
+  static std::unique_ptr<SdlRenderer> forWindow(SDL_Window* window, WindowRenderer choice);
   static std::unique_ptr<SdlRenderer> offscreen(PixelSize size);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
@@ -29,6 +31,11 @@ class SdlRenderer final : public Renderer, private TextRasterizer {
 
  private:
   SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+  static std::unique_ptr<SdlRenderer> create(SDL_Window* window, Uint32 flags);
+  // An OpenGL renderer whose OpenGL draws on the CPU (Mesa's llvmpipe and the like): no GPU.
+  bool onSoftwareOpenGl() const;
+  // Wall time of a frame much like the fight's: a full screen of shapes, presented.
+  double probeFrameSeconds();
 
   TextureRef rasterize(std::string_view text, int renderSize, TextStyle style, int& width, int& height) override;
   void release(TextureRef texture) override;

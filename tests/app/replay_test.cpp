@@ -263,17 +263,18 @@ TEST_F(Replays, EveryModeReplaysAsRecorded) {
     std::string flags;
   };
   const Case cases[] = {
-      {"duel", "--start duel"},
-      {"two-players", "--start two-players"},
-      {"survival", "--start survival"},
-      {"two-player-survival", "--start two-player-survival"},
-      {"menu with a settings file", "--settings " + store},
-      {"offline duel", "--start duel --offline"},
+      {"duel", "--seed 8 --start duel"},
+      {"two-players", "--seed 8 --start two-players"},
+      {"survival", "--seed 8 --start survival"},
+      {"two-player-survival", "--seed 8 --start two-player-survival"},
+      {"menu with a settings file", "--seed 8 --settings " + store},
+      {"offline duel", "--seed 8 --start duel --offline"},
+      {"duel on the clock's seed", "--start duel"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string replay = dir.file(std::string(c.name) + ".replay");
-    auto recorded = runBinary("--headless --log-level error --seed 8 --monkey-steps 1500 " + c.flags + " --record \"" + replay + "\"");
+    auto recorded = runBinary("--headless --log-level error --monkey-steps 1500 " + c.flags + " --record \"" + replay + "\"");
     ASSERT_EQ(recorded.exitCode, 0) << recorded.out;
     std::string text = slurp(replay);
     EXPECT_NE(text.find("\nh 1500 "), std::string::npos) << "the last state is hashed";

@@ -55,3 +55,29 @@ TEST(WayHome, EveryHomeOfAFightShowsACleanTitle) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// "<" in a fight asks first (the pause panel's Resume or Home) instead of leaving at once, and the
+// campaign row's fights have it too.
+TEST(WayHome, TheFightsBackButtonAsksBeforeLeaving) {
+  for (const char* entry : {"Player1", "KILLS"}) {
+    SCOPED_TRACE(entry);
+    test::MenuRig menu;
+    ASSERT_TRUE(menu.tap(entry));
+    if (menu.engine.activeSceneName() == "Menu" && menu.shownObject("Go")) menu.tap("Go");
+    ASSERT_TRUE(menu.runUntilScene("duel"));
+    menu.steps(60);
+    ASSERT_TRUE(menu.tap("HomeButton")) << "the fight has its \"<\"";
+    menu.steps(5);
+    EXPECT_EQ(menu.engine.activeSceneName(), "duel") << "one tap does not leave";
+    FightPause* pause = menu.engine.findBehaviour<FightPause>();
+    ASSERT_TRUE(pause && pause->paused());
+    pause->home();
+    EXPECT_TRUE(menu.runUntilScene("Menu", 10));
+  }
+}
+
+}  // namespace
+}  // namespace qv

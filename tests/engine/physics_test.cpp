@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/internal/box2d.h"
 #include "engine/physics/physics_world.h"
 #include "test_support.h"
 
@@ -101,6 +102,29 @@ TEST(Bodies, AFreezeLiftedAfterTheFirstStepLeavesABodyThatTurns) {
   w.steps(1);
   EXPECT_GT(o.body()->angularVelocity(), 1);
   EXPECT_NEAR(o.body()->mass(), 1, 1e-5);
+}
+
+// A fast continuous body stops at a thin moving plank a plain one passes through in one step; a slow
+// one gets no continuous collision, which it does not need.
+TEST(Bodies, ContinuousCollisionCatchesFastBodiesAndIsSpentOnlyOnThem) {
+  struct Case {
+    bool continuous;
+    float speed;
+    bool passesThrough, bullet;
+  };
+  for (Case c : {Case{false, 150, true, false}, Case{true, 150, false, true}, Case{true, 2, false, false}}) {
+    World w;
+    w.engine.physics().setGravity({0, 0});
+    GameObject& plank = w.box("Plank", {5, 3}, {0.05f, 3});
+    Rigidbody2D::Settings fast;
+    fast.continuous = c.continuous;
+    GameObject& shot = w.box("Shot", {0, 3}, {0.1f, 0.1f}, fast);
+    shot.body()->setVelocity({c.speed, 0});
+    w.steps(1);
+    EXPECT_EQ(shot.body()->native().body->IsBullet(), c.bullet) << c.speed;
+    w.steps(c.speed > 10 ? 5 : 200);
+    EXPECT_EQ(shot.position().x > plank.position().x, c.passesThrough) << c.continuous << " at " << c.speed;
+  }
 }
 
 TEST(Bodies, NonFiniteValuesAreRefused) {

@@ -85,6 +85,7 @@ TEST(ItemScreen, LockedItemsWaitForTheirUnlock) {
   EXPECT_FALSE(lock->locked());
   EXPECT_EQ(s.engine.settings().getInt("Itemsweapon22"), 1);
   EXPECT_TRUE(shield.get<Button>()->interactable);
+  EXPECT_FALSE(overlay.findInChildren("Caption")->activeInHierarchy()) << "an open cell no longer says LOCKED";
 }
 
 // A weapon not built yet is shown but cannot be picked: a fighter would hold nothing.

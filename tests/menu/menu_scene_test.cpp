@@ -112,7 +112,6 @@ const std::vector<Row>& rows() {
        }},
       {"map+", Screen_::VsCpu, [](MenuRig& m) { m.gm().map = 31; }, [](MenuRig& m) { EXPECT_EQ(m.gm().map, 0); }},
       {"map-", Screen_::VsCpu, [](MenuRig& m) { m.gm().map = 0; }, [](MenuRig& m) { EXPECT_EQ(m.gm().map, 31); }},
-      {"map+", Screen_::Survival, [](MenuRig& m) { m.gm().map = 5; }, [](MenuRig& m) { EXPECT_EQ(m.gm().map, 5); }},
       {"AddPlayer", Screen_::Survival, nothing,
        [](MenuRig& m) {
          EXPECT_EQ(m.gm().mode(), Mode::TwoPlayerTerrainSurvival);

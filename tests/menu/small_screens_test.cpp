@@ -8,6 +8,7 @@
 #include "menu/level_screen.h"
 #include "menu/menu_buttons.h"
 #include "menu/small_screens.h"
+#include "engine/ui/text.h"
 
 namespace qv {
 namespace {
@@ -115,6 +116,68 @@ TEST(GoHint, StaysOffOverThePausePanelAndTheEndPanels) {
     }
     EXPECT_FALSE(hint.activeInHierarchy());
   }
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+std::string captionOf(GameObject& button) { return button.getInChildren<Text>()->text; }
+
+// Each switch of the title shows the state it is in, not only its name.
+TEST(MenuSwitches, TheHandAndSoundSwitchesShowTheirState) {
+  test::MenuRig menu;
+  GameObject& hand = menu.object("LEFTY");
+  GameObject& sound = menu.object("SoundButton");
+  EXPECT_EQ(captionOf(hand), "LEFTY");
+  EXPECT_EQ(captionOf(sound), "SND");
+  menu.tap("LEFTY");
+  EXPECT_FALSE(menu.gm().LeftUser);
+  EXPECT_EQ(captionOf(hand), "RIGHTY");
+  menu.tap("SoundButton");
+  EXPECT_EQ(menu.gm().Volume, 0);
+  EXPECT_EQ(captionOf(sound), "MUTE");
+  menu.tap("SoundButton");
+  EXPECT_EQ(captionOf(sound), "SND");
+
+  // SAME ? on the selection screen: with the default random weapons it shows ON or OFF.
+  menu.tap("Player1");
+  bool before = menu.shownObject("randomSame On") != nullptr;
+  EXPECT_NE(before, menu.shownObject("randomSame Off") != nullptr);
+  menu.tap("randomSame Button");
+  menu.steps(2);
+  EXPECT_NE(menu.shownObject("randomSame On") != nullptr, before);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// Where no browser opens, PRIVACY, RATE and MORE say so instead of doing nothing.
+TEST(MenuPages, WithoutABrowserTheLinksSaySo) {
+  for (const char* link : {"PrivacyButton", "RATE", "MoreGame"}) {
+    test::MenuRig menu;
+    menuPlatform().openWebPage = [](std::string_view) { return false; };
+    ASSERT_TRUE(menu.tap(link)) << link;
+    EXPECT_EQ(menu.gm().txt.rfind("No browser here: https://", 0), 0u) << link << ": " << menu.gm().txt;
+  }
+}
+
+// Survival's set-up shows no computer level and no map arrows: neither applies there.
+TEST(MenuPages, SurvivalShowsOnlyTheChoicesThatApply) {
+  test::MenuRig menu;
+  menu.tap("Fight");
+  menu.steps(2);
+  for (const char* name : {"AiLevel", "map+", "map-"}) EXPECT_EQ(menu.shownObject(name), nullptr) << name;
+  menu.tap("HomeButton");
+  menu.steps(3);
+  menu.tap("Player1");
+  menu.steps(2);
+  for (const char* name : {"AiLevel", "map+", "map-"}) EXPECT_NE(menu.shownObject(name), nullptr) << name;
 }
 
 }  // namespace
