@@ -1,8 +1,15 @@
 // The game run as a player runs it, driven by an input script: a locked Red hat, its lock tapped, the
-// reward card watched to the end or closed early.
+// reward card watched to the end or closed early; a kill-count survival and its analytics file.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <thread>
 #include <sstream>
 
 #include "../app/binary_support.h"
@@ -61,6 +68,58 @@ TEST(ScriptedAds, ClosingTheRewardCardEarlyOpensNothing) {
   EXPECT_EQ(played.skin, 1);
   ASSERT_FALSE(played.events.empty());
   EXPECT_EQ(played.events.back()["event"], "Ads_Rewarded") << "the card was shown all the same";
+}
+
+std::vector<std::string> lines(const std::string& path) {
+  std::istringstream in(test::slurp(path));
+  std::vector<std::string> all;
+  for (std::string line; std::getline(in, line);) all.push_back(line);
+  return all;
+}
+
+// The campaign's own levels are still to come; its kill-count survival is played on the arenas, and
+// reports as it will on the campaign's maps.
+TEST(ScriptedAnalytics, AKillCountSurvivalReportsItsEventsInOrder) {
+  ScratchDir dir;
+  std::string script = dir.file("kills.txt", "130 tap accept\n150 tap KILLS\n");
+  std::string analytics = dir.file("analytics.jsonl");
+  auto run = runBinary("--headless --log-level error --steps 3000 --input " + script + " --analytics " + analytics);
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  std::vector<std::pair<std::string, std::string>> events;
+  for (const std::string& line : lines(analytics)) {
+    auto e = nlohmann::json::parse(line);
+    events.emplace_back(e["event"], e.contains("params") ? e["params"].begin().key() : "");
+  }
+  std::vector<std::pair<std::string, std::string>> expected{{"First_Time_Event", "Splash_Scene"},
+                                                            {"First_Time_Event", "Main_Menu_Scene"},
+                                                            {"First_Time_Event", "GamePlay_Scene"},
+                                                            {"Survival", ""},
+                                                            {"SurvivalFailed", "Kills_By_Users= 0"},
+                                                            {"Ads_Interstitial", "Quorvane house ads"}};
+  EXPECT_EQ(events, expected);
+}
+
+// Killed mid-run, the game leaves a file whose every line but possibly the last is whole.
+TEST(ScriptedAnalytics, KilledMidRunEveryLineButTheLastIsWhole) {
+  ScratchDir dir;
+  std::string script = dir.file("kills.txt", "130 tap accept\n150 tap KILLS\n");
+  std::string analytics = dir.file("analytics.jsonl");
+  std::vector<std::string> args{QV_BINARY, "--headless", "--log-level", "off", "--input", script, "--analytics",
+                                analytics};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t game = 0;
+  ASSERT_EQ(posix_spawn(&game, QV_BINARY, nullptr, nullptr, argv.data(), environ), 0);
+  auto begun = std::chrono::steady_clock::now();
+  while (lines(analytics).size() < 4 && std::chrono::steady_clock::now() - begun < std::chrono::seconds(60))
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  kill(game, SIGKILL);
+  waitpid(game, nullptr, 0);
+  auto written = lines(analytics);
+  ASSERT_GE(written.size(), 4u);
+  for (size_t i = 0; i + 1 < written.size(); ++i)
+    EXPECT_FALSE(nlohmann::json::parse(written[i], nullptr, false).is_discarded()) << written[i];
 }
 
 }  // namespace
