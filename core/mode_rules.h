@@ -26,6 +26,13 @@ enum class CameraStyle {
   BothPlayersAhead, // two players side by side on the terrain, following quickly
 };
 
+// What a fight of the mode reports to analytics at its start and end.
+enum class FightEvents {
+  None,       // the duels and the terrain survival
+  Level,      // a campaign level: its start, win or failure, one player or co-operative
+  KillCount,  // the kill-count survival: its start, and its kills when it is lost
+};
+
 // What the end message says when a fighter is knocked out, and whether a jingle plays.
 struct EndMessageText {
   std::string text;
@@ -96,6 +103,8 @@ class ModeRules {
   virtual bool losePanelShowsKills() const { return false; }
   // The "Go" hint shows while the sticks rest.
   virtual bool showsGoHint() const { return true; }
+
+  virtual FightEvents fightEvents() const { return FightEvents::None; }
 
   // The opponent is dressed as a remote player: the matchmaking overlay and a drawn loadout.
   virtual bool opponentIsOnline() const { return false; }

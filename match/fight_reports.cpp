@@ -7,27 +7,26 @@ namespace qv {
 
 namespace {
 
-bool campaign(Mode mode) { return mode == Mode::Campaign || mode == Mode::CoopCampaign; }
 int levelOf(LevelNumber level) { return level ? level() : 1; }
 
 }  // namespace
 
 void reportFightStart(GameManager& gm, int level) {
-  Mode mode = gm.mode();
-  bool killCount = mode == Mode::KillCountSurvival;
-  if (!campaign(mode) && !killCount) return;
+  const ModeRules& rules = gm.rules();
+  FightEvents events = rules.fightEvents();
+  if (events == FightEvents::None) return;
   reportFirstTime(gm.engine(), "GamePlay", "GamePlay_Scene");
-  if (killCount)
+  if (events == FightEvents::KillCount)
     reportSurvivalStart();
   else
-    reportLevelStart(level, mode == Mode::CoopCampaign);
+    reportLevelStart(level, rules.partnerJoinsBlue());
 }
 
 void reportFightEnd(const GameManager& gm, bool won, int level) {
-  Mode mode = gm.mode();
-  if (mode == Mode::KillCountSurvival && !won) reportSurvivalFailed(GameManager::countkills);
-  if (!campaign(mode)) return;
-  bool coop = mode == Mode::CoopCampaign;
+  const ModeRules& rules = gm.rules();
+  if (rules.fightEvents() == FightEvents::KillCount && !won) reportSurvivalFailed(GameManager::countkills);
+  if (rules.fightEvents() != FightEvents::Level) return;
+  bool coop = rules.partnerJoinsBlue();
   if (won)
     reportLevelWin(level, coop);
   else

@@ -12,6 +12,7 @@ class CampaignRules : public OnePlayerRules {
   CampaignRules() : OnePlayerRules(Mode::Campaign, "campaign", "CAMPAIGN") {}
   // Life always counts: a level is lost with the player's life, life bars or not.
   bool onlyFallsEnd(bool) const override { return false; }
+  FightEvents fightEvents() const override { return FightEvents::Level; }
   // TODO(campaign): the chosen level's map (CampaignMaps[LevelselNum - 1]) once levels can be chosen.
 
  protected:

@@ -47,6 +47,7 @@ class KillCountRules final : public OnePlayerRules {
   bool endsAsDuel() const override { return false; }
   bool losePanelShowsKills() const override { return true; }
   bool showsGoHint() const override { return false; }
+  FightEvents fightEvents() const override { return FightEvents::KillCount; }
 };
 
 }  // namespace

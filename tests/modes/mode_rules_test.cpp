@@ -52,6 +52,9 @@ TEST(ModeRules, EveryModeAnswersAsItsRowSays) {
     EXPECT_EQ(rules.showsEndMessageOnLoss(), r.mode != Mode::TwoPlayerTerrainSurvival);
     EXPECT_EQ(rules.cameraStyle(), r.camera);
     EXPECT_EQ(rules.modeAfterHome(), r.afterHome);
+    bool campaign = r.mode == Mode::Campaign || r.mode == Mode::CoopCampaign;
+    EXPECT_EQ(rules.fightEvents(),
+              r.kills ? FightEvents::KillCount : campaign ? FightEvents::Level : FightEvents::None);
   }
   EXPECT_EQ(names.size(), static_cast<size_t>(kModeCount)) << "a row for every mode";
 }
