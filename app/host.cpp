@@ -168,7 +168,7 @@ class Run {
     }
     if (options_.monkey()) monkey_.emplace(options_.seed, screen.width, screen.height);
     if (!options_.blueBot.empty()) blueBot_.emplace(options_.seed);
-    stopAt_ = options_.steps;
+    stopAt_ = playbackLength_ ? -1 : options_.steps;  // a full playback stops where its recording did
     if (options_.monkeySteps >= 0 && (stopAt_ < 0 || options_.monkeySteps < stopAt_)) stopAt_ = options_.monkeySteps;
     if (options_.fightResult) {
       long long limit = std::llround(options_.timeLimit / engine_->fixedDeltaTime());
@@ -226,6 +226,8 @@ class Run {
         else if (now - nextFrame > std::chrono::milliseconds(250))
           nextFrame = now;
       }
+      // The recording may have run frames past its last step (a paused game): so does its playback.
+      if (playbackLength_ && engine_->frameCount() >= playback_->replay().frames) break;
       if (options_.monkeySeconds > 0 &&
           std::chrono::duration<double>(Clock::now() - begun).count() >= options_.monkeySeconds)
         break;
@@ -385,6 +387,7 @@ class Run {
     if (trace_) trace_->afterStep(*engine_, steps, hash ? &*hash : nullptr);
     if (fightWatch_ && fightWatch_->afterStep(*engine_)) engine_->requestStop();
     if (stopAt_ >= 0 && steps >= static_cast<uint64_t>(stopAt_)) engine_->requestStop();
+    if (playbackLength_ && playback_->stopsAfter(engine_->frameCount(), steps)) engine_->requestStop();
     screenshotAt(steps + pausedSteps_);
   }
 

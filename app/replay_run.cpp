@@ -75,6 +75,10 @@ std::optional<std::string> Playback::mismatch(uint64_t step, const std::string& 
          recorded[nextHash_].hex + ", now " + hash + "); likely cause: " + cause;
 }
 
+bool Playback::stopsAfter(uint64_t frame, uint64_t steps) const {
+  return steps > replay_.steps || (steps == replay_.steps && frame + 1 >= replay_.frames);
+}
+
 std::optional<std::string> Playback::endProblem(uint64_t frames, uint64_t steps) const {
   if (steps == replay_.steps && frames == replay_.frames) return std::nullopt;
   std::string where = steps != replay_.steps ? "step " + std::to_string(steps) + ", its recording at step " + std::to_string(replay_.steps)

@@ -51,6 +51,9 @@ class Playback {
   // When the hash after this step differs from the recorded one: what to tell the player, with the
   // likely cause. Nothing when it matches or none was recorded.
   std::optional<std::string> mismatch(uint64_t step, const std::string& hash);
+  // Whether a playback of the whole recording stops after this step of frame `frame` (0 the first):
+  // the recording's last step in its last frame, or a step past its last.
+  bool stopsAfter(uint64_t frame, uint64_t steps) const;
   // When the playback stopped elsewhere than its recording did (steps, frames): what to tell the
   // player. Nothing when it ended where the recording did.
   std::optional<std::string> endProblem(uint64_t frames, uint64_t steps) const;

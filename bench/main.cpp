@@ -64,12 +64,13 @@ class Collector : public benchmark::ConsoleReporter {
         skipped[name] = run.error_message;
       } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
         seconds[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        cpuSeconds[name] = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         for (const auto& [counter, value] : run.counters) counters[name][counter] = value;
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, double> seconds;
+  std::map<std::string, double> seconds, cpuSeconds;  // wall time, and this thread's time
   std::map<std::string, std::string> skipped;
   std::map<std::string, std::map<std::string, double>> counters;
 };
@@ -272,7 +273,7 @@ double peakMemoryOfAFight() {
 }
 
 void row(const char* what, const std::string& measured, const char* target) {
-  std::printf("  %-46s %18s   %s\n", what, measured.c_str(), target);
+  std::printf("  %-52s %26s   %s\n", what, measured.c_str(), target);
 }
 
 std::string format(const char* pattern, double value) {
@@ -323,8 +324,10 @@ void printTable(const Collector& c, StepCount duel, StepCount bare, double memor
     auto found = c.seconds.find(name);
     return found == c.seconds.end() ? 0.0 : found->second;
   };
+  // Wall time, and in brackets the benchmark thread's own time: on a busy machine the second
+  // scatters less; through a window the display's work is in the first only.
   auto time = [&](const char* name, double scale, const char* pattern) -> std::string {
-    if (seconds(name) > 0) return format(pattern, seconds(name) * scale);
+    if (seconds(name) > 0) return format(pattern, seconds(name) * scale) + " (" + format(pattern, c.cpuSeconds.at(name) * scale) + ")";
     auto skipped = c.skipped.find(name);
     return skipped != c.skipped.end() ? "skipped: " + skipped->second : "not run";
   };

@@ -32,7 +32,6 @@ constexpr Vec2 kGrip{0, -0.7f};
 constexpr Color kWood{0.55f, 0.36f, 0.18f, 1};
 constexpr Color kSteel{0.78f, 0.8f, 0.85f, 1};
 constexpr Color kEdge{0.95f, 0.96f, 0.98f, 1};
-constexpr Color kDark{0.15f, 0.15f, 0.18f, 1};
 constexpr Color kRock{0.5f, 0.45f, 0.4f, 1};
 constexpr float kRockFoot = 0.2f;  // the unit rock's centre above its origin
 
@@ -73,14 +72,12 @@ std::vector<GameObject*> buildAxe(const WeaponBuild& b) {
   // A little larger than the axe: the trigger that feels the ground under the slam.
   axe.add<BoxCollider2D>(Vec2{kHead.x + 0.2f, kHandle.y + 0.2f}, Vec2{0.2f, 0}).setTrigger(true);
 
-  auto& haft = axe.add<SpriteRenderer>(Shape::of(ShapeKind::Capsule), kHandle, kWood);
-  haft.setOrderInLayer(1);
-  haft.outline = {true, kDark, 0.03f};
+  drawOn(axe, Shape::of(ShapeKind::Capsule), kHandle, kWood, 1, kOutlineDark);
   auto& head = drawPiece(
       b.engine, axe, "Head", kHeadAt,
       polygonShape({{-0.5f, -0.25f}, {0.2f, -0.5f}, {0.5f, -0.6f}, {0.5f, 0.6f}, {0.2f, 0.5f}, {-0.5f, 0.25f}}), kHead,
       kSteel, 2);
-  head.outline = {true, kDark, 0.03f};
+  head.outline = {true, kOutlineDark, 0.03f};
   drawPiece(b.engine, axe, "Edge", kHeadAt + Vec2{0.37f, 0}, Shape::of(ShapeKind::Rectangle), {0.06f, 0.66f}, kEdge, 3);
 
   auto& behaviour = addWeaponBehaviour<Axe>(b, axe);

@@ -60,7 +60,6 @@ GameObject& addRocket(Engine& engine, GameObject* pool, const std::string& name,
 
 std::vector<GameObject*> buildBazooka(const WeaponBuild& b) {
   BazookaTuning tuning;
-  bool blue = b.blue();
   auto [tube, behaviour] =
       addHeldCooldownWeapon<Bazooka>(b, {.size = kTube, .grip = kGrip, .mass = tuning.mass}, tuning.maniment);
   auto& shell = tube.add<SpriteRenderer>(Shape::of(ShapeKind::RoundedRectangle), kTube, kOlive);

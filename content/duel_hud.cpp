@@ -132,7 +132,7 @@ GameObject& losePanel(Engine& engine, GameObject& canvas) {
 
   GameObject& kills = uiObject(engine, "KillsResult", &lose, {0.5f, 0.5f}, {0.5f, 0.5f}, kBoxAt, kBoxSize);
   kills.add<Image>(kPanel, rounded(30));
-  uiLabel(engine, "Kills", &kills, {0.5f, 0.5f}, {0, 75}, {800, 110}, "0", 90);
+  uiLabel(engine, "Kills", &kills, {0.5f, 0.5f}, {0, 75}, {800, 110}, "Kills : 0", 80);
   replayAndHome(engine, kills, replay, home);
   kills.setActive(false);
 

@@ -38,7 +38,6 @@ constexpr Color kDark{0.08f, 0.08f, 0.1f, 1};
 
 std::vector<GameObject*> buildGun(const WeaponBuild& b) {
   GunTuning tuning;
-  bool blue = b.blue();
   // Turned so that it points out along the arm of the standing fighter.
   auto [pistol, behaviour] = addHeldCooldownWeapon<Gun>(
       b, {.size = kBarrel, .grip = kGrip, .mass = tuning.mass, .rotation = 180}, tuning.maniment);

@@ -40,9 +40,7 @@ GameObject& addHandle(Engine& engine, GameObject& root, FighterSide side, const 
                       const HammerTuning& tuning) {
   GameObject& handle = addWeaponObject(engine, root, side == FighterSide::Blue ? "Marteau1" : "Marteau2", side);
   holdInHand(handle, links, {.size = kHandle, .grip = kHandleGrip, .mass = tuning.handleMass, .drag = tuning.drag});
-  auto& wood = handle.add<SpriteRenderer>(Shape::of(ShapeKind::Capsule), kHandle, kWood);
-  wood.setOrderInLayer(1);
-  wood.outline = {true, {0.2f, 0.12f, 0.06f, 1}, 0.03f};
+  drawOn(handle, Shape::of(ShapeKind::Capsule), kHandle, kWood, 1, {0.2f, 0.12f, 0.06f, 1});
   weaponPiece(engine, handle, "Grip", {0, -0.75f}, Shape::of(ShapeKind::Capsule), {0.2f, 0.5f},
               {0.2f, 0.2f, 0.22f, 1}, 2);
   return handle;

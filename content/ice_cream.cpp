@@ -38,10 +38,7 @@ GameObject& scoop(Engine& engine, const WeaponLinks& links, FighterSide side, co
   bool blue = side == FighterSide::Blue;
   GameObject& ball = addThrownObject(engine, links, blue ? "Scoop 1" : "Scoop 2", side, tuning.scoopMass);
   ball.add<CircleCollider2D>(kScoopRadius);
-  auto& sprite = ball.add<SpriteRenderer>(Shape::of(ShapeKind::Circle), Vec2{2 * kScoopRadius, 2 * kScoopRadius},
-                                          blue ? kMint : kStrawberry);
-  sprite.setOrderInLayer(2);
-  sprite.outline = {true, {0.3f, 0.2f, 0.2f, 1}, 0.03f};
+  drawOn(ball, Shape::of(ShapeKind::Circle), Vec2{2 * kScoopRadius, 2 * kScoopRadius}, blue ? kMint : kStrawberry, 2, {0.3f, 0.2f, 0.2f, 1});
   drawPiece(engine, ball, "Drip", {0.12f, 0.12f}, Shape::of(ShapeKind::Circle), {0.16f, 0.16f}, {1, 1, 1, 0.7f}, 3);
   ball.add<DestroyOnHit>();
   ball.add<DestroyerManager>().timeToDesactive = tuning.scoopLife;
@@ -58,9 +55,7 @@ std::vector<GameObject*> buildIceCream(const WeaponBuild& b) {
   // at the ground.
   holdIn(cone, b.links.hand.get(), kTip, {tuning.coneMass, 0.5f, 0});
   cone.add<PolygonCollider2D>(std::vector<Vec2>{{-kCone.x / 2, kCone.y / 2}, {kCone.x / 2, kCone.y / 2}, kTip});
-  auto& waffle = cone.add<SpriteRenderer>(polygonShape({{-0.5f, 0.5f}, {0.5f, 0.5f}, {0, -0.5f}}), kCone, kWaffle);
-  waffle.setOrderInLayer(1);
-  waffle.outline = {true, kWaffleLine, 0.03f};
+  drawOn(cone, polygonShape({{-0.5f, 0.5f}, {0.5f, 0.5f}, {0, -0.5f}}), kCone, kWaffle, 1, kWaffleLine);
   drawPiece(b.engine, cone, "Waffle", {0, 0.1f}, Shape::of(ShapeKind::Cross), {0.3f, 0.3f}, kWaffleLine, 2);
 
   auto& behaviour = addWeaponBehaviour<IceCream>(b, cone);

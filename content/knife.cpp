@@ -76,10 +76,7 @@ std::vector<GameObject*> buildKnife(const WeaponBuild& b) {
   GameObject& knife = addHeldWeapon(b.engine, b.root, b.name(0), b.side, b.links, held);
 
   // The blade is the knife's own sprite and its ready indicator.
-  auto& blade = knife.add<SpriteRenderer>(polygonShape({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.25f}, {-0.5f, 0.5f}}),
-                                          kBlade, ready::colour(b.blue()));
-  blade.setOrderInLayer(1);
-  blade.outline = {true, kDark, 0.03f};
+  drawOn(knife, polygonShape({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.25f}, {-0.5f, 0.5f}}), kBlade, ready::colour(b.blue()), 1, kDark);
   drawPiece(b.engine, knife, "Guard", {0, -0.47f}, Shape::of(ShapeKind::RoundedRectangle), {0.3f, 0.07f}, kDark,
                  2);
   drawPiece(b.engine, knife, "Handle", {0, -0.66f}, Shape::of(ShapeKind::Capsule), {0.13f, 0.36f}, kHandle, 2);

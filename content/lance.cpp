@@ -27,7 +27,6 @@ constexpr Vec2 kShaftCentre{0, -1.5f};
 constexpr float kHeadAt = -3.5f;
 constexpr Color kWood{0.55f, 0.36f, 0.2f, 1};
 constexpr Color kSteel{0.86f, 0.89f, 0.93f, 1};
-constexpr Color kDark{0.15f, 0.15f, 0.18f, 1};
 
 Shape triangle(std::vector<Vec2> points) { return polygonShape(std::move(points)); }
 
@@ -39,10 +38,10 @@ std::vector<GameObject*> buildLance(const WeaponBuild& b) {
   GameObject& lance = addHeldWeapon(b.engine, b.root, b.name(0), b.side, b.links, held);
 
   drawPiece(b.engine, lance, "Shaft", kShaftCentre, Shape::of(ShapeKind::Capsule), kShaft, kWood, 1).outline = {
-      true, kDark, 0.03f};
+      true, kOutlineDark, 0.03f};
   auto& head = drawPiece(b.engine, lance, "Head", {0, kHeadAt - 0.25f}, triangle({{-0.5f, 0.5f}, {0.5f, 0.5f}, {0, -0.5f}}),
                               {0.34f, 0.7f}, kSteel, 2);
-  head.outline = {true, kDark, 0.03f};
+  head.outline = {true, kOutlineDark, 0.03f};
   drawPiece(b.engine, lance, "Vamplate", {0, -0.45f}, triangle({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}}),
                  {0.5f, 0.5f}, kSteel, 2);
   // The pennant flies from the shaft behind the head; the code colours it.

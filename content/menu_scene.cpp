@@ -24,6 +24,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menu/fighter_colours.h"
+#include "menu/menu_camera_fit.h"
 #include "menu/menu_buttons.h"
 #include "menu/menu_life.h"
 #include "menu/small_screens.h"
@@ -37,6 +38,8 @@ namespace qv {
 namespace {
 
 constexpr float kMenuCameraSize = 5;
+// Half the width the title and the selection screens need, side buttons included.
+constexpr float kMenuHalfWidth = 8.2f;
 constexpr Color kCorner{0.3f, 0.3f, 0.35f, 1};
 
 // The quit guard: the back key's question before the game quits.
@@ -193,6 +196,7 @@ void buildMenuScene(Engine& engine) {
   GameObject& camera = engine.create(Camera::kMainName);
   camera.setPosition({0, 0, -10});
   camera.add<Camera>(kMenuCameraSize, Color{0.55f, 0.78f, 0.95f, 1});
+  camera.add<MenuCameraFit>(kMenuCameraSize, kMenuHalfWidth);
   camera.add<AudioSource>();
   // Effects play at the master volume, the music at a quarter of it.
   camera.add<SoundPlayer_>();

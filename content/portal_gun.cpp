@@ -104,9 +104,7 @@ std::vector<GameObject*> buildPortalGun(const WeaponBuild& b) {
   gun.add<BoxCollider2D>(kGunSize);
   if (hand) gun.add<HingeJoint2D>(hand->body(), kGrip);
 
-  auto& shell = gun.add<SpriteRenderer>(Shape::of(ShapeKind::RoundedRectangle), kGunSize, kGunWhite);
-  shell.setOrderInLayer(1);
-  shell.outline = {true, {0.15f, 0.15f, 0.18f, 1}, 0.04f};
+  drawOn(gun, Shape::of(ShapeKind::RoundedRectangle), kGunSize, kGunWhite, 1, {0.15f, 0.15f, 0.18f, 1}, 0.04f);
   piece(b.engine, gun, "Handle", {0.28f, -0.27f}, ShapeKind::RoundedRectangle, {0.16f, 0.34f}, kGunGrey, 0);
   piece(b.engine, gun, "Stripe", {0.05f, 0}, ShapeKind::Rectangle, {0.5f, 0.08f}, colours.first, 2);
   piece(b.engine, gun, "Muzzle", {-0.47f, 0}, ShapeKind::Circle, {0.22f, 0.42f}, colours.second, 2);

@@ -69,9 +69,7 @@ GameObject& addSmallBlade(const WeaponBuild& b, const SawTuning& tuning, Saw& sa
   otherHand.hand = b.root.findInChildren(b.names().otherHand);
   GameObject& small = b.addObject(1);
   holdInHand(small, otherHand, {.size = {0.18f, 0.8f}, .grip = {0, -0.35f}, .mass = 0.3f, .drag = tuning.drag});
-  auto& steel = small.add<SpriteRenderer>(Shape::of(ShapeKind::Rectangle), Vec2{0.18f, 0.8f}, kSteel);
-  steel.outline = {true, {0.2f, 0.2f, 0.24f, 1}, 0.03f};
-  steel.setOrderInLayer(1);
+  drawOn(small, Shape::of(ShapeKind::Rectangle), Vec2{0.18f, 0.8f}, kSteel, 1, {0.2f, 0.2f, 0.24f, 1});
   weaponPiece(b.engine, small, "Dents", {0.12f, 0}, teeth(5), {0.08f, 0.8f}, kTeeth, 2).setTag("arme");
   weaponPiece(b.engine, small, "Poignee", {0, -0.38f}, Shape::of(ShapeKind::RoundedRectangle), {0.24f, 0.26f},
               kPlastic, 2)
@@ -88,9 +86,7 @@ std::vector<GameObject*> buildSaw(const WeaponBuild& b) {
   SawTuning tuning;
   auto [saw, behaviour] = addHeldCooldownWeapon<Saw>(
       b, {.size = kGripBox, .grip = kGrip, .mass = tuning.mass, .drag = tuning.drag}, tuning.maniment);
-  auto& grip = saw.add<SpriteRenderer>(Shape::of(ShapeKind::RoundedRectangle), kGripBox, kPlastic);
-  grip.outline = {true, {0.3f, 0.1f, 0.02f, 1}, 0.03f};
-  grip.setOrderInLayer(2);
+  drawOn(saw, Shape::of(ShapeKind::RoundedRectangle), kGripBox, kPlastic, 2, {0.3f, 0.1f, 0.02f, 1});
   addBlade(b.engine, saw);
   GameObject* forearm = b.root.findInChildren(b.names().forearm);
   behaviour.Bras = forearm ? forearm->body() : nullptr;

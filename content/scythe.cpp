@@ -47,9 +47,7 @@ void addBlade(Engine& engine, GameObject& scythe, bool mirrored) {
   blade.add<PolygonCollider2D>(crescent(mirrored));
   Shape shape = Shape::of(ShapeKind::Polygon);
   shape.polygon = crescent(mirrored);
-  auto& steel = blade.add<SpriteRenderer>(shape, Vec2{1, 1}, kBlade);
-  steel.outline = {true, {0.15f, 0.15f, 0.2f, 1}, 0.035f};
-  steel.setOrderInLayer(1);
+  drawOn(blade, shape, Vec2{1, 1}, kBlade, 1, {0.15f, 0.15f, 0.2f, 1}, 0.035f);
 }
 
 GameObject& addZone(Engine& engine, FighterSide side, const WeaponLinks& links, const ScytheTuning& tuning) {
@@ -79,9 +77,7 @@ std::vector<GameObject*> buildScythe(const WeaponBuild& b) {
   ScytheTuning tuning;
   auto [scythe, behaviour] = addHeldCooldownWeapon<Scythe>(
       b, {.size = kHandle, .grip = kGrip, .mass = tuning.mass, .drag = tuning.drag}, tuning.maniment);
-  auto& wood = scythe.add<SpriteRenderer>(Shape::of(ShapeKind::Capsule), kHandle, kWood);
-  wood.outline = {true, {0.15f, 0.1f, 0.05f, 1}, 0.03f};
-  wood.setOrderInLayer(1);
+  drawOn(scythe, Shape::of(ShapeKind::Capsule), kHandle, kWood, 1, {0.15f, 0.1f, 0.05f, 1});
   addBlade(b.engine, scythe, !b.blue());
 
   behaviour.PlayerParent = &b.root;

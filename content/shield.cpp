@@ -32,7 +32,6 @@ constexpr Vec2 kGrip{-0.3f, 0};
 constexpr Vec2 kWave{2, 0.5f};
 constexpr Color kWood{0.62f, 0.42f, 0.24f, 1};
 constexpr Color kRim{0.7f, 0.72f, 0.76f, 1};
-constexpr Color kDark{0.15f, 0.15f, 0.18f, 1};
 
 GameObject& addShockwave(Engine& engine, GameObject* pools, FighterSide side, const WeaponLinks& links,
                          const ShieldTuning& tuning) {
@@ -63,12 +62,12 @@ std::vector<GameObject*> buildBouclier(const WeaponBuild& b) {
   board.cornerRadius = 0.14f;
   // Drawn a little wider than its collider so it reads as a shield edge on.
   auto& rim = drawPiece(b.engine, shield, "Rim", {}, board, kDrawn, kRim, 1);
-  rim.outline = {true, kDark, 0.035f};
+  rim.outline = {true, kOutlineDark, 0.035f};
   drawPiece(b.engine, shield, "Board", {}, board, kDrawn - Vec2{0.12f, 0.12f}, kWood, 2);
   drawPiece(b.engine, shield, "Band", {}, Shape::of(ShapeKind::Rectangle), {kDrawn.x - 0.12f, 0.12f}, kRim, 2);
   auto& boss = drawPiece(b.engine, shield, "Boss", {0.06f, 0}, Shape::of(ShapeKind::Circle), {0.3f, 0.3f},
                               ready::colour(b.blue()), 3);
-  boss.outline = {true, kDark, 0.025f};
+  boss.outline = {true, kOutlineDark, 0.025f};
 
   auto& behaviour = addWeaponBehaviour<Shield>(b, shield);
   behaviour.rb = shield.body();

@@ -26,9 +26,6 @@ constexpr Vec2 kSole{0.72f, 0.32f};
 // The shoe's centre below the shin's centre: around the foot, a little forward.
 constexpr Vec2 kOnShin{0.1f, -0.32f};
 constexpr Color kSoleColour{0.95f, 0.95f, 0.95f, 1};
-constexpr Color kDark{0.15f, 0.15f, 0.18f, 1};
-constexpr Color kBlueSide{0.1f, 0.45f, 0.95f, 1};
-constexpr Color kRedSide{0.95f, 0.25f, 0.2f, 1};
 
 GameObject& shoe(Engine& engine, GameObject& root, const char* name, const char* shinName, FighterSide side,
                  const WeaponLinks& links, const ShoeTuning& tuning) {
@@ -41,10 +38,10 @@ GameObject& shoe(Engine& engine, GameObject& root, const char* name, const char*
   Shape upper = Shape::of(ShapeKind::RoundedRectangle);
   upper.cornerRadius = 0.1f;
   auto& body = sneaker.add<SpriteRenderer>(upper, Vec2{kSole.x - 0.08f, kSole.y},
-                                           side == FighterSide::Blue ? kBlueSide : kRedSide);
+                                           sideColour(side));
   body.offset = {-0.04f, 0.03f};
   body.setOrderInLayer(1);
-  body.outline = {true, kDark, 0.03f};
+  body.outline = {true, kOutlineDark, 0.03f};
   drawPiece(engine, sneaker, "Sole", {0, -kSole.y / 2 + 0.04f}, Shape::of(ShapeKind::Capsule), {kSole.x, 0.11f},
             kSoleColour, 2);
   drawPiece(engine, sneaker, "Lace", {0.02f, 0.04f}, Shape::of(ShapeKind::Rectangle), {0.2f, 0.06f}, kSoleColour, 2);

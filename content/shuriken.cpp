@@ -45,7 +45,6 @@ void drawStar(Engine& engine, GameObject& o, float radius) {
 
 std::vector<GameObject*> buildShuriken(const WeaponBuild& b) {
   ShurikenTuning tuning;
-  bool blue = b.blue();
   GameObject& held = b.addObject();
   held.setLocalRotation(180);
   holdIn(held, b.links.hand.get(), {0, -0.3f}, {tuning.mass, 0.5f, 1});

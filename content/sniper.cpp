@@ -61,7 +61,6 @@ GameObject& addShell(Engine& engine, GameObject* pool, FighterSide side, const W
 
 std::vector<GameObject*> buildSniper(const WeaponBuild& b) {
   SniperTuning tuning;
-  bool blue = b.blue();
   // Turned so that it points out along the arm of the standing fighter.
   auto [rifle, behaviour] = addHeldCooldownWeapon<Sniper>(
       b, {.size = kRifle, .grip = kGrip, .mass = tuning.mass, .rotation = 180}, tuning.maniment);

@@ -29,19 +29,14 @@ constexpr Vec2 kShaft{0.12f, 2.6f};
 constexpr Vec2 kGrip{0, -0.55f};
 constexpr Color kWood{0.55f, 0.36f, 0.18f, 1};
 constexpr Color kSteel{0.86f, 0.89f, 0.93f, 1};
-constexpr Color kDark{0.15f, 0.15f, 0.18f, 1};
-constexpr Color kBlueSide{0.1f, 0.45f, 0.95f, 1};
-constexpr Color kRedSide{0.95f, 0.25f, 0.2f, 1};
 constexpr float kBucklerRadius = 0.38f;
 
 // The spear's look, pointing +y: the shaft, the steel head at the top and a band in the side's colour.
 void drawSpear(Engine& engine, GameObject& spear, Color side) {
-  auto& shaft = spear.add<SpriteRenderer>(Shape::of(ShapeKind::Capsule), kShaft, kWood);
-  shaft.setOrderInLayer(1);
-  shaft.outline = {true, kDark, 0.03f};
+  drawOn(spear, Shape::of(ShapeKind::Capsule), kShaft, kWood, 1, kOutlineDark);
   auto& head = drawPiece(engine, spear, "Tip", {0, kShaft.y / 2 + 0.05f},
                          polygonShape({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}}), {0.34f, 0.6f}, kSteel, 2);
-  head.outline = {true, kDark, 0.03f};
+  head.outline = {true, kOutlineDark, 0.03f};
   drawPiece(engine, spear, "Band", {0, kShaft.y / 2 - 0.3f}, Shape::of(ShapeKind::Rectangle), {0.16f, 0.12f}, side, 2);
 }
 
@@ -66,7 +61,7 @@ GameObject& buckler(Engine& engine, GameObject& root, FighterSide side, const We
   auto& disc =
       shield.add<SpriteRenderer>(Shape::of(ShapeKind::Circle), Vec2{2 * kBucklerRadius, 2 * kBucklerRadius}, colour);
   disc.setOrderInLayer(1);
-  disc.outline = {true, kDark, 0.04f};
+  disc.outline = {true, kOutlineDark, 0.04f};
   drawPiece(engine, shield, "Boss", {}, Shape::of(ShapeKind::Circle), {0.22f, 0.22f}, kSteel, 2);
   configureHits(shield.add<WeaponCollisionManager>(), side, tuning.buckler, links);
   shield.setActive(false);
@@ -78,7 +73,7 @@ GameObject& buckler(Engine& engine, GameObject& root, FighterSide side, const We
 std::vector<GameObject*> buildSpear(const WeaponBuild& b) {
   SpearTuning tuning;
   const FighterNames& names = b.names();
-  Color colour = b.blue() ? kBlueSide : kRedSide;
+  Color colour = sideColour(b.side);
 
   auto [spear, behaviour] = addHeldCooldownWeapon<Spear>(b, {.size = kShaft, .grip = kGrip}, tuning.maniment, 1);
   drawSpear(b.engine, spear, colour);

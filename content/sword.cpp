@@ -44,9 +44,7 @@ std::vector<GameObject*> buildSword(const WeaponBuild& b) {
 
   Shape blade = Shape::of(ShapeKind::RoundedRectangle);
   blade.cornerRadius = 0.1f;
-  auto& bladeSprite = sword.add<SpriteRenderer>(blade, kBlade, kSteel);
-  bladeSprite.setOrderInLayer(1);
-  bladeSprite.outline = {true, {0.15f, 0.15f, 0.18f, 1}, 0.04f};
+  drawOn(sword, blade, kBlade, kSteel, 1, {0.15f, 0.15f, 0.18f, 1}, 0.04f);
   weaponPiece(b.engine, sword, "Guard", {0, -0.78f}, Shape::of(ShapeKind::RoundedRectangle), {0.62f, 0.14f}, kGuard, 2);
   weaponPiece(b.engine, sword, "Handle", {0, -1.05f}, Shape::of(ShapeKind::Capsule), {0.13f, 0.45f}, kHilt, 2);
 

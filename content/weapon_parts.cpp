@@ -68,6 +68,14 @@ GameObject& finishWeapon(const WeaponBuild& build, GameObject& object, const Hit
   return object;
 }
 
+SpriteRenderer& drawOn(GameObject& object, Shape shape, Vec2 size, Color colour, int order, Color outline,
+                       float outlineWidth) {
+  auto& sprite = object.add<SpriteRenderer>(std::move(shape), size, colour);
+  sprite.setOrderInLayer(order);
+  sprite.outline = {true, outline, outlineWidth};
+  return sprite;
+}
+
 GameObject& weaponPiece(Engine& engine, GameObject& parent, const char* name, Vec2 at, Shape shape, Vec2 size,
                         Color color, int order) {
   GameObject& o = engine.create(name, &parent);

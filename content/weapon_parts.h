@@ -18,6 +18,14 @@ class LineRenderer;
 class PointEffector2D;
 class SpriteRenderer;
 
+// The dark outline most weapons are drawn with.
+inline constexpr Color kOutlineDark{0.15f, 0.15f, 0.18f, 1};
+
+// The side's own colour on a weapon (a band, a shoe, a buckler): blue or red.
+inline Color sideColour(FighterSide side) {
+  return side == FighterSide::Blue ? Color{0.1f, 0.45f, 0.95f, 1} : Color{0.95f, 0.25f, 0.2f, 1};
+}
+
 // How a held weapon body moves.
 struct HeldBody {
   float mass = 0.5f;
@@ -80,6 +88,10 @@ HeldCooldownWeapon<W> addHeldCooldownWeapon(const WeaponBuild& build, const Held
 // The last step of a striking weapon object: its hit resolver with `hits`, then off until the loadout
 // switches it on.
 GameObject& finishWeapon(const WeaponBuild& build, GameObject& object, const HitTuning& hits);
+
+// The look of a weapon object (or piece) itself: one filled shape in its order, outlined.
+SpriteRenderer& drawOn(GameObject& object, Shape shape, Vec2 size, Color colour, int order, Color outline,
+                       float outlineWidth = 0.03f);
 
 // A drawn piece of a weapon: its own child object at `at` in the parent's space, with one filled shape.
 GameObject& weaponPiece(Engine& engine, GameObject& parent, const char* name, Vec2 at, Shape shape, Vec2 size,

@@ -4,6 +4,7 @@
 
 #include "core/arena_table.h"
 #include "core/game_manager.h"
+#include "core/health_bar_enemies.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/scene/camera.h"
@@ -50,6 +51,10 @@ void CameraFraming::update() {
   CameraStyle style = rulesOf(SkinChoose.get()).cameraStyle();
   Vec3 p1 = framedPoint(*Joueur, lastInPlay1_, seen1_);
   Vec3 p2 = framedPoint(*Joueur2, lastInPlay2_, seen2_);
+  // A fighter out of the fight stops counting: the camera frames the one still on the arena.
+  bool out1 = outOfTheFight(*Joueur), out2 = outOfTheFight(*Joueur2);
+  if (out1 && !out2) p1 = p2;
+  if (out2 && !out1) p2 = p1;
   Framing f = frameFighters(p1, p2, object().position(), delay, tailleCamera, TwoPlayerFocusValue, style);
   xpos = f.speed.x;
   ypos = f.speed.y;
@@ -60,6 +65,14 @@ void CameraFraming::update() {
   object().translate({0, ypos * dt, 0});
   Vec3 at = object().position();
   Zoom = {at.x - p1.x, at.y - p1.y, 0};
+}
+
+bool CameraFraming::outOfTheFight(const GameObject& fighter) const {
+  const std::optional<PlayArea>& area = playArea();
+  if (area && fighter.position().y < area->killZoneTop) return true;
+  const GameObject* root = fighter.parent();
+  auto* link = root ? root->get<HealthBarEnemies>() : nullptr;
+  return link && link->fellOut;
 }
 
 Vec3 CameraFraming::framedPoint(const GameObject& fighter, Vec3& lastInPlay, bool& seen) const {

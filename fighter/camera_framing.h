@@ -43,6 +43,7 @@ class CameraFraming : public Behaviour {
   // A fighter below the kill zone's top is out of the fight: the camera keeps framing the place where
   // it left, so the arena stays in view after a ring-out.
   Vec3 framedPoint(const GameObject& fighter, Vec3& lastInPlay, bool& seen) const;
+  bool outOfTheFight(const GameObject& fighter) const;
   Vec3 lastInPlay1_, lastInPlay2_;
   bool seen1_ = false, seen2_ = false;
 };

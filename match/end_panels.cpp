@@ -35,7 +35,7 @@ void LosePanelScript::onEnable() {
     logInfo("SurvivalFailed: Kills_By_Users= " + std::to_string(GameManager::countkills));
     if (survivalPanel) {
       survivalPanel->setActive(true);
-      if (survivalPanel->childCount() > 0) setText(*survivalPanel->child(0), std::to_string(GameManager::countkills));
+      if (survivalPanel->childCount() > 0) setText(*survivalPanel->child(0), "Kills : " + std::to_string(GameManager::countkills));
     }
     return;
   }

@@ -19,6 +19,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/camera.h"
 #include "engine/settings.h"
+#include "fighter/fighter_lookup.h"
 #include "fighter/to_get_all_joints.h"
 #include "match/duel_end.h"
 #include "match/game_begin_manager.h"
@@ -68,7 +69,9 @@ void KillZone::onCollisionEnter(const Collision& collision) {
 
 void KillZone::land(GameObject& part) {
   GameObject* other = &part;
+  // The fighter the part belongs to, however deep the part sits in it (a foot under its leg).
   GameObject* fighter = other->parent();
+  if (GameObject* root = fighterRoot(part); root && root->get<HealthBarEnemies>()) fighter = root;
   bool slice = other->name() == "Slice Teleportation";
   bool boot = hasBehaviourNamed(*other, "Boot");
 

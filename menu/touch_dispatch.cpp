@@ -77,6 +77,23 @@ void raiseAiLevel(GameManager& gm) {
   if (GameObject* caption = engine.find("AiLevel_text")) setText(*caption, gm.player2Te);
 }
 
+// In a fight "<" asks first: a second tap within a few seconds goes home, a single one only says so.
+constexpr uint64_t kHomeConfirmSteps = 150;
+uint64_t homeAskedAt = 0;
+const bool kHomeResetRegistered = (Engine::registerStaticReset([] { homeAskedAt = 0; }), true);
+
+bool confirmFightHome(GameManager& gm) {
+  (void)kHomeResetRegistered;
+  uint64_t now = gm.engine().stepCount() + 1;  // never 0
+  if (homeAskedAt != 0 && now - homeAskedAt <= kHomeConfirmSteps) {
+    homeAskedAt = 0;
+    return true;
+  }
+  homeAskedAt = now;
+  gm.ToastMsg("Tap < again to leave the fight");
+  return false;
+}
+
 void toggleSound(GameManager& gm) {
   gm.Volume = gm.Volume != gm.VolumeMax ? gm.VolumeMax : 0;
   showSoundState(gm);
@@ -274,11 +291,7 @@ const std::array<TouchRow, 38> kRows{{
     {"WeaponRed+", false, true, [](GameManager& gm, bool) { stepRedWeapon(gm, 1, 0.4f); }},
     {"home", true, false,
      [](GameManager& gm, bool idle) {
-       // In a fight "<" asks first: the pause panel offers Resume and Home.
-       if (FightPause* pause = gm.engine().findBehaviour<FightPause>()) {
-         pause->pause();
-         return;
-       }
+       if (gm.engine().findBehaviour<FightPause>() && !confirmFightHome(gm)) return;
        if (idle)
          gm.StartHomeTransition();
        else

@@ -1,4 +1,5 @@
 #include "app/replay.h"
+#include "app/replay_run.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,22 @@ TEST(ReplayFile, BadFilesAreRefusedWithWhatIsWrong) {
   }
 }
 
+// A playback of the whole recording stops where the recording did: after its last step in its last
+// frame, or at once past its last step; a recording may end with frames that ran no step (a paused
+// game), and its playback runs them too.
+TEST(Playback, StopsAfterTheLastStepOfTheLastFrame) {
+  Replay r;
+  r.steps = 100;
+  r.frames = 500;  // the game stayed paused after step 100
+  Playback playback(r);
+  struct Case {
+    uint64_t frame, steps;
+    bool stops;
+  };
+  const Case cases[] = {{80, 99, false}, {80, 100, false}, {498, 100, false}, {499, 100, true}, {200, 101, true}};
+  for (const Case& c : cases) EXPECT_EQ(playback.stopsAfter(c.frame, c.steps), c.stops) << c.frame << " " << c.steps;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Recording and playing back whole runs of the game.
 
@@ -270,14 +287,17 @@ TEST_F(Replays, EveryModeReplaysAsRecorded) {
       {"menu with a settings file", "--seed 8 --settings " + store},
       {"offline duel", "--seed 8 --start duel --offline"},
       {"duel on the clock's seed", "--start duel"},
+      {"a second of the wall clock", "--seed 8 --start duel --monkey 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string replay = dir.file(std::string(c.name) + ".replay");
-    auto recorded = runBinary("--headless --log-level error --monkey-steps 1500 " + c.flags + " --record \"" + replay + "\"");
+    bool wallClock = c.flags.find("--monkey ") != std::string::npos;
+    auto recorded = runBinary("--headless --log-level error " + std::string(wallClock ? "" : "--monkey-steps 1500 ") + c.flags +
+                              " --record \"" + replay + "\"");
     ASSERT_EQ(recorded.exitCode, 0) << recorded.out;
     std::string text = slurp(replay);
-    EXPECT_NE(text.find("\nh 1500 "), std::string::npos) << "the last state is hashed";
+    if (!wallClock) EXPECT_NE(text.find("\nh 1500 "), std::string::npos) << "the last state is hashed";
     auto played = runBinary("--headless --log-level error --replay \"" + replay + "\"");
     EXPECT_EQ(played.exitCode, 0) << played.out;
     if (c.flags.find("--settings") != std::string::npos) EXPECT_NE(text.find("\nsetting int SplashEvent 1\n"), std::string::npos);

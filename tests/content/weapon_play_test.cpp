@@ -93,8 +93,11 @@ TEST_P(WeaponPlayTest, AFlickLaunchesThePowerHit) {
   EXPECT_EQ(before["number"], w.number);
   EXPECT_EQ(before["behaviour"], w.behaviour);
   EXPECT_FALSE(before["power"]);
-  for (const char* field : weaponEntry(w.number)->blue)
-    if (*field) EXPECT_TRUE(duel.object(field).activeSelf()) << field << " is worn";
+  for (const char* field : weaponEntry(w.number)->blue) {
+    if (*field) {
+      EXPECT_TRUE(duel.object(field).activeSelf()) << field << " is worn";
+    }
+  }
 
   LeftJoystick& stick = duel.leftStick();
   stick.inputVector = {0.2f, 0.15f, 0};
@@ -105,7 +108,9 @@ TEST_P(WeaponPlayTest, AFlickLaunchesThePowerHit) {
   duel.steps(1);
   auto after = duel.entryOf("weapon", "Perso");
   EXPECT_EQ(after["power"], w.gate != Gate::None);
-  if (w.gate == Gate::Cooldown) EXPECT_EQ(after["Cooldown"], w.launchCooldown);
+  if (w.gate == Gate::Cooldown) {
+    EXPECT_EQ(after["Cooldown"], w.launchCooldown);
+  }
   if (w.gate == Gate::Charge) {
     duel.steps(2);
     EXPECT_GT(duel.entryOf("weapon", "Perso")["charge"].get<double>(), before["charge"].get<double>())

@@ -59,7 +59,7 @@ TEST(WayHome, EveryHomeOfAFightShowsACleanTitle) {
 namespace qv {
 namespace {
 
-// "<" in a fight asks first (the pause panel's Resume or Home) instead of leaving at once, and the
+// "<" in a fight asks first (a second tap leaves) instead of leaving at once, and the
 // campaign row's fights have it too.
 TEST(WayHome, TheFightsBackButtonAsksBeforeLeaving) {
   for (const char* entry : {"Player1", "KILLS"}) {
@@ -72,10 +72,9 @@ TEST(WayHome, TheFightsBackButtonAsksBeforeLeaving) {
     ASSERT_TRUE(menu.tap("HomeButton")) << "the fight has its \"<\"";
     menu.steps(5);
     EXPECT_EQ(menu.engine.activeSceneName(), "duel") << "one tap does not leave";
-    FightPause* pause = menu.engine.findBehaviour<FightPause>();
-    ASSERT_TRUE(pause && pause->paused());
-    pause->home();
-    EXPECT_TRUE(menu.runUntilScene("Menu", 10));
+    EXPECT_TRUE(menu.gm().totaster->activeSelf()) << "it says how to leave";
+    ASSERT_TRUE(menu.tap("HomeButton"));
+    EXPECT_TRUE(menu.runUntilScene("Menu", 10)) << "a second tap leaves";
   }
 }
 

@@ -38,7 +38,7 @@ Played play(const ScratchDir& dir, int closeAt) {
   std::string script = dir.file("lock.txt", lockScript(closeAt));
   std::string settings = dir.file("settings.db");
   std::string analytics = dir.file("analytics.jsonl");
-  auto run = runBinary("--headless --log-level warning --steps 420 --settings " + settings + " --analytics " +
+  auto run = runBinary("--headless --log-level warning --seed 1 --steps 420 --settings " + settings + " --analytics " +
                        analytics + " --input " + script);
   EXPECT_EQ(run.exitCode, 0) << run.out;
   EXPECT_EQ(run.out.find("no object"), std::string::npos) << "every tap found its object:\n" << run.out;
@@ -83,7 +83,7 @@ TEST(ScriptedAnalytics, AKillCountSurvivalReportsItsEventsInOrder) {
   ScratchDir dir;
   std::string script = dir.file("kills.txt", "130 tap accept\n150 tap KILLS\n");
   std::string analytics = dir.file("analytics.jsonl");
-  auto run = runBinary("--headless --log-level error --steps 3000 --input " + script + " --analytics " + analytics);
+  auto run = runBinary("--headless --log-level error --seed 1 --steps 4000 --input " + script + " --analytics " + analytics);
   ASSERT_EQ(run.exitCode, 0) << run.out;
   std::vector<std::pair<std::string, std::string>> events;
   for (const std::string& line : lines(analytics)) {
