@@ -49,8 +49,8 @@ GameObject& rock(Engine& engine, const WeaponLinks& links, FighterSide side, con
   sprite.offset = {0, kRockFoot};
   sprite.outline = {true, {0.25f, 0.22f, 0.2f, 1}, 0.03f};
   auto& growth = stone.add<Montagne>();
-  growth.HasSound = true;
-  growth.PowerAbility = "rumble";
+  // The axe rumbles as it strikes; the rock it raises stays quiet so the rumble is heard once.
+  growth.HasSound = false;
   growth.Maxtaille = 0.5f;
   growth.rationTaille = 2;
   growth.rationGrossi = 6;

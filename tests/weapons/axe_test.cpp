@@ -4,6 +4,7 @@
 
 #include "core/layers.h"
 #include "engine/physics/physics.h"
+#include "tests/support/sound_log.h"
 #include "tests/support/weapon_rig.h"
 
 namespace qv {
@@ -77,8 +78,10 @@ TEST(Axe, OneRockPerPowerHitWhereTheAxeStrikesTheGroundAndNoneInItsFirst26Steps)
   rig.m.steps(2);  // 244
   axe.onTriggerEnter(other);
   EXPECT_FALSE(rock.activeSelf()) << "only the ground raises a rock";
+  test::SoundLog sounds;
   axe.onTriggerEnter(floor);
   ASSERT_TRUE(rock.activeSelf());
+  EXPECT_EQ(sounds.count("rumble"), 1) << "one rumble for the strike and its rock";
   EXPECT_TRUE(axe.Impact);
   EXPECT_EQ(rock.position().xy(), axe.object().position().xy());
   EXPECT_EQ(rock.rotation(), 0) << "it rises upright";
