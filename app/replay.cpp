@@ -8,6 +8,8 @@
 #include <optional>
 #include <sstream>
 
+#include "core/arena_table.h"
+#include "core/loadout.h"
 #include "engine/host/text_file.h"
 #include "engine/platform/events.h"
 
@@ -220,8 +222,8 @@ class Parser {
       int* value;
       int lo, hi;
     };
-    const Field fields[] = {{"ai-level", &q.aiLevel, -1, 9},      {"weapon-blue", &q.weaponBlue, -1, 31},
-                            {"weapon-red", &q.weaponRed, -1, 31}, {"map", &q.map, -1, 31},
+    const Field fields[] = {{"ai-level", &q.aiLevel, -1, 9},      {"weapon-blue", &q.weaponBlue, -1, kWeaponCount},
+                            {"weapon-red", &q.weaponRed, -1, kWeaponCount}, {"map", &q.map, -1, maps::kCount - 1},
                             {"life-bars", &q.lifeBars, -1, 1},    {"left-handed", &q.leftHanded, -1, 1},
                             {"blue-ai", &q.blueAi, -1, 9},        {"hash-every", &s.hashEvery, 0, 1 << 30}};
     int network = -1;

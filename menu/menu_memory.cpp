@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/arena_table.h"
 #include "core/loadout.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -29,7 +30,7 @@ const std::vector<Choice>& choices() {
       // A survival is remembered as the duel it leaves as.
       {"menu.mode", 0, kModeCount - 1, [](const GameManager& gm) { return static_cast<int>(gm.mode()); },
        [](GameManager& gm, int v) { gm.setMode(rulesFor(static_cast<Mode>(v)).modeAfterHome()); }},
-      {"menu.map", 0, 31, [](const GameManager& gm) { return gm.map; }, [](GameManager& gm, int v) { gm.map = v; }},
+      {"menu.map", 0, maps::kCount - 1, [](const GameManager& gm) { return gm.map; }, [](GameManager& gm, int v) { gm.map = v; }},
       {"menu.aiLevel", 0, 9, [](const GameManager& gm) { return gm.AiLevel; }, [](GameManager& gm, int v) { gm.AiLevel = v; }},
       {"menu.weaponBlue", 0, kWeaponCount, [](const GameManager& gm) { return gm.weaponB; }, [](GameManager& gm, int v) { gm.setWeaponB(v); }},
       {"menu.weaponRed", 0, kWeaponCount, [](const GameManager& gm) { return gm.weaponR; }, [](GameManager& gm, int v) { gm.weaponR = v; }},

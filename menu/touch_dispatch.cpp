@@ -32,7 +32,7 @@ namespace qv {
 
 namespace {
 
-constexpr int kMapChoices = 32;      // 0..31
+constexpr int kMapChoices = maps::kCount;
 constexpr int kWeaponChoices = kWeaponCount + 1;  // 0 (random) and every weapon
 constexpr int kAccessoryChoices = 30;
 

@@ -297,11 +297,17 @@ TEST_F(Replays, EveryModeReplaysAsRecorded) {
                               " --record \"" + replay + "\"");
     ASSERT_EQ(recorded.exitCode, 0) << recorded.out;
     std::string text = slurp(replay);
-    if (!wallClock) EXPECT_NE(text.find("\nh 1500 "), std::string::npos) << "the last state is hashed";
+    if (!wallClock) {
+      EXPECT_NE(text.find("\nh 1500 "), std::string::npos) << "the last state is hashed";
+    }
     auto played = runBinary("--headless --log-level error --replay \"" + replay + "\"");
     EXPECT_EQ(played.exitCode, 0) << played.out;
-    if (c.flags.find("--settings") != std::string::npos) EXPECT_NE(text.find("\nsetting int SplashEvent 1\n"), std::string::npos);
-    if (c.flags.find("--offline") != std::string::npos) EXPECT_NE(text.find("\nnetwork 0\n"), std::string::npos);
+    if (c.flags.find("--settings") != std::string::npos) {
+      EXPECT_NE(text.find("\nsetting int SplashEvent 1\n"), std::string::npos);
+    }
+    if (c.flags.find("--offline") != std::string::npos) {
+      EXPECT_NE(text.find("\nnetwork 0\n"), std::string::npos);
+    }
   }
 }
 

@@ -29,8 +29,12 @@ TEST(Bow, HeldAimedItDrawsAndLoosesAnArrowEvery50Steps) {
     if (sounds.count("string") > heard) draws.push_back(step);
     rig.m.engine.runFrame(0);  // the string is redrawn after the frame
     Vec3 middle = bow.ArcFil->point(1);
-    if (step == 152) EXPECT_LT((middle - bow.AttachFil1->position()).xy().length(), 0.01f) << "straight";
-    if (step == 182) EXPECT_LT((middle.xy() - bow.Bras->position().xy()).length(), 0.01f) << "drawn";
+    if (step == 152) {
+      EXPECT_LT((middle - bow.AttachFil1->position()).xy().length(), 0.01f) << "straight";
+    }
+    if (step == 182) {
+      EXPECT_LT((middle.xy() - bow.Bras->position().xy()).length(), 0.01f) << "drawn";
+    }
   }
   EXPECT_EQ(arrows, (std::vector<int>{101, 151, 201}));
   EXPECT_EQ(draws, (std::vector<int>{136, 186}));

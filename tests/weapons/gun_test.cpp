@@ -24,7 +24,9 @@ TEST(Gun, HeldAimedItShootsEvery40StepsInBurstsOfFourWithA110StepReload) {
     long before = sounds.count("shot");
     rig.hold({0.25f, 0}, 1);
     if (sounds.count("shot") > before) shots.push_back(step);
-    if (step == 222) EXPECT_TRUE(gun.Fumer->activeSelf()) << "smoke while reloading";
+    if (step == 222) {
+      EXPECT_TRUE(gun.Fumer->activeSelf()) << "smoke while reloading";
+    }
   }
   EXPECT_EQ(shots, (std::vector<int>{101, 141, 181, 221, 331, 371, 411}));
   // The bullets leave along the aim at Speed / mass; one that meets nothing comes back after its life.
