@@ -7,8 +7,10 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,9 +33,29 @@ struct Include {
   bool quoted;
 };
 
+// The target of an `#include` line and whether it is quoted; nothing when the line is no include.
+std::optional<std::pair<std::string, bool>> includeOf(const std::string& line) {
+  std::istringstream words(line);
+  std::string hash, rest;
+  words >> std::ws;
+  if (words.peek() != '#') return std::nullopt;
+  words.get();
+  words >> hash;  // "include" with or without spaces after the hash
+  if (hash.rfind("include", 0) != 0) return std::nullopt;
+  rest = hash.substr(7);
+  std::string more;
+  std::getline(words, more);
+  rest += more;
+  std::size_t open = rest.find_first_of("<\"");
+  if (open == std::string::npos) return std::nullopt;
+  char close = rest[open] == '<' ? '>' : '"';
+  std::size_t end = rest.find(close, open + 1);
+  if (end == std::string::npos || end == open + 1) return std::nullopt;
+  return std::make_pair(rest.substr(open + 1, end - open - 1), close == '"');
+}
+
 std::vector<Include> includesUnder(const fs::path& root, const std::string& folder) {
   std::vector<Include> found;
-  static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
     std::string ext = entry.path().extension().string();
     if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
@@ -42,9 +64,9 @@ std::vector<Include> includesUnder(const fs::path& root, const std::string& fold
     int number = 0;
     while (std::getline(in, text)) {
       ++number;
-      std::smatch m;
-      if (std::regex_search(text, m, include))
-        found.push_back({fs::relative(entry.path(), root).string(), number, m[2].str(), m[1].str() == "\""});
+      if (auto inc = includeOf(text)) {
+        found.push_back({fs::relative(entry.path(), root).string(), number, inc->first, inc->second});
+      }
     }
   }
   return found;
