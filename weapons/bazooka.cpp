@@ -18,7 +18,7 @@ void Bazooka::fixedUpdate() {
   ++CoolDownShoot;
   --Cooldown;
   ++timeFirsAtt;
-  if (Cooldown >= kKickFrom) kick(*this, Power);
+  kickWhileAbove(*this, false);
   shooterAim(*this);
   shooterGate(*this, cooldown::ready(Cooldown), kBazookaColours);
   if (directionChosen) powerShot();

@@ -18,7 +18,6 @@ class Bazooka : public Weapon, public ShooterFrame {
  public:
   static constexpr int kShotEvery = 60;
   static constexpr int kCooldown = 220;
-  static constexpr int kKickFrom = 221;
   static constexpr int kFreeAt = 170;  // the tube turns freely again 50 steps after the power hit
   static constexpr float kRocketScale = 1.3f;
   static constexpr float kRocketDamage = 0.15f;

@@ -14,10 +14,7 @@ void Bomb::start() {
 void Bomb::fixedUpdate() {
   --Cooldown;
   ++timeFirsAtt;
-  if (Cooldown >= kKickFrom)
-    kick(*this, Power);
-  else if (rb)
-    rb->setConstraints(freeze::kNone);
+  kickWhileAbove(*this, true);
   shooterAim(*this);
   shooterGate(*this, cooldown::ready(Cooldown), kBombColours);
   if (directionChosen) throwBomb();

@@ -13,7 +13,6 @@ namespace qv {
 class Bomb : public Weapon, public ShooterFrame {
  public:
   static constexpr int kCooldown = 90;
-  static constexpr int kKickFrom = 221;
 
   Bomb() {
     PowerAbility = "whoosh";

@@ -14,10 +14,7 @@ void Gun::fixedUpdate() {
   --Cooldown;
   ++CoolDownShoot;
   ++timeFirsAtt;
-  if (Cooldown >= kKickFrom)
-    kick(*this, Power);
-  else if (rb)
-    rb->setConstraints(freeze::kNone);
+  kickWhileAbove(*this, true);
   shooterAim(*this);
   shooterGate(*this, cooldown::ready(Cooldown), kGunColours);
   if (directionChosen) powerShot();

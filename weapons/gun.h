@@ -19,7 +19,6 @@ class Gun : public Weapon, public ShooterFrame {
   static constexpr int kBurst = 4;
   static constexpr int kReload = 110;
   static constexpr int kCooldown = 190;
-  static constexpr int kKickFrom = 221;  // only a cooldown set above its own value kicks every step
   static constexpr float kPowerBoost = 1.5f;
   static constexpr float kSpread = 10;
 

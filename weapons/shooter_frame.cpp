@@ -28,6 +28,14 @@ void startCooling(ShooterFrame& frame, int steps, const ReadyColours& colours) {
   ready::paint(frame.gunsprite.get(), colours.recharging);
 }
 
+void kickWhileAbove(ShooterFrame& frame, bool freeAfter) {
+  if (frame.Cooldown >= kKickFrom) {
+    kick(frame, frame.Power);
+  } else if (freeAfter && frame.rb) {
+    frame.rb->setConstraints(freeze::kNone);
+  }
+}
+
 void kick(ShooterFrame& frame, Vec2 along, float factor) {
   Rigidbody2D* body = frame.rb.get();
   if (!body) return;

@@ -46,6 +46,10 @@ void startCooling(ShooterFrame& frame, int steps, const ReadyColours& colours);
 
 // Moves the weapon body by `along` x `speed` x `factor` x step length through the physics (a kick).
 void kick(ShooterFrame& frame, Vec2 along, float factor = 1);
+// Only a cooldown set above every weapon's own value reaches this: while it does, the weapon kicks
+// along `Power` each step. With `freeAfter` the body's rotation is freed once the kick is over.
+inline constexpr int kKickFrom = 221;
+void kickWhileAbove(ShooterFrame& frame, bool freeAfter);
 
 // A normal shot is due: past the start lock, aimed, and `every` steps since the last attempt.
 inline bool shotDue(const ShooterFrame& frame, int every) {

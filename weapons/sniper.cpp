@@ -11,7 +11,7 @@ void Sniper::fixedUpdate() {
   --Cooldown;
   ++CoolDownShoot;
   ++timeFirsAtt;
-  if (Cooldown >= kKickFrom) kick(*this, Power);
+  kickWhileAbove(*this, false);
   shooterAim(*this);
   shooterGate(*this, cooldown::ready(Cooldown), kSniperColours);
   if (directionChosen) powerShot();

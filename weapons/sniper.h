@@ -16,7 +16,6 @@ class Sniper : public Weapon, public ShooterFrame {
  public:
   static constexpr int kShotEvery = 55;
   static constexpr int kCooldown = 220;
-  static constexpr int kKickFrom = 221;
   static constexpr float kBulletDamage = 0.173f;
   static constexpr float kTurn = 180;  // the shell is launched turned round
 
