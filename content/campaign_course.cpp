@@ -319,12 +319,12 @@ void CourseBuilder::build() {
   std::vector<PlacedHazard> plan = courseHazards(level_);
   ground(plan);
   hazards_ = &engine_.create("Hazards", &root_);
-  int n = 0;
+  int crates = 0;
   for (const PlacedHazard& h : plan) {
     switch (h.kind) {
       case Hazard::Mine: mine(h.x); break;
       case Hazard::Wall: wall(h.x); break;
-      case Hazard::Crate: crate(h.x, n); break;
+      case Hazard::Crate: crate(h.x, crates++); break;
       case Hazard::Building: building(h.x); break;
       case Hazard::Crumble: break;  // part of the ground
       case Hazard::Bounce: bounceBlock(engine_, hazards(), h.x, 0); break;
@@ -333,7 +333,6 @@ void CourseBuilder::build() {
       case Hazard::Fence: fence(h.x); break;
       case Hazard::Bar: bar(h.x); break;
     }
-    ++n;
   }
   spawner();
   GameObject& line = endLine(length_);
