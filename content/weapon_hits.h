@@ -73,6 +73,9 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {21, "shell", {0.071f, 5, 15, 13, 17}, 0.2f, {}},
     {22, "board", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
     {22, "wave", {0.03f, 5, 15, 13, 17}, 0.08f, {}},
+    {23, "glove", {0.014f, 5, 15, 13, 17}, 0.04f, {}},
+    {23, "ray", {0.054f, 5, 15, 13, 17}, 0.15f, {}},
+    {23, "meteor", {0.036f, 5, 15, 13, 17}, 0.1f, {}},
     {24, "spear", {0.025f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
     {24, "buckler", {0.01f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
     {24, "thrown", {0.045f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
@@ -82,6 +85,10 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {26, "blast", {0.036f, 5, 5, 4, 6}, 0.1f, {}},
     {28, "star", {0.03f, 5, 160, 140, 180}, 0.05f, hit_reason::kRangedTournament},
     {28, "thrown star", {0.06f, 5, 120, 104, 136}, 0.08f, hit_reason::kRangedTournament},
+    {29, "fist", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
+    {29, "laser", {0.043f, 5, 15, 13, 17}, 0.12f, {}},
+    {29, "flame", {0.011f, 5, 5, 4, 6}, 0.03f, {}},
+    {29, "puff", {0.011f, 5, 5, 4, 6}, 0.03f, {}},
 };
 
 // The hits of `part` of weapon `number`, looked up while compiling: a part without its row does not build.
