@@ -75,7 +75,8 @@ GameObject& poolObject(const WeaponBuild& b, const char* blue, const char* red, 
 }
 
 GameObject& bubble(const WeaponBuild& b, const GauntletTuning& t) {
-  GameObject& o = poolObject(b, "Protection 1", "Protection 2", layer::kAnchors);
+  // On the side's shield layer, as the fighter's own shield: it stops only the other side's weapons.
+  GameObject& o = poolObject(b, "Protection 1", "Protection 2", layer::shield(b.side == FighterSide::Red));
   o.add<Rigidbody2D>(Rigidbody2D::Settings{BodyType::Kinematic});
   o.add<CircleCollider2D>(t.bubbleRadius);
   float d = 2 * t.bubbleRadius;
