@@ -8,6 +8,7 @@
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/audio_source.h"
+#include "engine/scene/sprite.h"
 #include "fighter/hit_resolution.h"
 
 namespace qv {
@@ -18,6 +19,7 @@ void Boomerang::start() {
   InitialLayer = object().layer();
   rb = object().body();
   if (BoomGrab) BoomGrab->setEnabled(true);
+  ready::paint(ImageIsReady.get(), ready::colour(isBlue));
   if (!rb || !BoomGrab || !bras) logWarning("Boomerang on " + object().path() + ": missing body, hinge or hand");
 }
 
@@ -71,13 +73,16 @@ void Boomerang::throwIt() {
   }
   timeRecoverBoomerang = 0;
   setStats(kThrownPush, kThrownDamage);
+  ready::paint(ImageIsReady.get(), ready::kWhite);
 }
 
 void Boomerang::catchIt() {
   if (BoomGrab) BoomGrab->setEnabled(true);
+  ready::paint(ImageIsReady.get(), ready::colour(isBlue));
   timeToRetakeBoomerang = 0;
   directionChosen = false;
   setStats(kHeldPush, kHeldDamage);
+  ready::paint(ImageIsReady.get(), ready::colour(isBlue));
 }
 
 void Boomerang::setStats(float push, float damage) {

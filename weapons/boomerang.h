@@ -14,6 +14,7 @@ namespace qv {
 class GameObject;
 class HingeJoint2D;
 class Rigidbody2D;
+class SpriteRenderer;
 class WeaponCollisionManager;
 
 class Boomerang : public Weapon, public WeaponFrame {
@@ -52,6 +53,7 @@ class Boomerang : public Weapon, public WeaponFrame {
   Ref<GameObject> explosion;
   int timeRecoverBoomerang = 0;
   std::string PowerAbility = "whoosh";
+  Ref<SpriteRenderer> ImageIsReady;  // the side's colour while in hand, white in flight
 
  private:
   void throwIt();
