@@ -56,6 +56,7 @@ const WeaponPlay kPlays[] = {
     {24, "Lancier", Gate::Cooldown, 200, 4, true, 12},
     {26, "Bazouka", Gate::Cooldown, 220, 4, false, 60},  // four rockets and their blasts a side
     {28, "Shuriken", Gate::Cooldown, 55, 4, true, 16},
+    {30, "Pinceau", Gate::Cooldown, 225, 4, true, 24},  // the blob and four pieces of solid ink a side
 };
 
 void PrintTo(const WeaponPlay& w, std::ostream* out) { *out << weaponEntry(w.number)->weapon; }
