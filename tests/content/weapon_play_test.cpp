@@ -75,11 +75,20 @@ TEST(WeaponPlayTable, EveryBuiltWeaponHasItsPlayRowAndEveryRowIsBuilt) {
 }
 
 // The fight's active objects without the sides' hit sparks, which flash on whenever the resting
-// fighters' weapons touch: one a side at the most, never more.
+// fighters' weapons touch: one a side at the most, never more. A loser that fell off the arena is
+// switched off once out of view: its parts count as they stood.
 int activeWithoutSparks(Engine& engine) {
-  int sparks = 0;
+  int sparks = 0, fallen = 0;
   for (GameObject* spark : engine.findAll("Hit Spark")) sparks += spark->activeInHierarchy();
-  return test::activeWorldObjects(engine) - sparks;
+  for (const char* name : {"Perso", "Perso 2"})
+    for (GameObject* fighter : engine.findAll(name))
+      if (!fighter->activeSelf())
+        fighter->visit([&](GameObject& o) {
+          bool on = true;
+          for (GameObject* up = &o; up && up != fighter; up = up->parent()) on = on && up->activeSelf();
+          fallen += on;
+        });
+  return test::activeWorldObjects(engine) - sparks + fallen;
 }
 
 class WeaponPlayTest : public ::testing::TestWithParam<WeaponPlay> {};
