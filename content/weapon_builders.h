@@ -57,5 +57,8 @@ std::vector<GameObject*> buildShuriken(const WeaponBuild& build);
 std::vector<GameObject*> buildInfinityGauntlet(const WeaponBuild& build);
 // "IronHand1" on Blue, "IronHand2" on Red; its laser, flame, flame puff and jet in the side's pool.
 std::vector<GameObject*> buildIronHand(const WeaponBuild& build);
+// "Pinceau11" (the ink pot) and "Pinceau1" (the brush) on Blue, "Pinceau22" and "Pinceau2" on Red; the
+// blob and its four pieces of solid ink under "EncreBleu" / "EncreRouge".
+std::vector<GameObject*> buildPinceau(const WeaponBuild& build);
 
 }  // namespace qv

@@ -89,6 +89,9 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {29, "laser", {0.043f, 5, 15, 13, 17}, 0.12f, {}},
     {29, "flame", {0.011f, 5, 5, 4, 6}, 0.03f, {}},
     {29, "puff", {0.011f, 5, 5, 4, 6}, 0.03f, {}},
+    {30, "brush", {0.018f, 5, 45, 39, 51}, 0.04f, hit_reason::kRangedTournament},
+    {30, "pot", {0.01f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
+    {30, "crate", {0.029f, 5, 15, 13, 17}, 0.08f, {}},
 };
 
 // The hits of `part` of weapon `number`, looked up while compiling: a part without its row does not build.
