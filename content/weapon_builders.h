@@ -52,5 +52,8 @@ std::vector<GameObject*> buildBazooka(const WeaponBuild& build);
 std::vector<GameObject*> buildBomb(const WeaponBuild& build);
 // "Shuriken1" on Blue, "Shuriken2" on Red; the thrown star in the side's pool.
 std::vector<GameObject*> buildShuriken(const WeaponBuild& build);
+// "Pinceau11" (the ink pot) and "Pinceau1" (the brush) on Blue, "Pinceau22" and "Pinceau2" on Red; the
+// blob and its four pieces of solid ink under "EncreBleu" / "EncreRouge".
+std::vector<GameObject*> buildPinceau(const WeaponBuild& build);
 
 }  // namespace qv
