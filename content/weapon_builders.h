@@ -52,5 +52,13 @@ std::vector<GameObject*> buildBazooka(const WeaponBuild& build);
 std::vector<GameObject*> buildBomb(const WeaponBuild& build);
 // "Shuriken1" on Blue, "Shuriken2" on Red; the thrown star in the side's pool.
 std::vector<GameObject*> buildShuriken(const WeaponBuild& build);
+// "Pioche11" (the helmet) and "Pioche1" on Blue, "Pioche22" and "Pioche2" on Red; the dynamite, its
+// blast, the rock and the piston under "PiocheBleu" / "PiocheRouge".
+std::vector<GameObject*> buildPioche(const WeaponBuild& build);
+// "Guitare1" on Blue, "Guitare2" on Red; its laser, upward blast and note swarm in the side's pool.
+std::vector<GameObject*> buildGuitarre(const WeaponBuild& build);
+// "Baguette11" (the hat) and "Baguette1" on Blue, "Baguette22" and "Baguette2" on Red; three bolts, two
+// crates and two teleport orbs in the side's pool.
+std::vector<GameObject*> buildBaguette(const WeaponBuild& build);
 
 }  // namespace qv
