@@ -60,5 +60,8 @@ std::vector<GameObject*> buildGuitarre(const WeaponBuild& build);
 // "Baguette11" (the hat) and "Baguette1" on Blue, "Baguette22" and "Baguette2" on Red; three bolts, two
 // crates and two teleport orbs in the side's pool.
 std::vector<GameObject*> buildBaguette(const WeaponBuild& build);
+// "Pinceau11" (the ink pot) and "Pinceau1" (the brush) on Blue, "Pinceau22" and "Pinceau2" on Red; the
+// blob and its four pieces of solid ink under "EncreBleu" / "EncreRouge".
+std::vector<GameObject*> buildPinceau(const WeaponBuild& build);
 
 }  // namespace qv

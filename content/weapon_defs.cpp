@@ -42,7 +42,7 @@ const std::array<WeaponDef, kWeaponCount> kWeaponDefs{{
     {27, buildPioche},
     {28, buildShuriken},
     {29, nullptr},
-    {30, nullptr},
+    {30, buildPinceau},
     {31, nullptr},
 }};
 

@@ -93,6 +93,9 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {27, "blast", {0.054f, 5, 5, 4, 6}, 0.15f, {}},
     {28, "star", {0.03f, 5, 160, 140, 180}, 0.05f, hit_reason::kRangedTournament},
     {28, "thrown star", {0.06f, 5, 120, 104, 136}, 0.08f, hit_reason::kRangedTournament},
+    {30, "brush", {0.018f, 5, 45, 39, 51}, 0.04f, hit_reason::kRangedTournament},
+    {30, "pot", {0.01f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
+    {30, "crate", {0.029f, 5, 15, 13, 17}, 0.08f, {}},
 };
 
 // The hits of `part` of weapon `number`, looked up while compiling: a part without its row does not build.
