@@ -22,7 +22,8 @@ void addHandling(const CooldownFrame& frame, Rigidbody2D* body, float factor) {
 bool cooldownGesture(CooldownFrame& frame) {
   frame.direction = takeAim(frame, frame).normalized();
   rememberAim(frame.Power, frame.direction);
-  return cooldown::ready(frame.Cooldown) && stepGesture(frame, frame.direction);
+  if (!cooldown::ready(frame.Cooldown)) return false;
+  return stepGesture(frame, frame.direction);
 }
 
 bool cooldownAim(CooldownFrame& frame, Color readyRed) {

@@ -17,7 +17,7 @@ namespace qv {
 void InfinityGauntlet::start() {
   startCooldownWeapon(*this, object());
   if (!DirCode && object().parent()) DirCode = object().parent()->getInChildren<PlayerDirection>(true);
-  drawNextPower(*this, kPowers);
+  drawPower(*this, kPowers);
   // The spawner makes its meteors when it starts, so only a gauntlet in play has them.
   if (MeteorLOL) MeteorLOL->object().setActive(true);
   if (!Protection || !TrouNoir || !Ralentissement || !Rayon || !MeteorLOL)
@@ -26,7 +26,7 @@ void InfinityGauntlet::start() {
 
 void InfinityGauntlet::fixedUpdate() {
   glow();
-  if (stepRandomPowerWeapon(*this, rb.get())) ready::paint(ImageCrystale.get(), powerColour(kColours, StatePower));
+  if (stepRandomPower(*this)) ready::paint(ImageCrystale.get(), random_power::colourIn(kColours, StatePower));
   if (directionChosen) launch();
   if (Cooldown == kMeteorsUntil) stopMeteors();
   if (ChangePlayer) {
@@ -64,7 +64,7 @@ void InfinityGauntlet::launch() {
       break;
     default: place(Rayon.get(), Power * kRayImpulse); break;
   }
-  drawNextPower(*this, kPowers);
+  drawPower(*this, kPowers);
   ready::paint(ImageCrystale.get(), ready::kWhite);
 }
 

@@ -23,17 +23,17 @@ IronHand::IronHand() { maniment = 3000; }
 
 void IronHand::start() {
   startCooldownWeapon(*this, object());
-  drawNextPower(*this, kPowers);
-  ready::paint(Indic.get(), powerColour(kColours, StatePower));  // opaque until the first ready step
-  showPowerLogo(Logos, StatePower);
+  drawPower(*this, kPowers);
+  ready::paint(Indic.get(), random_power::colour(StatePower));  // opaque until the first ready step
+  random_power::showLogo(Logos, StatePower);
   if (!Corps || !Laser || !Flamme || !FlammeEffect || !Propulsion)
     logWarning("IronHand on " + object().path() + ": missing torso or power parts; those powers do nothing");
 }
 
 void IronHand::fixedUpdate() {
-  if (stepRandomPowerWeapon(*this, rb.get())) {
-    ready::paint(Indic.get(), powerColour(kColours, StatePower, kReadyAlpha));
-    showPowerLogo(Logos, StatePower);
+  if (stepRandomPower(*this)) {
+    ready::paint(Indic.get(), random_power::colourIn(random_power::kColours, StatePower, kReadyAlpha));
+    random_power::showLogo(Logos, StatePower);
   }
   if (directionChosen) launch();
   flameStep();
@@ -75,9 +75,9 @@ void IronHand::launch() {
       break;
   }
   ready::paint(Indic.get(), ready::kWhite.withAlpha(kSpentAlpha));
-  showPowerLogo(Logos, -1);
+  random_power::showLogo(Logos, -1);
   directionChosen = false;
-  drawNextPower(*this, kPowers);
+  drawPower(*this, kPowers);
 }
 
 void IronHand::flameStep() {

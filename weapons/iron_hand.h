@@ -32,7 +32,6 @@ class IronHand : public Weapon, public RandomPowerFrame {
   static constexpr float kPuffImpulse = 40;
   static constexpr float kReadyAlpha = 0.9f;
   static constexpr float kSpentAlpha = 0.5f;
-  static constexpr std::array<Color, kPowers> kColours{{{1, 0, 0, 1}, {0, 1, 0, 1}, {1, 0, 1, 1}}};
 
   IronHand();
   const char* typeName() const override { return "IronHand"; }

@@ -5,23 +5,11 @@
 
 namespace qv {
 
-int drawPower(int count) { return gameRandom().range(0, count); }
+void drawPower(RandomPowerFrame& frame, int count) { frame.StatePower = gameRandom().range(0, count); }
 
-Color powerColour(std::span<const Color> colours, int power, float alpha) {
-  Color c = power >= 0 && static_cast<size_t>(power) < colours.size() ? colours[static_cast<size_t>(power)]
-                                                                        : ready::kWhite;
-  c.a = alpha;
-  return c;
-}
-
-void showPowerLogo(std::span<const Ref<GameObject>> logos, int power) {
-  for (size_t i = 0; i < logos.size(); ++i)
-    if (GameObject* logo = logos[i].get()) logo->setActive(static_cast<int>(i) == power);
-}
-
-bool stepRandomPowerWeapon(RandomPowerFrame& frame, Rigidbody2D* handled) {
+bool stepRandomPower(RandomPowerFrame& frame) {
   tickCooldown(frame);
-  addHandling(frame, handled, frame.maniment);
+  addHandling(frame, frame.rb.get(), frame.maniment);
   cooldownGesture(frame);
   return cooldown::ready(frame.Cooldown);
 }
@@ -31,5 +19,19 @@ WeaponStatus randomPowerStatus(const RandomPowerFrame& frame, bool power, int lo
   s.drawnPower = frame.StatePower;
   return s;
 }
+
+namespace random_power {
+
+Color colourIn(std::span<const Color> colours, int power, float alpha) {
+  bool known = power >= 0 && static_cast<size_t>(power) < colours.size();
+  return (known ? colours[static_cast<size_t>(power)] : ready::kWhite).withAlpha(alpha);
+}
+
+void showLogo(std::span<const Ref<GameObject>> logos, int power) {
+  for (size_t i = 0; i < logos.size(); ++i)
+    if (GameObject* logo = logos[i].get()) logo->setActive(static_cast<int>(i) == power);
+}
+
+}  // namespace random_power
 
 }  // namespace qv

@@ -1,11 +1,11 @@
-// What the weapons whose power hit is drawn at random share (pickaxe, guitar, wand, iron hand,
-// infinity gauntlet): the cooldown frame plus the drawn power `StatePower`. Each weapon shows the drawn
-// power while it is ready (a colour or a logo), performs it on the release and then draws the next one.
-// The draws come from the game's one seeded generator, so a replay draws the same powers.
+// What the weapons whose power hit is one of several powers share: the drawn power `StatePower`, its
+// draw through the game's generator, the common step (the cooldown, the handling force with the
+// previous step's aim, the aim and, while cooled down, the gesture) and the colours that show the drawn
+// power on an indicator. Each weapon shows the power its own way (a colour, a logo) and launches it.
 #pragma once
 
+#include <array>
 #include <span>
-#include <vector>
 
 #include "engine/math.h"
 #include "weapons/cooldown_frame.h"
@@ -13,25 +13,27 @@
 namespace qv {
 
 struct RandomPowerFrame : CooldownFrame {
-  int StatePower = 0;
+  int StatePower = 0;  // the drawn power: launched at the next release
 };
 
-// A uniform draw of one of `count` powers, 0 to count - 1.
-int drawPower(int count);
-inline void drawNextPower(RandomPowerFrame& frame, int count) { frame.StatePower = drawPower(count); }
-
-// The colour that shows `power` in a weapon's table of power colours, with `alpha`; white for a power
-// the table does not have.
-Color powerColour(std::span<const Color> colours, int power, float alpha = 1);
-
+namespace random_power {
+// The colours of powers 0, 1 and 2 where an indicator shows the power by its colour.
+inline constexpr std::array<Color, 3> kColours{{{1, 0, 0, 1}, {0, 1, 0, 1}, {1, 0, 1, 1}}};
+inline Color colour(int power) { return kColours[static_cast<size_t>(power) % kColours.size()]; }
+// The colour of `power` in a weapon's own table of power colours, with `alpha`; white for a power the
+// table does not have.
+Color colourIn(std::span<const Color> colours, int power, float alpha = 1);
 // Shows the logo of `power` among a weapon's power logos and hides the others; -1 hides them all.
-void showPowerLogo(std::span<const Ref<GameObject>> logos, int power);
+void showLogo(std::span<const Ref<GameObject>> logos, int power);
+}  // namespace random_power
 
-// The shared steps of a random-power weapon, in order: the counters, the handling force of `maniment`
-// on `handled` with the previous step's aim, this step's aim and, while cooled down, the gesture. The
-// frame's own indicator (`symboleUlt`) is left alone: each weapon shows its power its own way. True
-// while the weapon is ready, the steps in which it shows its drawn power.
-bool stepRandomPowerWeapon(RandomPowerFrame& frame, Rigidbody2D* handled);
+// The next power: a uniform integer from 0 to `count` - 1.
+void drawPower(RandomPowerFrame& frame, int count);
+
+// Steps 1 to 4 of the random-power weapons, in their order: the start lock and the cooldown advance,
+// the handling force on `rb` with the previous step's aim, this step's aim, and the gesture while
+// cooled down (a release sets directionChosen). True while cooled down.
+bool stepRandomPower(RandomPowerFrame& frame);
 
 // The "weapon" trace line of a random-power weapon: the cooldown's, with the drawn power.
 WeaponStatus randomPowerStatus(const RandomPowerFrame& frame, bool power = false, int loose = 0);

@@ -37,7 +37,7 @@ TEST_P(IronHandPower, TheReleaseLaunchesTheDrawnPower) {
   const PowerLaunch& p = GetParam();
   IronHandRig r(p.power);
   r.rig.m.steps(1);
-  EXPECT_EQ(r.hand.Indic->color(), powerColour(IronHand::kColours, p.power, IronHand::kReadyAlpha));
+  EXPECT_EQ(r.hand.Indic->color(), random_power::colourIn(random_power::kColours, p.power, IronHand::kReadyAlpha));
   EXPECT_TRUE(r.hand.Logos[static_cast<size_t>(p.power)]->activeSelf()) << "the logo of the power to come";
   r.flick({0.25f, 0});
   EXPECT_EQ(r.hand.Cooldown, p.cooldown);
