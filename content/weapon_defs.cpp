@@ -12,12 +12,12 @@
 
 namespace qv {
 
-const std::array<WeaponDef, kWeaponCount> kWeaponDefs{{
+const std::array<WeaponDef, kAllWeaponCount> kWeaponDefs{{
     {1, buildSword},
     {2, buildHammer},
     {3, nullptr},
     {4, buildGun},
-    {5, nullptr},
+    {5, buildBaguette},
     {6, nullptr},
     {7, buildBow},
     {8, buildBoot},
@@ -25,7 +25,7 @@ const std::array<WeaponDef, kWeaponCount> kWeaponDefs{{
     {10, buildIceCream},
     {11, buildShoe},
     {12, buildKnife},
-    {13, nullptr},
+    {13, buildGuitarre},
     {14, buildKatana},
     {15, buildBomb},
     {16, buildPortalGun},
@@ -35,19 +35,23 @@ const std::array<WeaponDef, kWeaponCount> kWeaponDefs{{
     {20, buildLance},
     {21, buildSniper},
     {22, buildBouclier},
-    {23, nullptr},
+    {23, buildInfinityGauntlet},
     {24, buildSpear},
     {25, nullptr},
     {26, buildBazooka},
-    {27, nullptr},
+    {27, buildPioche},
     {28, buildShuriken},
-    {29, nullptr},
-    {30, nullptr},
+    {29, buildIronHand},
+    {30, buildPinceau},
     {31, nullptr},
+    // The extras, picked by number only.
+    {32, nullptr},
+    {33, nullptr},
+    {34, nullptr},
 }};
 
 bool weaponHasBuilder(int number) {
-  return number >= 1 && number <= kWeaponCount && kWeaponDefs[static_cast<size_t>(number - 1)].build != nullptr;
+  return number >= 1 && number <= kAllWeaponCount && kWeaponDefs[static_cast<size_t>(number - 1)].build != nullptr;
 }
 
 void configureHits(WeaponCollisionManager& hits, FighterSide side, const HitTuning& tuning,

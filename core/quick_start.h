@@ -18,7 +18,7 @@ struct QuickStart {
   // "coop" (the co-operative campaign) or "kills" (the kill-count survival)
   std::string start;
   int aiLevel = -1;   // 1..9
-  int weaponBlue = -1, weaponRed = -1;  // 0 (random) .. 31
+  int weaponBlue = -1, weaponRed = -1;  // 0 (random) .. 34, 32..34 the extras
   int map = -1;       // 0..31, 21 = random
   int lifeBars = -1, leftHanded = -1;   // 1 on, 0 off
   int level = -1;     // campaign level 1..31 (campaign, coop), locked or not

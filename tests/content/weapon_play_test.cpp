@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <random>
 #include <string>
 
@@ -32,6 +33,7 @@ struct WeaponPlay {
   int flickSteps;      // how long the flick holds the stick before letting go
   bool throws;         // a loose part (thrown object, portal, rock) is out soon after the launch
   int mostExtra;       // the most objects the random sticks may have out at once beyond the fight's own
+  int otherLaunchCooldown = -1;  // a drawn power that sets a cooldown of its own (the iron hand's flight)
 };
 
 // The extra objects of a weapon: its power hit's parts, a spark and a shield on each side.
@@ -39,11 +41,13 @@ const WeaponPlay kPlays[] = {
     {1, "Sword", Gate::Charge, 0, 4, false, 40},
     {2, "Hammer", Gate::Charge, 0, 4, false, 40},
     {4, "Gun", Gate::Cooldown, 190, 4, false, 50},  // six bullets, three power bullets, puff and smoke a side
+    {5, "Baguette", Gate::Cooldown, 100, 4, true, 20},  // three bolts, two crates, two orbs a side
     {7, "Arc", Gate::Cooldown, 200, 4, false, 45},  // five arrows and their puff a side
     {8, "Boot", Gate::Cooldown, 200, 5, false, 8},
     {10, "IceCream", Gate::Cooldown, 150, 4, true, 12},
     {11, "ShoeKick", Gate::None, 0, 4, false, 12},
     {12, "Knife", Gate::Cooldown, 20, 5, false, 8},
+    {13, "Guitarre", Gate::Cooldown, 150, 4, true, 14},
     {14, "katana", Gate::Cooldown, 375, 4, false, 40},
     {15, "bomb", Gate::Cooldown, 90, 4, true, 55},  // three bombs and their blasts a side
     {16, "PortalGun", Gate::Cooldown, 20, 20, true, 18},  // two portals of four pieces a side
@@ -53,9 +57,13 @@ const WeaponPlay kPlays[] = {
     {20, "Lance", Gate::Cooldown, 200, 5, false, 8},
     {21, "Sniper", Gate::Cooldown, 220, 4, false, 40},
     {22, "Bouclier", Gate::Cooldown, 200, 5, false, 8},
+    {23, "InfinityGauntlet", Gate::Cooldown, 200, 4, false, 70},  // up to six meteors a side
     {24, "Lancier", Gate::Cooldown, 200, 4, true, 12},
     {26, "Bazouka", Gate::Cooldown, 220, 4, false, 60},  // four rockets and their blasts a side
+    {27, "Pioche", Gate::Cooldown, 150, 4, true, 16},
     {28, "Shuriken", Gate::Cooldown, 55, 4, true, 16},
+    {29, "IronHand", Gate::Cooldown, 140, 4, false, 30, 100},
+    {30, "Pinceau", Gate::Cooldown, 225, 4, true, 24},  // the blob and four pieces of solid ink a side
 };
 
 void PrintTo(const WeaponPlay& w, std::ostream* out) { *out << weaponEntry(w.number)->weapon; }
@@ -67,17 +75,26 @@ const WeaponPlay* playOf(int number) {
 }
 
 TEST(WeaponPlayTable, EveryBuiltWeaponHasItsPlayRowAndEveryRowIsBuilt) {
-  for (int number = 1; number <= kWeaponCount; ++number)
+  for (int number = 1; number <= kAllWeaponCount; ++number)
     EXPECT_EQ(playOf(number) != nullptr, weaponBuilt(number))
         << weaponEntry(number)->weapon << " (" << number << "): a built weapon needs its row in kPlays";
 }
 
 // The fight's active objects without the sides' hit sparks, which flash on whenever the resting
-// fighters' weapons touch: one a side at the most, never more.
+// fighters' weapons touch: one a side at the most, never more. A loser that fell off the arena is
+// switched off once out of view: its parts count as they stood.
 int activeWithoutSparks(Engine& engine) {
-  int sparks = 0;
+  int sparks = 0, fallen = 0;
   for (GameObject* spark : engine.findAll("Hit Spark")) sparks += spark->activeInHierarchy();
-  return test::activeWorldObjects(engine) - sparks;
+  for (const char* name : {"Perso", "Perso 2"})
+    for (GameObject* fighter : engine.findAll(name))
+      if (!fighter->activeSelf())
+        fighter->visit([&](GameObject& o) {
+          bool on = true;
+          for (GameObject* up = &o; up && up != fighter; up = up->parent()) on = on && up->activeSelf();
+          fallen += on;
+        });
+  return test::activeWorldObjects(engine) - sparks + fallen;
 }
 
 class WeaponPlayTest : public ::testing::TestWithParam<WeaponPlay> {};
@@ -109,7 +126,8 @@ TEST_P(WeaponPlayTest, AFlickLaunchesThePowerHit) {
   auto after = duel.entryOf("weapon", "Perso");
   EXPECT_EQ(after["power"], w.gate != Gate::None);
   if (w.gate == Gate::Cooldown) {
-    EXPECT_EQ(after["Cooldown"], w.launchCooldown);
+    int cooldown = after["Cooldown"];
+    EXPECT_TRUE(cooldown == w.launchCooldown || cooldown == w.otherLaunchCooldown) << cooldown;
   }
   if (w.gate == Gate::Charge) {
     duel.steps(2);
@@ -172,7 +190,9 @@ TEST_P(WeaponPlayTest, AMinuteOfRandomSticksKeepsTheObjectsBounded) {
 
 std::string rowName(const ::testing::TestParamInfo<WeaponPlay>& info) {
   std::string name = weaponEntry(info.param.number)->weapon;
-  std::replace(name.begin(), name.end(), ' ', '_');
+  // A test name takes letters, digits and underscores only ("yo-yo", "two-player sword").
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return name;
 }
 
