@@ -51,6 +51,21 @@ void CampaignLevelWorking::start() {
     invokeRepeating("SpawnEnemies", spawnTime, spawnDelay);
 }
 
+// The kill-count survival goes on wherever the player has gone: its enemy comes in on one side or
+// the other of them (by the spawn point's turn), never farther along the course than its points.
+Vec3 CampaignLevelWorking::nearThePlayer(Vec3 at) const {
+  GameObject* player = engine().find("Perso");
+  GameObject* torso = player ? player->findInChildren("Corps") : nullptr;
+  if (!torso) return at;
+  float lowest = at.x, highest = at.x;
+  for (const Ref<GameObject>& p : instantiatePos)
+    if (p) lowest = std::min(lowest, p->position().x), highest = std::max(highest, p->position().x);
+  float side = randPos == 0 ? 1.0f : -1.0f;
+  float x = torso->position().x + side * kKillCountSpawnGap;
+  if (x < lowest - kKillCountSpawnGap || x > highest) x = torso->position().x - side * kKillCountSpawnGap;
+  return {std::clamp(x, lowest - kKillCountSpawnGap, highest), at.y, at.z};
+}
+
 int CampaignLevelWorking::alive() const {
   return static_cast<int>(std::count_if(enemies_.begin(), enemies_.end(), [](const Ref<GameObject>& e) {
     if (!e || !e->activeInHierarchy()) return false;
@@ -69,6 +84,7 @@ void CampaignLevelWorking::SpawnEnemies() {
   GameObject* point = instantiatePos[static_cast<size_t>(randPos) % instantiatePos.size()].get();
   Vec3 at = point ? point->position() : object().position();
   float turn = point ? point->rotation() : 0;
+  if (rules().countsKills()) at = nearThePlayer(at);
   GameObject& enemy = engine().spawn(Enemies_obj, at, turn, parentOfEnemies.get());
   Enemies_objs = &enemy;
   enemy.setActive(true);

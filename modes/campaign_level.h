@@ -9,6 +9,7 @@
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/handle.h"
+#include "engine/math.h"
 
 namespace qv {
 
@@ -46,8 +47,11 @@ class CampaignLevelWorking : public Behaviour {
   Ref<GameObject> parentOfEnemies;
 
   int randPos = 0;
+  // How far from the player a kill-count enemy comes in.
+  static constexpr float kKillCountSpawnGap = 16;
 
  private:
+  Vec3 nearThePlayer(Vec3 at) const;
   std::vector<Ref<GameObject>> enemies_;
 };
 
