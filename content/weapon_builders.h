@@ -52,5 +52,8 @@ std::vector<GameObject*> buildBazooka(const WeaponBuild& build);
 std::vector<GameObject*> buildBomb(const WeaponBuild& build);
 // "Shuriken1" on Blue, "Shuriken2" on Red; the thrown star in the side's pool.
 std::vector<GameObject*> buildShuriken(const WeaponBuild& build);
+// "Lightsaber1" (main) and "Lightsaber11" on Blue, "Lightsaber2" and "Lightsaber22" on Red; the
+// lightning bolt and the force punch under "LightSaberBleu" / "LightSaberRouge".
+std::vector<GameObject*> buildLightSabre(const WeaponBuild& build);
 
 }  // namespace qv

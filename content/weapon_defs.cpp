@@ -37,7 +37,7 @@ const std::array<WeaponDef, kWeaponCount> kWeaponDefs{{
     {22, buildBouclier},
     {23, nullptr},
     {24, buildSpear},
-    {25, nullptr},
+    {25, buildLightSabre},
     {26, buildBazooka},
     {27, nullptr},
     {28, buildShuriken},

@@ -54,6 +54,7 @@ const WeaponPlay kPlays[] = {
     {21, "Sniper", Gate::Cooldown, 220, 4, false, 40},
     {22, "Bouclier", Gate::Cooldown, 200, 5, false, 8},
     {24, "Lancier", Gate::Cooldown, 200, 4, true, 12},
+    {25, "lightsab", Gate::Cooldown, 10, 4, false, 16},  // lightning with its sparks, force punch
     {26, "Bazouka", Gate::Cooldown, 220, 4, false, 60},  // four rockets and their blasts a side
     {28, "Shuriken", Gate::Cooldown, 55, 4, true, 16},
 };
@@ -72,12 +73,17 @@ TEST(WeaponPlayTable, EveryBuiltWeaponHasItsPlayRowAndEveryRowIsBuilt) {
         << weaponEntry(number)->weapon << " (" << number << "): a built weapon needs its row in kPlays";
 }
 
-// The fight's active objects without the sides' hit sparks, which flash on whenever the resting
-// fighters' weapons touch: one a side at the most, never more.
-int activeWithoutSparks(Engine& engine) {
-  int sparks = 0;
-  for (GameObject* spark : engine.findAll("Hit Spark")) sparks += spark->activeInHierarchy();
-  return test::activeWorldObjects(engine) - sparks;
+// The fight's active objects outside the fighters, without the sides' hit sparks, which flash on
+// whenever the resting fighters' weapons touch. A weapon may keep a changed form of its own (the light
+// sabres stay joined), so what is inside a fighter is left out: the loose parts are what must come back.
+int looseActive(Engine& engine) {
+  int count = 0;
+  engine.forEachObject([&](GameObject& o) {
+    if (!o.activeInHierarchy() || o.name() == "Hit Spark") return;
+    const std::string& root = o.root()->name();
+    if (root != "HUD" && root != "Perso" && root != "Perso 2") ++count;
+  });
+  return count;
 }
 
 class WeaponPlayTest : public ::testing::TestWithParam<WeaponPlay> {};
@@ -151,7 +157,7 @@ TEST_P(WeaponPlayTest, AMinuteOfRandomSticksKeepsTheObjectsBounded) {
   std::uniform_int_distribution<int> hold(1, 30);
   Joystick* sticks[] = {&duel.leftStick(), &duel.rightStick()};
   int start = test::activeWorldObjects(duel.engine), most = start;
-  int startWithoutSparks = activeWithoutSparks(duel.engine);
+  int startLoose = looseActive(duel.engine);
   for (int held = 0; duel.fightSteps() < 100 + 60 * 50; --held) {
     if (held <= 0) {
       held = hold(random);
@@ -167,7 +173,7 @@ TEST_P(WeaponPlayTest, AMinuteOfRandomSticksKeepsTheObjectsBounded) {
   EXPECT_LE(most, start + w.mostExtra) << "started with " << start;
   for (Joystick* s : sticks) s->IsTouching = false, s->inputVector = {};
   duel.steps(650);
-  EXPECT_EQ(activeWithoutSparks(duel.engine), startWithoutSparks);
+  EXPECT_EQ(looseActive(duel.engine), startLoose);
 }
 
 std::string rowName(const ::testing::TestParamInfo<WeaponPlay>& info) {
