@@ -43,7 +43,7 @@ const std::array<WeaponDef, kWeaponCount> kWeaponDefs{{
     {28, buildShuriken},
     {29, nullptr},
     {30, nullptr},
-    {31, nullptr},
+    {31, buildElectricAxe},
 }};
 
 bool weaponHasBuilder(int number) {

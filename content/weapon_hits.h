@@ -40,6 +40,9 @@ inline constexpr std::string_view kSmallShot =
     "contact's distance from the part's centre, so its pushes are ten times the usual";
 inline constexpr std::string_view kWrittenByWeapon =
     "fixed by the design and written into each shot by the weapon as it fires";
+inline constexpr std::string_view kWrittenAfterCatch =
+    "fixed by the design: the axe writes it after every catch, so it is authored the same and hits alike "
+    "before its first throw";
 }  // namespace hit_reason
 
 inline constexpr WeaponHitRow kWeaponHits[] = {
@@ -85,6 +88,9 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {26, "blast", {0.036f, 5, 5, 4, 6}, 0.1f, {}},
     {28, "star", {0.03f, 5, 160, 140, 180}, 0.05f, hit_reason::kRangedTournament},
     {28, "thrown star", {0.06f, 5, 120, 104, 136}, 0.08f, hit_reason::kRangedTournament},
+    {31, "head", {0.04f, 5, 15, 13, 17}, 0.04f, hit_reason::kWrittenAfterCatch},
+    {31, "handle", {0.0075f, 5, 15, 13, 17}, 0.0075f, hit_reason::kWrittenAfterCatch},
+    {31, "blast", {0.043f, 5, 5, 4, 6}, 0.12f, {}},
 };
 
 // The hits of `part` of weapon `number`, looked up while compiling: a part without its row does not build.

@@ -57,6 +57,7 @@ const WeaponPlay kPlays[] = {
     {25, "lightsab", Gate::Cooldown, 10, 4, false, 16},  // lightning with its sparks, force punch
     {26, "Bazouka", Gate::Cooldown, 220, 4, false, 60},  // four rockets and their blasts a side
     {28, "Shuriken", Gate::Cooldown, 55, 4, true, 16},
+    {31, "DoubleAxe", Gate::Cooldown, 150, 4, false, 24},  // wind, blast, shock ring
 };
 
 void PrintTo(const WeaponPlay& w, std::ostream* out) { *out << weaponEntry(w.number)->weapon; }

@@ -89,6 +89,7 @@ TEST(LightSabre, AFlickReleasesThePendingPower) {
     sign.setActive(true);
     s.PowerRandom();
     EXPECT_EQ(s.power, c.power) << "nothing is drawn while a power is pending";
+    rig.sounds.played.clear();
 
     rig.flick({0, 0.25f});
     EXPECT_FALSE(s.powerAcitavtion);
