@@ -174,7 +174,7 @@ void FighterBuilder::leg(GameObject& thigh, GameObject& shin, GameObject& otherT
 
 GameObject& FighterBuilder::shield(GameObject& upperTorso) {
   GameObject& s = engine_.create("Shield", &root_);
-  s.setLayer(layer::kAnchors);
+  s.setLayer(layer::shield(side_ == FighterSide::Red));
   s.setLocalPosition({upperTorso.localPosition().xy(), -0.05f});
   Rigidbody2D::Settings settings;
   settings.type = BodyType::Kinematic;

@@ -10,7 +10,7 @@ namespace qv {
 void applyCollisionMatrix(PhysicsWorld& world) {
   using namespace layer;
   const int named[] = {kDefault, kBlueBody, kBlueWeapon, kGround, kRedBody, kRedWeapon,
-                       kAnchors, kBlueAltWeapon, kRedAltWeapon, kGhost};
+                       kAnchors, kBlueAltWeapon, kRedAltWeapon, kGhost, kBlueShield, kRedShield};
   world.setAllLayersCollide(true);
   for (int a : named)
     for (int b : named) world.setLayersCollide(a, b, a == kDefault || b == kDefault);
@@ -22,6 +22,8 @@ void applyCollisionMatrix(PhysicsWorld& world) {
       {kGround, kRedAltWeapon},    {kGround, kGhost},           {kRedBody, kBlueAltWeapon},
       {kRedWeapon, kAnchors},      {kRedWeapon, kBlueAltWeapon}, {kAnchors, kBlueAltWeapon},
       {kAnchors, kRedAltWeapon},   {kBlueAltWeapon, kRedAltWeapon},
+      {kBlueShield, kRedWeapon},   {kBlueShield, kRedAltWeapon}, {kRedShield, kBlueWeapon},
+      {kRedShield, kBlueAltWeapon},
   };
   for (auto [a, b] : pairs) world.setLayersCollide(a, b, true);
 }

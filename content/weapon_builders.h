@@ -58,5 +58,8 @@ std::vector<GameObject*> buildLightSabre(const WeaponBuild& build);
 // "electricAxe11" (the handle) and "electricAxe1" (the head) on Blue, "electricAxe22" and
 // "electricAxe2" on Red; the wind, the thunder blast and the shock's ring under "ThorBleu" / "ThorRouge".
 std::vector<GameObject*> buildElectricAxe(const WeaponBuild& build);
+// "Pinceau11" (the ink pot) and "Pinceau1" (the brush) on Blue, "Pinceau22" and "Pinceau2" on Red; the
+// blob and its four pieces of solid ink under "EncreBleu" / "EncreRouge".
+std::vector<GameObject*> buildPinceau(const WeaponBuild& build);
 
 }  // namespace qv

@@ -10,13 +10,17 @@ inline constexpr int kBlueWeapon = 9;
 inline constexpr int kGround = 10;
 inline constexpr int kRedBody = 11;
 inline constexpr int kRedWeapon = 12;
-inline constexpr int kAnchors = 16;  // grappling anchors, bounce sounds, the ability shield
+inline constexpr int kAnchors = 16;  // grappling anchors, bounce sounds
 inline constexpr int kBlueAltWeapon = 18;
 inline constexpr int kRedAltWeapon = 19;
 inline constexpr int kGhost = 20;  // passes through fighters, still stands on the ground
+// The ability shield of each side: it stops the other side's weapons and lets its own fighter's through.
+inline constexpr int kBlueShield = 21;
+inline constexpr int kRedShield = 22;
 
 constexpr int body(bool red) { return red ? kRedBody : kBlueBody; }
 constexpr int weapon(bool red) { return red ? kRedWeapon : kBlueWeapon; }
+constexpr int shield(bool red) { return red ? kRedShield : kBlueShield; }
 constexpr unsigned bit(int layer) { return 1u << layer; }
 
 }  // namespace qv::layer

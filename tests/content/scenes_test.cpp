@@ -47,7 +47,7 @@ TEST(Content, TheFighterIsThirteenFlatBodiesOnItsSidesLayerWithItsNames) {
     GameObject* shield = root->findInChildren("Shield");
     ASSERT_NE(shield, nullptr);
     EXPECT_FALSE(shield->activeSelf());
-    EXPECT_EQ(shield->layer(), layer::kAnchors);
+    EXPECT_EQ(shield->layer(), layer::shield(side == FighterSide::Red));
   }
 }
 
@@ -61,7 +61,8 @@ TEST(Content, TheCollisionMatrixKeepsAFightersPartsApartAndWeaponsOffTheFloor) {
       {8, 8, false},   {11, 11, false}, {8, 9, false},  {11, 12, false}, {8, 10, true},  {11, 10, true},
       {8, 11, true},   {9, 11, true},   {8, 12, true},  {9, 12, true},   {9, 10, false}, {12, 10, false},
       {18, 10, true},  {19, 10, true},  {20, 10, true}, {20, 8, false},  {20, 0, true},  {16, 8, false},
-      {16, 9, true},   {0, 0, true},    {0, 11, true},
+      {16, 9, true},   {0, 0, true},    {0, 11, true},  {21, 9, false}, {21, 12, true},  {22, 9, true},
+      {22, 12, false}, {21, 19, true},  {22, 18, true}, {21, 8, false},  {22, 11, false},
   };
   for (const Pair& p : pairs) {
     EXPECT_EQ(engine.physics().layersCollide(p.a, p.b), p.collide) << p.a << " - " << p.b;

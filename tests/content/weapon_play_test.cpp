@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <random>
 #include <string>
 
@@ -57,6 +58,7 @@ const WeaponPlay kPlays[] = {
     {25, "lightsab", Gate::Cooldown, 10, 4, false, 16},  // lightning with its sparks, force punch
     {26, "Bazouka", Gate::Cooldown, 220, 4, false, 60},  // four rockets and their blasts a side
     {28, "Shuriken", Gate::Cooldown, 55, 4, true, 16},
+    {30, "Pinceau", Gate::Cooldown, 225, 4, true, 24},  // the blob and four pieces of solid ink a side
     {31, "DoubleAxe", Gate::Cooldown, 150, 4, false, 24},  // wind, blast, shock ring
 };
 
@@ -69,22 +71,33 @@ const WeaponPlay* playOf(int number) {
 }
 
 TEST(WeaponPlayTable, EveryBuiltWeaponHasItsPlayRowAndEveryRowIsBuilt) {
-  for (int number = 1; number <= kWeaponCount; ++number)
+  for (int number = 1; number <= kAllWeaponCount; ++number)
     EXPECT_EQ(playOf(number) != nullptr, weaponBuilt(number))
         << weaponEntry(number)->weapon << " (" << number << "): a built weapon needs its row in kPlays";
 }
 
-// The fight's active objects outside the fighters, without the sides' hit sparks, which flash on
-// whenever the resting fighters' weapons touch. A weapon may keep a changed form of its own (the light
-// sabres stay joined), so what is inside a fighter is left out: the loose parts are what must come back.
-int looseActive(Engine& engine) {
-  int count = 0;
-  engine.forEachObject([&](GameObject& o) {
-    if (!o.activeInHierarchy() || o.name() == "Hit Spark") return;
-    const std::string& root = o.root()->name();
-    if (root != "HUD" && root != "Perso" && root != "Perso 2") ++count;
-  });
-  return count;
+// The fight's active objects without the sides' hit sparks, which flash on whenever the resting
+// fighters' weapons touch: one a side at the most, never more. A loser that fell off the arena is
+// switched off once out of view: its parts count as they stood. A weapon may keep a changed form of
+// its own (the light sabres stay joined), so the worn weapon's own objects are left out.
+int activeWithoutSparks(Engine& engine, int number) {
+  int sparks = 0, fallen = 0, worn = 0;
+  for (GameObject* spark : engine.findAll("Hit Spark")) sparks += spark->activeInHierarchy();
+  // An object of the fighter that is on as far as the fighter itself.
+  auto on = [](GameObject& o, GameObject* fighter) {
+    for (GameObject* up = &o; up && up != fighter; up = up->parent())
+      if (!up->activeSelf()) return false;
+    return true;
+  };
+  const WeaponEntry* entry = weaponEntry(number);
+  for (auto [name, fields] : {std::pair{"Perso", entry->blue}, std::pair{"Perso 2", entry->red}})
+    for (GameObject* fighter : engine.findAll(name)) {
+      if (!fighter->activeSelf()) fighter->visit([&](GameObject& o) { fallen += on(o, fighter); }, true);
+      for (const char* field : fields)
+        if (GameObject* weapon = *field ? fighter->findInChildren(field) : nullptr)
+          weapon->visit([&](GameObject& o) { worn += on(o, fighter); }, true);
+    }
+  return test::activeWorldObjects(engine) - sparks + fallen - worn;
 }
 
 class WeaponPlayTest : public ::testing::TestWithParam<WeaponPlay> {};
@@ -158,7 +171,7 @@ TEST_P(WeaponPlayTest, AMinuteOfRandomSticksKeepsTheObjectsBounded) {
   std::uniform_int_distribution<int> hold(1, 30);
   Joystick* sticks[] = {&duel.leftStick(), &duel.rightStick()};
   int start = test::activeWorldObjects(duel.engine), most = start;
-  int startLoose = looseActive(duel.engine);
+  int startWithoutSparks = activeWithoutSparks(duel.engine, w.number);
   for (int held = 0; duel.fightSteps() < 100 + 60 * 50; --held) {
     if (held <= 0) {
       held = hold(random);
@@ -174,12 +187,14 @@ TEST_P(WeaponPlayTest, AMinuteOfRandomSticksKeepsTheObjectsBounded) {
   EXPECT_LE(most, start + w.mostExtra) << "started with " << start;
   for (Joystick* s : sticks) s->IsTouching = false, s->inputVector = {};
   duel.steps(650);
-  EXPECT_EQ(looseActive(duel.engine), startLoose);
+  EXPECT_EQ(activeWithoutSparks(duel.engine, w.number), startWithoutSparks);
 }
 
 std::string rowName(const ::testing::TestParamInfo<WeaponPlay>& info) {
   std::string name = weaponEntry(info.param.number)->weapon;
-  std::replace(name.begin(), name.end(), ' ', '_');
+  // A test name takes letters, digits and underscores only ("yo-yo", "two-player sword").
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return name;
 }
 
