@@ -88,10 +88,10 @@ TEST(ScriptedAnalytics, AKillCountSurvivalReportsItsEventsInOrder) {
   std::vector<std::pair<std::string, std::string>> events;
   for (const std::string& line : lines(analytics)) {
     auto e = nlohmann::json::parse(line);
-    std::string param = e.contains("params") ? e["params"].begin().key() : "";
-    // How many the idle player's fighter knocks down by chance depends on the weapons drawn.
-    if (param.starts_with("Kills_By_Users= ")) param = "Kills_By_Users= N";
-    events.emplace_back(e["event"], param);
+    std::string key = e.contains("params") ? e["params"].begin().key() : "";
+    // How many the player knocks out depends on the weapon drawn, which every new weapon changes.
+    if (key.rfind("Kills_By_Users= ", 0) == 0) key = "Kills_By_Users= N";
+    events.emplace_back(e["event"], key);
   }
   std::vector<std::pair<std::string, std::string>> expected{{"First_Time_Event", "Splash_Scene"},
                                                             {"First_Time_Event", "Main_Menu_Scene"},
