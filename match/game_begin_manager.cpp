@@ -191,10 +191,13 @@ void GameBeginManager::fitToArena(const ArenaDef& arena) {
   }
   setPlayArea(PlayArea{arena.border, arena.killZoneTop});
   if (cameraFraming) cameraFraming->tailleCamera = arena.cameraSize;
-  // The computer opponent keeps back from this arena's drops.
+  // The computer opponent keeps back from this arena's drops and jumps what sweeps its ground.
+  GameObject* sweeper = arena.sweeper && spawnedArena ? spawnedArena->findInChildren(arena.sweeper) : nullptr;
   for (GameObject* fighter : {Player1.get(), Player2.get()})
-    if (auto* controller = fighter ? fighter->getInChildren<PlayerDirection>(true) : nullptr)
+    if (auto* controller = fighter ? fighter->getInChildren<PlayerDirection>(true) : nullptr) {
       controller->ground = arena.ground;
+      controller->sweeper = sweeper ? sweeper->body() : nullptr;
+    }
 }
 
 }  // namespace qv

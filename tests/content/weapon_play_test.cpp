@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <random>
 #include <string>
 
@@ -68,7 +69,7 @@ const WeaponPlay* playOf(int number) {
 }
 
 TEST(WeaponPlayTable, EveryBuiltWeaponHasItsPlayRowAndEveryRowIsBuilt) {
-  for (int number = 1; number <= kWeaponCount; ++number)
+  for (int number = 1; number <= kAllWeaponCount; ++number)
     EXPECT_EQ(playOf(number) != nullptr, weaponBuilt(number))
         << weaponEntry(number)->weapon << " (" << number << "): a built weapon needs its row in kPlays";
 }
@@ -190,7 +191,9 @@ TEST_P(WeaponPlayTest, AMinuteOfRandomSticksKeepsTheObjectsBounded) {
 
 std::string rowName(const ::testing::TestParamInfo<WeaponPlay>& info) {
   std::string name = weaponEntry(info.param.number)->weapon;
-  std::replace(name.begin(), name.end(), ' ', '_');
+  // A test name takes letters, digits and underscores only ("yo-yo", "two-player sword").
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return name;
 }
 
