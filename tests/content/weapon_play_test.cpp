@@ -40,11 +40,13 @@ const WeaponPlay kPlays[] = {
     {1, "Sword", Gate::Charge, 0, 4, false, 40},
     {2, "Hammer", Gate::Charge, 0, 4, false, 40},
     {4, "Gun", Gate::Cooldown, 190, 4, false, 50},  // six bullets, three power bullets, puff and smoke a side
+    {5, "Baguette", Gate::Cooldown, 100, 4, true, 20},  // three bolts, two crates, two orbs a side
     {7, "Arc", Gate::Cooldown, 200, 4, false, 45},  // five arrows and their puff a side
     {8, "Boot", Gate::Cooldown, 200, 5, false, 8},
     {10, "IceCream", Gate::Cooldown, 150, 4, true, 12},
     {11, "ShoeKick", Gate::None, 0, 4, false, 12},
     {12, "Knife", Gate::Cooldown, 20, 5, false, 8},
+    {13, "Guitarre", Gate::Cooldown, 150, 4, true, 14},
     {14, "katana", Gate::Cooldown, 375, 4, false, 40},
     {15, "bomb", Gate::Cooldown, 90, 4, true, 55},  // three bombs and their blasts a side
     {16, "PortalGun", Gate::Cooldown, 20, 20, true, 18},  // two portals of four pieces a side
@@ -56,6 +58,7 @@ const WeaponPlay kPlays[] = {
     {22, "Bouclier", Gate::Cooldown, 200, 5, false, 8},
     {24, "Lancier", Gate::Cooldown, 200, 4, true, 12},
     {26, "Bazouka", Gate::Cooldown, 220, 4, false, 60},  // four rockets and their blasts a side
+    {27, "Pioche", Gate::Cooldown, 150, 4, true, 16},
     {28, "Shuriken", Gate::Cooldown, 55, 4, true, 16},
     {30, "Pinceau", Gate::Cooldown, 225, 4, true, 24},  // the blob and four pieces of solid ink a side
 };
