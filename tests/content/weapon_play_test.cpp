@@ -33,6 +33,7 @@ struct WeaponPlay {
   int flickSteps;      // how long the flick holds the stick before letting go
   bool throws;         // a loose part (thrown object, portal, rock) is out soon after the launch
   int mostExtra;       // the most objects the random sticks may have out at once beyond the fight's own
+  int otherLaunchCooldown = -1;  // a drawn power that sets a cooldown of its own (the iron hand's flight)
 };
 
 // The extra objects of a weapon: its power hit's parts, a spark and a shield on each side.
@@ -56,10 +57,12 @@ const WeaponPlay kPlays[] = {
     {20, "Lance", Gate::Cooldown, 200, 5, false, 8},
     {21, "Sniper", Gate::Cooldown, 220, 4, false, 40},
     {22, "Bouclier", Gate::Cooldown, 200, 5, false, 8},
+    {23, "InfinityGauntlet", Gate::Cooldown, 200, 4, false, 70},  // up to six meteors a side
     {24, "Lancier", Gate::Cooldown, 200, 4, true, 12},
     {26, "Bazouka", Gate::Cooldown, 220, 4, false, 60},  // four rockets and their blasts a side
     {27, "Pioche", Gate::Cooldown, 150, 4, true, 16},
     {28, "Shuriken", Gate::Cooldown, 55, 4, true, 16},
+    {29, "IronHand", Gate::Cooldown, 140, 4, false, 30, 100},
     {30, "Pinceau", Gate::Cooldown, 225, 4, true, 24},  // the blob and four pieces of solid ink a side
 };
 
@@ -123,7 +126,8 @@ TEST_P(WeaponPlayTest, AFlickLaunchesThePowerHit) {
   auto after = duel.entryOf("weapon", "Perso");
   EXPECT_EQ(after["power"], w.gate != Gate::None);
   if (w.gate == Gate::Cooldown) {
-    EXPECT_EQ(after["Cooldown"], w.launchCooldown);
+    int cooldown = after["Cooldown"];
+    EXPECT_TRUE(cooldown == w.launchCooldown || cooldown == w.otherLaunchCooldown) << cooldown;
   }
   if (w.gate == Gate::Charge) {
     duel.steps(2);
