@@ -32,6 +32,10 @@ TEST(EdgeSense, BendsTheSeekAwayFromANearDropAndMoreAtHigherLevels) {
       {"strayed past the left end", 5, {-11, 1}, {0, 2}, {1, 0}, 1},
       {"pressing a fighter backed onto the drop", 9, {4, 2}, {6.5f, 2}, {1, 0}, 1},
       {"no press below level 4", 3, {4, 2}, {6.5f, 2}, {1, 0}, 0},
+      {"the other falls past the right end: step back", 5, {8, 2}, {11, -2}, {0.6f, -0.8f}, -1},
+      {"the other falls past the left end: step back", 9, {-8, 2}, {-11, -2}, {-0.6f, -0.8f}, 1},
+      {"the other lies lower, still on the ground by its drop: pressed", 9, {8, 2}, {9, -2}, {0.24f, -0.97f}, 1},
+      {"level 1 follows it down", 1, {8, 2}, {11, -2}, {0.6f, -0.8f}, 0},
   };
   for (const Case& c : cases) {
     Vec2 bend = EdgeSense::bend(c.self, c.other, c.seek, kFixture, c.level);
