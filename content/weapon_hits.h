@@ -42,6 +42,9 @@ inline constexpr std::string_view kHeadgear =
     "a helmet or hat worn by the weapon's fighter; it only butts, so it takes little, on our own scale";
 inline constexpr std::string_view kWrittenByWeapon =
     "fixed by the design and written into each shot by the weapon as it fires";
+inline constexpr std::string_view kWrittenAfterCatch =
+    "fixed by the design: the axe writes it after every catch, so it is authored the same and hits alike "
+    "before its first throw";
 }  // namespace hit_reason
 
 inline constexpr WeaponHitRow kWeaponHits[] = {
@@ -87,6 +90,9 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {24, "spear", {0.025f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
     {24, "buckler", {0.01f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
     {24, "thrown", {0.045f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
+    {25, "blade", {0.025f, 4.5f, 15, 13, 17}, 0, hit_reason::kWrittenByWeapon},
+    {25, "lightning", {0.029f, 5, 15, 13, 17}, 0.08f, {}},
+    {25, "force punch", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
     {26, "tube", {0.011f, 5, 8, 7, 9}, 0.03f, hit_reason::kRangedTournament},
     {26, "rocket", {0.15f, 5, 8, 7, 9}, 0, hit_reason::kWrittenByWeapon},
     {26, "power rocket", {0.089f, 5, 15, 13, 17}, 0.25f, {}},
@@ -103,6 +109,9 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {30, "brush", {0.018f, 5, 45, 39, 51}, 0.04f, hit_reason::kRangedTournament},
     {30, "pot", {0.01f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
     {30, "crate", {0.029f, 5, 15, 13, 17}, 0.08f, {}},
+    {31, "head", {0.04f, 5, 15, 13, 17}, 0.04f, hit_reason::kWrittenAfterCatch},
+    {31, "handle", {0.0075f, 5, 15, 13, 17}, 0.0075f, hit_reason::kWrittenAfterCatch},
+    {31, "blast", {0.043f, 5, 5, 4, 6}, 0.12f, {}},
 };
 
 // The hits of `part` of weapon `number`, looked up while compiling: a part without its row does not build.
