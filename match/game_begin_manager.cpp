@@ -130,6 +130,8 @@ void GameBeginManager::showScores(const GameManager& gm) {
     if (BarreDroite) BarreDroite->setActive(true);
     if (BarreGauche) BarreGauche->setActive(true);
   }
+  // The header counts duels won; a run that ends another way (the kill count) has its own tally.
+  if (!gm.rules().endsAsDuel()) return;
   if (ScoreGauche) {
     ScoreGauche->setActive(true);
     setText(*ScoreGauche, std::to_string(gm.GaucheVictory));
