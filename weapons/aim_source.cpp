@@ -16,7 +16,9 @@ AimReading readAim(bool redSide, const PlayerDirection* controller, const GameMa
     return aim;
   }
   const Joystick* stick = nullptr;
-  if (redSide || PlayerDirection::playerOnRightStick(gm))
+  // The stick the fighter's own controller reads (the co-operative partner's is the right one).
+  bool rightStick = controller ? controller->readsRightJoystick() : redSide || PlayerDirection::playerOnRightStick(gm);
+  if (rightStick)
     stick = right;
   else
     stick = left;
