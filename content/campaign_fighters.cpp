@@ -100,7 +100,7 @@ GameObject& coopPartner(Engine& engine, FighterLinks sticks, int number, const F
   if (hand) {
     hand->setName("bout23");
     // The second player's stick: the right one.
-    if (auto* controller = hand->get<PlayerDirection>()) controller->PlayerOneOrTwo = true;
+    if (auto* controller = hand->get<PlayerDirection>()) controller->secondStick = true;
   }
   for (GameObject* part : partner.children())
     if (part->body() && part->layer() == layer::kBlueBody) part->add<skinad>();

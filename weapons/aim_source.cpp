@@ -16,9 +16,9 @@ AimReading readAim(bool redSide, const PlayerDirection* controller, const GameMa
     return aim;
   }
   const Joystick* stick = nullptr;
-  // The stick the fighter's own controller reads (the co-operative partner's is the right one).
-  bool rightStick = controller ? controller->readsRightJoystick() : redSide || PlayerDirection::playerOnRightStick(gm);
-  if (rightStick)
+  // The co-operative partner plays on Blue's side with the second stick.
+  bool secondStick = controller && controller->secondStick;
+  if (redSide || secondStick || PlayerDirection::playerOnRightStick(gm))
     stick = right;
   else
     stick = left;
