@@ -12,6 +12,9 @@ namespace qv {
 std::vector<GameObject*> buildSword(const WeaponBuild& build);
 // Makes "Marteau11" (head) and "Marteau1" (handle) on Blue, "Marteau22" and "Marteau2" on Red.
 std::vector<GameObject*> buildHammer(const WeaponBuild& build);
+// "Grappin1" (the flying hook with its rope) and "Grappin11" (the hook in the hand) on Blue,
+// "Grappin2" and "Grappin22" on Red.
+std::vector<GameObject*> buildGrappin(const WeaponBuild& build);
 // "Boot1" and "Boot11" (Blue) or "Boot2" and "Boot22" (Red), inactive, on the side's boot layer (18 or
 // 19); the blast "ExplosionYoyo" in links.pools.
 std::vector<GameObject*> buildBoot(const WeaponBuild& build);

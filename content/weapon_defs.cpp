@@ -15,7 +15,7 @@ namespace qv {
 const std::array<WeaponDef, kAllWeaponCount> kWeaponDefs{{
     {1, buildSword},
     {2, buildHammer},
-    {3, nullptr},
+    {3, buildGrappin},
     {4, buildGun},
     {5, nullptr},
     {6, nullptr},

@@ -46,6 +46,8 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {1, "blade", {0.025f, 5, 45, 39, 51}, 0.07f, {}},
     {2, "head", {0.035f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
     {2, "handle", {0.01f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
+    {3, "hook", {0.014f, 5, 15, 13, 17}, 0.04f, {}},
+    {3, "held hook", {0.011f, 5, 15, 13, 17}, 0.03f, {}},
     {4, "pistol", {0.025f, 5, 90, 78, 102}, 0.03f, hit_reason::kRangedTournament},
     {4, "bullet", {0.08f, 5, 150, 130, 170}, 0.06f, hit_reason::kSmallShot},
     {4, "power bullet", {0.1f, 5, 150, 130, 170}, 0.08f, hit_reason::kSmallShot},

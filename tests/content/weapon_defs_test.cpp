@@ -8,6 +8,7 @@
 #include "tests/support/fighter_rig.h"
 #include "tests/support/match.h"
 #include "fighter/hit_resolution.h"
+#include "weapons/grappin.h"
 #include "weapons/sword.h"
 
 namespace qv {
@@ -19,10 +20,12 @@ TEST(WeaponDefs, EveryWeaponNumberHasItsRowInOrder) {
   EXPECT_NE(kWeaponDefs[0].build, nullptr) << "the sword is built";
 }
 
-// The boots sit on the side's other weapon layer, where the kill zone recognises them.
-int weaponLayerOf(int number, FighterSide side) {
+// The boots sit on the side's other weapon layer, where the kill zone recognises them; so does the
+// flying hook, which must strike the ground and the walls.
+int weaponLayerOf(int number, const GameObject& weapon, FighterSide side) {
   bool red = side == FighterSide::Red;
-  if (number == 8) return red ? layer::kRedAltWeapon : layer::kBlueAltWeapon;
+  bool flyingHook = number == 3 && weapon.get<grappin>();
+  if (number == 8 || flyingHook) return red ? layer::kRedAltWeapon : layer::kBlueAltWeapon;
   return layer::weapon(red);
 }
 
@@ -41,7 +44,7 @@ TEST(WeaponDefs, EveryRowsObjectsAreTaggedOnTheirSidesWeaponLayerAndInactive) {
           GameObject& o = *objects[i];
           EXPECT_EQ(o.name(), fields[i]) << entry.weapon;
           EXPECT_TRUE(o.compareTag("arme")) << o.name();
-          EXPECT_EQ(o.layer(), weaponLayerOf(entry.number, side)) << o.name();
+          EXPECT_EQ(o.layer(), weaponLayerOf(entry.number, o, side)) << o.name();
           EXPECT_EQ(o.parent(), &root) << o.name();
           EXPECT_FALSE(o.activeSelf()) << o.name();
         }

@@ -22,6 +22,7 @@ using test::DuelPlay;
 enum class Gate {
   Charge,    // the charge meter burns
   Cooldown,  // the cooldown takes its launch value
+  Open,      // no gate: the flick launches whenever the weapon is at rest (the hook in the hand)
   None,      // no power hit at all (the shoes)
 };
 
@@ -39,6 +40,7 @@ struct WeaponPlay {
 const WeaponPlay kPlays[] = {
     {1, "Sword", Gate::Charge, 0, 4, false, 40},
     {2, "Hammer", Gate::Charge, 0, 4, false, 40},
+    {3, "grappin", Gate::Open, 0, 4, true, 8},  // the hook out on its rope
     {4, "Gun", Gate::Cooldown, 190, 4, false, 50},  // six bullets, three power bullets, puff and smoke a side
     {7, "Arc", Gate::Cooldown, 200, 4, false, 45},  // five arrows and their puff a side
     {8, "Boot", Gate::Cooldown, 200, 5, false, 8},
