@@ -18,7 +18,7 @@ const std::array<WeaponDef, kAllWeaponCount> kWeaponDefs{{
     {3, buildGrappin},
     {4, buildGun},
     {5, nullptr},
-    {6, nullptr},
+    {6, buildYoyo},
     {7, buildBow},
     {8, buildBoot},
     {9, nullptr},
@@ -45,7 +45,7 @@ const std::array<WeaponDef, kAllWeaponCount> kWeaponDefs{{
     {30, buildPinceau},
     {31, nullptr},
     // The extras, picked by number only.
-    {32, nullptr},
+    {32, buildFouet},
     {33, nullptr},
     {34, nullptr},
 }};

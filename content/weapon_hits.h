@@ -51,6 +51,7 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {4, "pistol", {0.025f, 5, 90, 78, 102}, 0.03f, hit_reason::kRangedTournament},
     {4, "bullet", {0.08f, 5, 150, 130, 170}, 0.06f, hit_reason::kSmallShot},
     {4, "power bullet", {0.1f, 5, 150, 130, 170}, 0.08f, hit_reason::kSmallShot},
+    {6, "yo-yo", {0.021f, 5, 15, 13, 17}, 0.06f, {}},
     {7, "bow", {0.016f, 5, 30, 26, 34}, 0.03f, hit_reason::kRangedTournament},
     {7, "arrow", {0.05f, 5, 15, 13, 17}, 0.1f, hit_reason::kRangedTournament},
     {8, "boot", {0.025f, 5, 15, 13, 17}, 0.07f, {}},
@@ -87,6 +88,7 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {30, "brush", {0.018f, 5, 45, 39, 51}, 0.04f, hit_reason::kRangedTournament},
     {30, "pot", {0.01f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
     {30, "crate", {0.029f, 5, 15, 13, 17}, 0.08f, {}},
+    {32, "tip", {0.021f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
 };
 
 // The hits of `part` of weapon `number`, looked up while compiling: a part without its row does not build.

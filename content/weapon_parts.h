@@ -157,6 +157,10 @@ struct KnockBackParts {
 };
 KnockBackParts addKnockBack(Engine& engine, GameObject& weapon, FighterSide side);
 
+// The child "YOYO" of a weapon: light streaks left behind it, which the weapon turns to the side's
+// colour while it is ready (the boot, the yo-yo, the whip).
+GameObject& addReadyTrail(Engine& engine, GameObject& weapon, bool blue);
+
 // A convex or concave outline in the unit box.
 Shape polygonShape(std::vector<Vec2> points);
 // A crescent in the unit box, bulging towards +y with its tips at the bottom corners: a slash or a wave.

@@ -42,6 +42,7 @@ const WeaponPlay kPlays[] = {
     {2, "Hammer", Gate::Charge, 0, 4, false, 40},
     {3, "grappin", Gate::Open, 0, 4, true, 8},  // the hook out on its rope
     {4, "Gun", Gate::Cooldown, 190, 4, false, 50},  // six bullets, three power bullets, puff and smoke a side
+    {6, "Yoyo", Gate::Cooldown, 200, 4, true, 10},  // the blast's push zone and burst a side
     {7, "Arc", Gate::Cooldown, 200, 4, false, 45},  // five arrows and their puff a side
     {8, "Boot", Gate::Cooldown, 200, 5, false, 8},
     {10, "IceCream", Gate::Cooldown, 150, 4, true, 12},
@@ -60,6 +61,7 @@ const WeaponPlay kPlays[] = {
     {26, "Bazouka", Gate::Cooldown, 220, 4, false, 60},  // four rockets and their blasts a side
     {28, "Shuriken", Gate::Cooldown, 55, 4, true, 16},
     {30, "Pinceau", Gate::Cooldown, 225, 4, true, 24},  // the blob and four pieces of solid ink a side
+    {32, "fouet", Gate::None, 0, 4, false, 12},
 };
 
 void PrintTo(const WeaponPlay& w, std::ostream* out) { *out << weaponEntry(w.number)->weapon; }
