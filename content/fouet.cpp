@@ -4,6 +4,7 @@
 
 #include "content/weapon_builders.h"
 #include "content/weapon_parts.h"
+#include "core/layers.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
@@ -32,6 +33,8 @@ constexpr Color kLeather{0.45f, 0.27f, 0.12f, 1};
 std::vector<GameObject*> buildFouet(const WeaponBuild& b) {
   WhipTuning tuning;
   GameObject& tip = b.addObject(0);
+  // On the other weapon layer, so that it meets the ground instead of hanging through it.
+  tip.setLayer(b.blue() ? layer::kBlueAltWeapon : layer::kRedAltWeapon);
   GameObject* hand = b.links.hand.get();
   Vec2 handAt = hand ? hand->position().xy() - b.root.position().xy() : Vec2{0, 1.624f};
   tip.setLocalPosition({handAt + Vec2{0, -1.5f}, -0.03f});
@@ -61,7 +64,7 @@ std::vector<GameObject*> buildFouet(const WeaponBuild& b) {
   whip.KnockBack = push.effector;
   whip.KnockBackTaille = push.area;
   whip.ImageIsReady = &readyIndicator(b.engine, tip, "ImageIsReady", {}, Shape::of(ShapeKind::Circle), {0.14f, 0.14f});
-  whip.PositionCible = &b.engine.create("WhipTarget", &tip);
+  whip.PositionCible = &b.engine.create("WhipTarget", &b.root);  // still, not carried by the tip
 
   // The lash: thick at the hand, thin at the tip, its two middle points half way.
   GameObject& lash = b.engine.create("filDuYoyo", &tip);

@@ -73,6 +73,8 @@ GameObject& pushZone(Engine& engine, const WeaponLinks& links, FighterSide side,
 std::vector<GameObject*> buildYoyo(const WeaponBuild& b) {
   YoyoTuning tuning;
   GameObject& ball = b.addObject(0);
+  // On the other weapon layer, so that it meets the ground instead of hanging through it.
+  ball.setLayer(b.blue() ? layer::kBlueAltWeapon : layer::kRedAltWeapon);
   GameObject* hand = b.links.hand.get();
   Vec2 handAt = hand ? hand->position().xy() - b.root.position().xy() : Vec2{0, 1.624f};
   ball.setLocalPosition({handAt + Vec2{0, -1.2f}, -0.03f});

@@ -20,13 +20,12 @@ TEST(WeaponDefs, EveryWeaponNumberHasItsRowInOrder) {
   EXPECT_NE(kWeaponDefs[0].build, nullptr) << "the sword is built";
 }
 
-// The boots sit on the side's other weapon layer, where the kill zone recognises them; so does the
-// flying hook, which must strike the ground and the walls.
+// The boots sit on the side's other weapon layer, where the kill zone recognises them; so do the parts
+// that fly or dangle free of the hand and must meet the ground: the flying hook, the yo-yo, the whip's tip.
 int weaponLayerOf(int number, const GameObject& weapon, FighterSide side) {
   bool red = side == FighterSide::Red;
-  bool flyingHook = number == 3 && weapon.get<grappin>();
-  if (number == 8 || flyingHook) return red ? layer::kRedAltWeapon : layer::kBlueAltWeapon;
-  return layer::weapon(red);
+  bool free = number == 8 || number == 6 || number == 32 || (number == 3 && weapon.get<grappin>());
+  return free ? (red ? layer::kRedAltWeapon : layer::kBlueAltWeapon) : layer::weapon(red);
 }
 
 // Every row, built or placeholder, gives one inactive object per field of its loadout entry, tagged
