@@ -122,7 +122,8 @@ nlohmann::ordered_json weaponProbe(const Engine& engine) {
                      {"PowerhitReady", s.powerhitReady},
                      {"charge", orNull(s.charge)},
                      {"power", s.power},
-                     {"loose", s.loose}});
+                     {"loose", s.loose},
+                     {"StatePower", orNull(s.drawnPower)}});
     }
   }
   return all;

@@ -59,6 +59,19 @@ std::vector<GameObject*> buildBazooka(const WeaponBuild& build);
 std::vector<GameObject*> buildBomb(const WeaponBuild& build);
 // "Shuriken1" on Blue, "Shuriken2" on Red; the thrown star in the side's pool.
 std::vector<GameObject*> buildShuriken(const WeaponBuild& build);
+// "Gauntlet1" on Blue, "Gauntlet2" on Red; the objects of its powers and its meteor spawner in the
+// side's pool.
+std::vector<GameObject*> buildInfinityGauntlet(const WeaponBuild& build);
+// "IronHand1" on Blue, "IronHand2" on Red; its laser, flame, flame puff and jet in the side's pool.
+std::vector<GameObject*> buildIronHand(const WeaponBuild& build);
+// "Pioche11" (the helmet) and "Pioche1" on Blue, "Pioche22" and "Pioche2" on Red; the dynamite, its
+// blast, the rock and the piston under "PiocheBleu" / "PiocheRouge".
+std::vector<GameObject*> buildPioche(const WeaponBuild& build);
+// "Guitare1" on Blue, "Guitare2" on Red; its laser, upward blast and note swarm in the side's pool.
+std::vector<GameObject*> buildGuitarre(const WeaponBuild& build);
+// "Baguette11" (the hat) and "Baguette1" on Blue, "Baguette22" and "Baguette2" on Red; three bolts, two
+// crates and two teleport orbs in the side's pool.
+std::vector<GameObject*> buildBaguette(const WeaponBuild& build);
 // "Pinceau11" (the ink pot) and "Pinceau1" (the brush) on Blue, "Pinceau22" and "Pinceau2" on Red; the
 // blob and its four pieces of solid ink under "EncreBleu" / "EncreRouge".
 std::vector<GameObject*> buildPinceau(const WeaponBuild& build);

@@ -41,6 +41,9 @@ struct ArenaDef {
   // The solid ground the fighters stand on, whose ends drop to the kill zone: what the computer
   // opponent keeps back from. Empty: no drops (the cage).
   std::vector<GroundSpan> ground;
+  // The object under the arena's root that sweeps along that ground (the station's lower train),
+  // which the computer opponent jumps; none when null.
+  const char* sweeper = nullptr;
 
   bool has(Flag flag) const { return (flags & flag) != 0; }
 };

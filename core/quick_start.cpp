@@ -7,6 +7,7 @@
 #include "core/loadout.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/object.h"
 
 namespace qv {
 
@@ -69,6 +70,8 @@ bool applyQuickStart(GameManager& gm) {
   pending().reset();
 
   gm.setMode(*quickStartMode(c.start));
+  // The fight's "<", as every mode entry of the title shows it.
+  if (gm.home) gm.home->setActive(true);
   if (gm.rules().humanPlayers() == 2) gm.player2Te = "Player 2";
   if (c.aiLevel != -1) gm.AiLevel = c.aiLevel;
   if (c.weaponBlue != -1) gm.setWeaponB(c.weaponBlue);

@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "fighter/edge_sense.h"
 #include "fighter/player_direction.h"
+#include "fighter/sweep_sense.h"
 
 namespace qv {
 
@@ -31,6 +32,16 @@ void forceLowLevels(int level, int& shield, int& ability) {
   } else if (level <= 6) {
     shield = 1;
   }
+}
+
+Sweeper sweeperOf(const Rigidbody2D& body) {
+  Sweeper s{body.position(), body.velocity().x, 0, body.position().y};
+  if (const auto* box = body.object().get<BoxCollider2D>()) {
+    Vec3 scale = body.object().lossyScale();
+    s.halfLength = box->size().x * scale.x / 2;
+    s.top += box->size().y * scale.y / 2;
+  }
+  return s;
 }
 
 }  // namespace
@@ -120,8 +131,11 @@ Vec2 computerRawDirection(const PlayerDirection& c) {
   Vec3 offset = torso->position() - c.object().position();
   Vec2 seek = offset.normalized().xy();
   // The level-based opponent keeps back from the drops; the simple one of the other modes does not.
-  if (c.IsHuman && c.RelativeCorpsPoint)
-    seek = seek + EdgeSense::bend(c.RelativeCorpsPoint->position(), torso->position().xy(), seek, c.ground, c.Level);
+  if (c.IsHuman && c.RelativeCorpsPoint) {
+    Vec2 self = c.RelativeCorpsPoint->position();
+    seek = seek + EdgeSense::bend(self, torso->position().xy(), seek, c.ground, c.Level);
+    if (Rigidbody2D* sweeper = c.sweeper.get()) seek = seek + SweepSense::bend(self, sweeperOf(*sweeper), c.Level);
+  }
   return seek;
 }
 

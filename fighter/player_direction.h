@@ -76,6 +76,8 @@ class PlayerDirection : public Behaviour {
   // The solid ground of the arena fought on, from its row of the arena table (set by the fight
   // set-up; empty where no row applies): the level-based opponent keeps back from its ends.
   std::span<const GroundSpan> ground;
+  // What sweeps along that ground, if anything (set by the fight set-up): the opponent jumps it.
+  Ref<Rigidbody2D> sweeper;
 
  private:
   Vec2 rawDirection() const;

@@ -130,6 +130,8 @@ void GameBeginManager::showScores(const GameManager& gm) {
     if (BarreDroite) BarreDroite->setActive(true);
     if (BarreGauche) BarreGauche->setActive(true);
   }
+  // The header counts duels won; a run that ends another way (the kill count) has its own tally.
+  if (!gm.rules().endsAsDuel()) return;
   if (ScoreGauche) {
     ScoreGauche->setActive(true);
     setText(*ScoreGauche, std::to_string(gm.GaucheVictory));
@@ -189,10 +191,13 @@ void GameBeginManager::fitToArena(const ArenaDef& arena) {
   }
   setPlayArea(PlayArea{arena.border, arena.killZoneTop});
   if (cameraFraming) cameraFraming->tailleCamera = arena.cameraSize;
-  // The computer opponent keeps back from this arena's drops.
+  // The computer opponent keeps back from this arena's drops and jumps what sweeps its ground.
+  GameObject* sweeper = arena.sweeper && spawnedArena ? spawnedArena->findInChildren(arena.sweeper) : nullptr;
   for (GameObject* fighter : {Player1.get(), Player2.get()})
-    if (auto* controller = fighter ? fighter->getInChildren<PlayerDirection>(true) : nullptr)
+    if (auto* controller = fighter ? fighter->getInChildren<PlayerDirection>(true) : nullptr) {
       controller->ground = arena.ground;
+      controller->sweeper = sweeper ? sweeper->body() : nullptr;
+    }
 }
 
 }  // namespace qv

@@ -108,6 +108,13 @@ void grappin::fire() {
   if (filDuGrappin) filDuGrappin->setActive(true);
 }
 
+void grappin::onDisable() {
+  if (isGrab) return;
+  directionChosen = false;
+  if (rb) rb->setVelocity({});
+  retract();
+}
+
 void grappin::retract() {
   setPresent(GrabStatic.get(), true);
   freezeBody(GrabShoot.get(), true);
@@ -128,8 +135,10 @@ void grappin::onCollisionEnter(const Collision& collision) {
   if (!collision.object) return;
   const GameObject& other = *collision.object;
   if (anchorsOn(other)) {
-    timeGrab = kAnchorTime;
+    // The anchor's time starts when it takes hold; a touch of a hook that holds already does not
+    // restart it, or a hook resting against a moving fighter would never come back.
     if (GrabCount < 0) {
+      timeGrab = kAnchorTime;
       GrabCount = static_cast<int>(std::nearbyint(Distance)) * 100;  // halves to even
       if (rb) {
         rb->setLinearDrag(kAnchoredDrag);

@@ -28,6 +28,8 @@ class grappin : public Weapon, public WeaponFrame {
   void start() override;
   void fixedUpdate() override;
   void onCollisionEnter(const Collision& collision) override;
+  // A hook out when the weapon is switched off (a knocked-out fighter) comes back with it.
+  void onDisable() override;
   WeaponStatus status() const override;
   std::vector<std::string> clips() const override { return {PowerAbility}; }
 

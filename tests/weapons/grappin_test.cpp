@@ -104,6 +104,17 @@ TEST(Grappin, AnAnchoredHookHaulsTheHandUntilItIsNear) {
   EXPECT_LT(h.hook.Distance, grappin::kRetractDistance + 0.5f) << "it came back by distance, before its timer";
 }
 
+// A weapon switched off with the hook out (its fighter knocked out) leaves no hook or rope behind.
+TEST(Grappin, AHookOutComesBackWhenTheWeaponIsSwitchedOff) {
+  HookRig h;
+  h.fireRight();
+  ASSERT_FALSE(h.hook.isGrab);
+  h.hook.setEnabled(false);
+  EXPECT_TRUE(h.hook.isGrab);
+  EXPECT_FALSE(h.hook.filDuGrappin->activeSelf());
+  EXPECT_FALSE(h.flying().get<Collider2D>()->enabled());
+}
+
 // A second flick while the hook is out stays pending: a hook back by its timer drops it and stops dead.
 TEST(Grappin, ASecondFlickWhileOutIsDroppedWhenTheTimerBringsTheHookBack) {
   HookRig h;
