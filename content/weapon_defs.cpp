@@ -21,7 +21,7 @@ const std::array<WeaponDef, kAllWeaponCount> kWeaponDefs{{
     {6, nullptr},
     {7, buildBow},
     {8, buildBoot},
-    {9, nullptr},
+    {9, buildGauntlet},
     {10, buildIceCream},
     {11, buildShoe},
     {12, buildKnife},

@@ -61,6 +61,8 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {7, "arrow", {0.05f, 5, 15, 13, 17}, 0.1f, hit_reason::kRangedTournament},
     {8, "boot", {0.025f, 5, 15, 13, 17}, 0.07f, {}},
     {8, "blast", {0.036f, 5, 15, 13, 17}, 0.1f, {}},
+    {9, "glove", {0.021f, 5, 15, 13, 17}, 0.06f, {}},
+    {9, "jet", {0.036f, 5, 15, 13, 17}, 0.1f, {}},
     {10, "cone", {0.015f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
     {10, "scoop", {0.03f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
     {11, "shoe", {0.05f, 5, 15, 18, 17}, 0, hit_reason::kKickOnly},

@@ -44,6 +44,7 @@ const WeaponPlay kPlays[] = {
     {5, "Baguette", Gate::Cooldown, 100, 4, true, 20},  // three bolts, two crates, two orbs a side
     {7, "Arc", Gate::Cooldown, 200, 4, false, 45},  // five arrows and their puff a side
     {8, "Boot", Gate::Cooldown, 200, 5, false, 8},
+    {9, "Gauntlet", Gate::Cooldown, 239, 4, false, 28},  // two fists and two jet flames a side
     {10, "IceCream", Gate::Cooldown, 150, 4, true, 12},
     {11, "ShoeKick", Gate::None, 0, 4, false, 12},
     {12, "Knife", Gate::Cooldown, 20, 5, false, 8},
