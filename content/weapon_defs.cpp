@@ -47,7 +47,7 @@ const std::array<WeaponDef, kAllWeaponCount> kWeaponDefs{{
     // The extras, picked by number only.
     {32, nullptr},
     {33, nullptr},
-    {34, nullptr},
+    {34, buildEpeDoublePlayer},
 }};
 
 bool weaponHasBuilder(int number) {

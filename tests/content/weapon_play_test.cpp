@@ -67,6 +67,7 @@ const WeaponPlay kPlays[] = {
     {29, "IronHand", Gate::Cooldown, 140, 4, false, 30, 100},
     {30, "Pinceau", Gate::Cooldown, 225, 4, true, 24},  // the blob and four pieces of solid ink a side
     {31, "DoubleAxe", Gate::Cooldown, 150, 4, false, 24},  // wind, blast, shock ring
+    {34, "EpeDoublePlayer", Gate::Charge, 0, 4, false, 40},
 };
 
 void PrintTo(const WeaponPlay& w, std::ostream* out) { *out << weaponEntry(w.number)->weapon; }
