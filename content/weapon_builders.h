@@ -12,6 +12,9 @@ namespace qv {
 std::vector<GameObject*> buildSword(const WeaponBuild& build);
 // Makes "Marteau11" (head) and "Marteau1" (handle) on Blue, "Marteau22" and "Marteau2" on Red.
 std::vector<GameObject*> buildHammer(const WeaponBuild& build);
+// "Grappin1" (the flying hook with its rope) and "Grappin11" (the hook in the hand) on Blue,
+// "Grappin2" and "Grappin22" on Red.
+std::vector<GameObject*> buildGrappin(const WeaponBuild& build);
 // "Boot1" and "Boot11" (Blue) or "Boot2" and "Boot22" (Red), inactive, on the side's boot layer (18 or
 // 19); the blast "ExplosionYoyo" in links.pools.
 std::vector<GameObject*> buildBoot(const WeaponBuild& build);
@@ -39,6 +42,10 @@ std::vector<GameObject*> buildLance(const WeaponBuild& build);
 std::vector<GameObject*> buildBouclier(const WeaponBuild& build);
 // "Spear11" (the buckler) and "Spear1" on Blue, "Spear22" and "Spear2" on Red.
 std::vector<GameObject*> buildSpear(const WeaponBuild& build);
+// "Yoyo1" on Blue, "Yoyo2" on Red; the push zone of its blast "ExplosionYoyoCollider" in links.pools.
+std::vector<GameObject*> buildYoyo(const WeaponBuild& build);
+// The whip's tip "Fouet1" on Blue, "Fouet2" on Red, with its lash drawn to the hand.
+std::vector<GameObject*> buildFouet(const WeaponBuild& build);
 // "Arc1" on Blue, "Arc2" on Red; its five arrows and their puff under "FlecheBLeu" / "FlecheRouge".
 std::vector<GameObject*> buildBow(const WeaponBuild& build);
 // "Shoot1" on Blue, "Shoot2" on Red; six bullets, three power bullets and their puff in the side's pool.

@@ -15,10 +15,10 @@ namespace qv {
 const std::array<WeaponDef, kAllWeaponCount> kWeaponDefs{{
     {1, buildSword},
     {2, buildHammer},
-    {3, nullptr},
+    {3, buildGrappin},
     {4, buildGun},
     {5, buildBaguette},
-    {6, nullptr},
+    {6, buildYoyo},
     {7, buildBow},
     {8, buildBoot},
     {9, nullptr},
@@ -45,7 +45,7 @@ const std::array<WeaponDef, kAllWeaponCount> kWeaponDefs{{
     {30, buildPinceau},
     {31, buildElectricAxe},
     // The extras, picked by number only.
-    {32, nullptr},
+    {32, buildFouet},
     {33, nullptr},
     {34, nullptr},
 }};
