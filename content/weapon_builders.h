@@ -55,5 +55,7 @@ std::vector<GameObject*> buildShuriken(const WeaponBuild& build);
 // "Pinceau11" (the ink pot) and "Pinceau1" (the brush) on Blue, "Pinceau22" and "Pinceau2" on Red; the
 // blob and its four pieces of solid ink under "EncreBleu" / "EncreRouge".
 std::vector<GameObject*> buildPinceau(const WeaponBuild& build);
+// "Boomerang1" on Blue, "Boomerang2" on Red.
+std::vector<GameObject*> buildBoomerang(const WeaponBuild& build);
 
 }  // namespace qv

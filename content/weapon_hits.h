@@ -38,6 +38,9 @@ inline constexpr std::string_view kRangedTournament =
 inline constexpr std::string_view kSmallShot =
     "tuned by tournament against the sword at level 9 v 9; a bullet is small, and a push grows with the "
     "contact's distance from the part's centre, so its pushes are ten times the usual";
+inline constexpr std::string_view kFlightStats =
+    "fixed by the design: the boomerang writes its weapon push and damage as it is thrown (13, 0.15) and "
+    "caught (11.5, 0.145)";
 inline constexpr std::string_view kWrittenByWeapon =
     "fixed by the design and written into each shot by the weapon as it fires";
 }  // namespace hit_reason
@@ -85,6 +88,7 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {30, "brush", {0.018f, 5, 45, 39, 51}, 0.04f, hit_reason::kRangedTournament},
     {30, "pot", {0.01f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
     {30, "crate", {0.029f, 5, 15, 13, 17}, 0.08f, {}},
+    {33, "boomerang", {0.145f, 11.5f, 15, 13, 17}, 0, hit_reason::kFlightStats},
 };
 
 // The hits of `part` of weapon `number`, looked up while compiling: a part without its row does not build.
