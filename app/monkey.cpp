@@ -5,6 +5,7 @@
 
 #include "app/screen_rect.h"
 #include "engine/engine.h"
+#include "engine/platform/events.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/button.h"
 
@@ -82,7 +83,12 @@ void Monkey::startGesture(Engine& engine, std::vector<InputEvent>& out) {
   ++gestures_;
   int roll = random_.range(0, 100);
   Vec2 target;
-  if (roll < 30) {
+  if (roll < 2) {
+    // Escape now and then: the fight's pause and the menu's questions get their share of play.
+    int back = static_cast<int>(Key::Back);
+    out.push_back({InputKind::KeyDown, 0, 0, 0, back});
+    out.push_back({InputKind::KeyUp, 0, 0, 0, back});
+  } else if (roll < 30) {
     press(randomPoint(), {}, random_.range(0, 6), out);  // a tap, or a short press
   } else if (roll < 60 && randomTarget(engine, target)) {
     press(target, {}, random_.range(0, 4), out);

@@ -1,7 +1,7 @@
-// Random touches for soak runs: taps anywhere, taps on whatever object is on the screen, drags and
-// two-finger drags, and now and then a lost focus. It has its own generator, seeded from the run's
-// seed, so the game's draws stay untouched and a seed always plays the same way; what it does reaches
-// the engine as ordinary touches, so a recording replays it like any player.
+// Random input for soak runs: taps anywhere, taps on whatever object is on the screen, drags and
+// two-finger drags, now and then Escape and a lost focus. It has its own generator, seeded from the
+// run's seed, so the game's draws stay untouched and a seed always plays the same way; what it does
+// reaches the engine as ordinary input, so a recording replays it like any player.
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/arena_table.h"
+#include "core/loadout.h"
 
 namespace qv {
 
@@ -96,13 +97,13 @@ std::optional<Options::Match> parseMatch(std::string_view text) {
   return Options::Match{*blue, *red};
 }
 
-// BLUE:RED weapon numbers, each 0..31 (0 a random one).
+// BLUE:RED weapon numbers, each 0..34 (0 a random one, 32..34 the extras).
 std::optional<std::pair<int, int>> parseWeaponPair(std::string_view text) {
   size_t colon = text.find(':');
   if (colon == std::string_view::npos) return std::nullopt;
   std::optional<int> blue = parseNumber<int>(text.substr(0, colon));
   std::optional<int> red = parseNumber<int>(text.substr(colon + 1));
-  if (!blue || !red || *blue < 0 || *blue > 31 || *red < 0 || *red > 31) return std::nullopt;
+  if (!blue || !red || *blue < 0 || *blue > kAllWeaponCount || *red < 0 || *red > kAllWeaponCount) return std::nullopt;
   return std::pair{*blue, *red};
 }
 
@@ -110,7 +111,7 @@ CLI::Validator weaponPair() {
   return CLI::Validator(
       [](std::string& text) -> std::string {
         if (parseWeaponPair(text)) return {};
-        return "expected BLUE:RED weapon numbers, each 0..31, got '" + text + "'";
+        return "expected BLUE:RED weapon numbers, each 0.." + std::to_string(kAllWeaponCount) + ", got '" + text + "'";
       },
       "");
 }
@@ -210,10 +211,10 @@ ParseResult parseOptions(int argc, const char* const* argv) {
       ->type_name("MODE")->check(oneOf({"duel", "two-players", "survival", "two-player-survival"}))->group(quick);
   app.add_option("--ai-level", o.quick.aiLevel, "Computer opponent level, 1..9 (with --start)")
       ->type_name("N")->check(wholeNumberIn(1, 9))->group(quick);
-  app.add_option("--weapon-blue", o.quick.weaponBlue, "Blue fighter's weapon, 0..31 (with --start)")
-      ->type_name("N")->check(wholeNumberIn(0, 31))->group(quick);
-  app.add_option("--weapon-red", o.quick.weaponRed, "Red fighter's weapon, 0..31 (with --start)")
-      ->type_name("N")->check(wholeNumberIn(0, 31))->group(quick);
+  app.add_option("--weapon-blue", o.quick.weaponBlue, "Blue fighter's weapon, 0..34 (32 whip, 33 boomerang, 34 two-player sword; with --start)")
+      ->type_name("N")->check(wholeNumberIn(0, kAllWeaponCount))->group(quick);
+  app.add_option("--weapon-red", o.quick.weaponRed, "Red fighter's weapon, 0..34 (with --start)")
+      ->type_name("N")->check(wholeNumberIn(0, kAllWeaponCount))->group(quick);
   app.add_option("--map", mapChoice, "Map, 0..31, or random (with --start)")
       ->type_name("N|random")->check(mapNumber())->group(quick);
   app.add_option("--life-bars", lifeBars, "Show life bars: on or off (with --start)")

@@ -222,8 +222,8 @@ class Parser {
       int* value;
       int lo, hi;
     };
-    const Field fields[] = {{"ai-level", &q.aiLevel, -1, 9},      {"weapon-blue", &q.weaponBlue, -1, kWeaponCount},
-                            {"weapon-red", &q.weaponRed, -1, kWeaponCount}, {"map", &q.map, -1, maps::kCount - 1},
+    const Field fields[] = {{"ai-level", &q.aiLevel, -1, 9},      {"weapon-blue", &q.weaponBlue, -1, kAllWeaponCount},
+                            {"weapon-red", &q.weaponRed, -1, kAllWeaponCount}, {"map", &q.map, -1, maps::kCount - 1},
                             {"life-bars", &q.lifeBars, -1, 1},    {"left-handed", &q.leftHanded, -1, 1},
                             {"blue-ai", &q.blueAi, -1, 9},        {"hash-every", &s.hashEvery, 0, 1 << 30}};
     int network = -1;

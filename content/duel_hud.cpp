@@ -166,9 +166,18 @@ GameObject& winPanel(Engine& engine, GameObject& canvas) {
   return win;
 }
 
-// Escape's pause: a panel over the fight with Resume and Home, run by FightPause.
-void pausePanel(Engine& engine, GameObject& canvas, CanvasSetting& settings) {
-  GameObject& holder = engine.create("Pause", &canvas);
+// Escape's pause: a panel with Resume and Home, run by FightPause. It stands outside the HUD, which the
+// online duel's matchmaking switches off, on a canvas of its own above every other canvas of the fight
+// (a pause hidden under the matchmaking overlay would freeze the search with no visible way on) and
+// under the ad cards.
+constexpr int kPauseOrder = 50;
+
+void pausePanel(Engine& engine, CanvasSetting& settings) {
+  GameObject& holder = engine.create("Pause");
+  auto& canvas = holder.add<Canvas>(CanvasMode::ScreenOverlay);
+  canvas.sortingOrder = kPauseOrder;
+  canvas.referenceResolution = {1920, 1080};
+  fitCanvasToScreen(canvas);
   stretch(holder);
   auto& pause = holder.add<FightPause>();
   GameObject& dim = panel(engine, "PausePanel", holder);
@@ -236,7 +245,7 @@ DuelHud buildDuelHud(Engine& engine, GameObject* parent, GameObject& camera) {
   GameObject& attack = uiLabel(engine, "AttackHint", &canvasObject, {0.5f, 0}, {0, 92}, {1200, 44}, kAttackHint, 26);
   attack.get<Text>()->setColor({1, 1, 1, 0.55f});
   hud.endMessage = &endMessage(engine, camera);
-  pausePanel(engine, canvasObject, settings);
+  pausePanel(engine, settings);
   return hud;
 }
 

@@ -130,7 +130,7 @@ void selectionPanel(Engine& engine) {
 }
 
 void weaponIcons(Engine& engine, GameObject& panel, const SideNames& side, float y) {
-  for (int n = 0; n <= kWeaponCount; ++n) {
+  for (int n = 0; n <= kAllWeaponCount; ++n) {
     GameObject& icon = engine.create("Weapon Icon", &panel);
     icon.setLocalPosition({0, y, 0});
     Shape tile = Shape::of(ShapeKind::RoundedRectangle);

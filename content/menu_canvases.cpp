@@ -1,6 +1,7 @@
 #include "content/menu_canvases.h"
 
 #include <string>
+#include <string_view>
 
 #include "content/accessory_art.h"
 #include "content/ui_parts.h"
@@ -239,11 +240,14 @@ void addItemCanvas(Engine& engine) {
   auto& scroll = weapons.add<Animator>();
   scroll.addState({"scroll in", 0.3f, false, {{0, {0.92f, 0.92f, 1}}, {0.3f, {1, 1, 1}}}, {}, {}, "stopAnima"});
   for (int i = 0; i < CharacterItemSelScript::kWeaponButtons; ++i) {
-    GameObject& b = gridButton(engine, weapons, "Pick Weapon " + std::to_string(i + 1), i, 8, {205, 150}, {190, 130}, {0.15f, 0.2f, 0.3f, 1},
+    // Nine a row: the loadout's 31 and the extras fit in four rows above DONE.
+    GameObject& b = gridButton(engine, weapons, "Pick Weapon " + std::to_string(i + 1), i, 9, {186, 150}, {176, 130}, {0.15f, 0.2f, 0.3f, 1},
                                [s, i] { s->weapSel(i); });
     GameObject& caption = engine.create("Caption", &b);
     stretch(caption, 6);
-    caption.add<Text>(kWeapons[static_cast<size_t>(i)].weapon, 21, Color{1, 1, 1, 1}).style = TextStyle::Bold;
+    const char* name = kWeapons[static_cast<size_t>(i)].weapon;
+    int size = std::string_view(name).size() > 12 ? 17 : 21;  // the long names stay inside their cell
+    caption.add<Text>(name, size, Color{1, 1, 1, 1}).style = TextStyle::Bold;
     if (!weaponBuilt(i + 1))
       comingSoon(engine, b);
     else if (i + 1 > kFreeWeapons)

@@ -12,7 +12,7 @@
 
 namespace qv {
 
-const std::array<WeaponDef, kWeaponCount> kWeaponDefs{{
+const std::array<WeaponDef, kAllWeaponCount> kWeaponDefs{{
     {1, buildSword},
     {2, buildHammer},
     {3, nullptr},
@@ -44,10 +44,14 @@ const std::array<WeaponDef, kWeaponCount> kWeaponDefs{{
     {29, nullptr},
     {30, buildPinceau},
     {31, nullptr},
+    // The extras, picked by number only.
+    {32, nullptr},
+    {33, nullptr},
+    {34, nullptr},
 }};
 
 bool weaponHasBuilder(int number) {
-  return number >= 1 && number <= kWeaponCount && kWeaponDefs[static_cast<size_t>(number - 1)].build != nullptr;
+  return number >= 1 && number <= kAllWeaponCount && kWeaponDefs[static_cast<size_t>(number - 1)].build != nullptr;
 }
 
 void configureHits(WeaponCollisionManager& hits, FighterSide side, const HitTuning& tuning,

@@ -1,4 +1,4 @@
-// How each loadout weapon is built: one row per weapon number, beside the loadout's own table. A row's
+// How each weapon is built: one row per weapon number (the extras included), beside the loadout's own table. A row's
 // builder makes the weapon's objects inside a fighter (inactive, tagged "arme", on the side's weapon
 // layer) and wires them with WeaponLinks; a number whose weapon is not built yet keeps its place with
 // empty objects. Adding a weapon is its behaviour, its builder and its row.
@@ -64,7 +64,7 @@ struct WeaponDef {
   WeaponBuilder build;  // null: not built yet
 };
 
-extern const std::array<WeaponDef, kWeaponCount> kWeaponDefs;
+extern const std::array<WeaponDef, kAllWeaponCount> kWeaponDefs;
 
 // Whether weapon `number` has a builder row: the table behind weaponBuilt, registered at start.
 bool weaponHasBuilder(int number);

@@ -1,7 +1,8 @@
-// The loadout's weapon table: every fighter carries all 31 weapons as inactive objects, and this table
+// The loadout's weapon table: every fighter carries every weapon as an inactive object, and this table
 // says which objects make up weapon number n on each side and which loose parts (arrows, bombs,
-// portals, ink...) it owns. Weapon numbers are 1..31 for a chosen weapon and 0 for a random one; a
-// random draw gives an index 0..30 that stands for number index + 1.
+// portals, ink...) it owns. Weapon numbers are 1..31 for the loadout's weapons, 32..34 for the extras
+// (whip, boomerang, two-player sword) and 0 for a random one; a random draw gives an index 0..30 that
+// stands for number index + 1, so it never hands out an extra.
 #pragma once
 
 #include <array>
@@ -11,9 +12,14 @@ namespace qv {
 
 class Random;
 
+// The loadout's weapons, the range of every random draw.
 inline constexpr int kWeaponCount = 31;
+// The extras after them: picked by number only (quick start, menu), never drawn.
+inline constexpr int kExtraWeaponCount = 3;
+// Every weapon a fighter carries, the loadout's and the extras: the range of a chosen weapon number.
+inline constexpr int kAllWeaponCount = kWeaponCount + kExtraWeaponCount;
 // A drawn index that stands for no weapon at all.
-inline constexpr int kNoRandomWeapon = kWeaponCount;
+inline constexpr int kNoRandomWeapon = -1;
 // The online duel's intro draws among the first weapons only: never the last, the electric axe.
 inline constexpr int kOnlineDrawnWeapons = kWeaponCount - 1;
 
@@ -28,7 +34,7 @@ struct WeaponEntry {
   const char* looseRed;
 };
 
-inline constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
+inline constexpr std::array<WeaponEntry, kAllWeaponCount> kWeapons{{
     {1, "sword", {"Sword1", ""}, {"Sword2", ""}, "", ""},
     {2, "hammer", {"Marteau11", "Marteau1"}, {"Marteau22", "Marteau2"}, "", ""},
     {3, "grappling hook", {"Grappin1", "Grappin11"}, {"Grappin2", "Grappin22"}, "", ""},
@@ -62,14 +68,20 @@ inline constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {30, "brush", {"Pinceau11", "Pinceau1"}, {"Pinceau22", "Pinceau2"}, "EncreBleu", "EncreRouge"},
     {31, "electric axe", {"electricAxe11", "electricAxe1"}, {"electricAxe22", "electricAxe2"}, "ThorBleu",
      "ThorRouge"},
+    {32, "whip", {"Fouet1", ""}, {"Fouet2", ""}, "", ""},
+    {33, "boomerang", {"Boomerang1", ""}, {"Boomerang2", ""}, "", ""},
+    {34, "two-player sword", {"EpeDouble1", ""}, {"EpeDouble2", ""}, "", ""},
 }};
 
 // The weapons with loose parts, in the order their parts are destroyed.
 inline constexpr std::array<int, 7> kLoosePartOrder{7, 15, 27, 16, 25, 30, 31};
 
-// The entry of weapon `number`, or null outside 1..31.
+// Whether `number` is one of the extras, outside the loadout's draw.
+inline constexpr bool isExtraWeapon(int number) { return number > kWeaponCount && number <= kAllWeaponCount; }
+
+// The entry of weapon `number`, or null outside 1..34.
 inline const WeaponEntry* weaponEntry(int number) {
-  if (number < 1 || number > kWeaponCount) return nullptr;
+  if (number < 1 || number > kAllWeaponCount) return nullptr;
   return &kWeapons[static_cast<size_t>(number - 1)];
 }
 

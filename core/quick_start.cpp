@@ -52,8 +52,8 @@ bool setQuickStart(const QuickStart& choices) {
   }
   QuickStart checked = choices;
   bool ok = checkRange(checked.aiLevel, 1, 9, "AI level");
-  ok &= checkRange(checked.weaponBlue, 0, kWeaponCount, "Blue weapon");
-  ok &= checkRange(checked.weaponRed, 0, kWeaponCount, "Red weapon");
+  ok &= checkRange(checked.weaponBlue, 0, kAllWeaponCount, "Blue weapon");
+  ok &= checkRange(checked.weaponRed, 0, kAllWeaponCount, "Red weapon");
   ok &= checkRange(checked.map, 0, maps::kCount - 1, "map");
   ok &= checkRange(checked.lifeBars, 0, 1, "life bars");
   ok &= checkRange(checked.leftHanded, 0, 1, "left-handed");

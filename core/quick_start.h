@@ -17,7 +17,7 @@ struct QuickStart {
   // "duel" (against the computer), "two-players", "survival" or "two-player-survival"
   std::string start;
   int aiLevel = -1;   // 1..9
-  int weaponBlue = -1, weaponRed = -1;  // 0 (random) .. 31
+  int weaponBlue = -1, weaponRed = -1;  // 0 (random) .. 34, 32..34 the extras
   int map = -1;       // 0..31, 21 = random
   int lifeBars = -1, leftHanded = -1;   // 1 on, 0 off
   // The computer plays blue too, at this level 1..9. Set by the host on the fighters' AI, not here.

@@ -28,7 +28,7 @@ class WeaponManager : public Behaviour {
   bool Player1 = false;
 
   Ref<GameManager> SkinChoose;
-  // Random index of each side (0..30), 31 when the side chose its weapon.
+  // Random index of each side (0..30), kNoRandomWeapon when the side chose its weapon.
   int Choose1 = kNoRandomWeapon;
   int Choose2 = kNoRandomWeapon;
 

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/scene/camera.h"
 #include "fighter/hit_resolution.h"
 #include "fighter/player_direction.h"
 #include "fighter/equilibre.h"
@@ -19,6 +20,10 @@
 
 namespace qv {
 
+namespace {
+// How far under the view's bottom edge every part of a fallen loser must be before it is switched off.
+constexpr float kOutOfViewMargin = 2;
+}  // namespace
 
 int DuelEnd::executionOrder() const { return order::kBars + 1; }
 
@@ -35,6 +40,7 @@ void DuelEnd::start() {
 }
 
 void DuelEnd::fixedUpdate() {
+  if (ended) switchOffTheFallenOutOfView();
   if (ended || !OptionPlay) return;
   // Survival modes end their own way.
   if (!OptionPlay->rules().endsAsDuel()) return;
@@ -64,8 +70,20 @@ float DuelEnd::torsoHeight(GameObject& fighter) {
   return lowest;
 }
 
+void DuelEnd::switchOffTheFallenOutOfView() {
+  GameObject* fallen = loser_.get();
+  auto* link = fallen ? fallen->get<HealthBarEnemies>() : nullptr;
+  Camera* camera = Camera::main(engine());
+  if (!link || !link->fellOut || !fallen->activeSelf() || !camera) return;
+  float viewBottom = camera->object().position().y - camera->orthographicSize();
+  for (GameObject* part : fallen->children())
+    if (part->activeSelf() && part->body() && part->position().y >= viewBottom - kOutOfViewMargin) return;
+  fallen->setActive(false);
+}
+
 void DuelEnd::end(GameObject& loser) {
   ended = true;
+  loser_ = &loser;
   knockedOut = loser.name();
   bool blueLost = knockedOut == "Perso";
   GameManager& gm = *OptionPlay;

@@ -3,7 +3,8 @@
 // The loser collapses, the computer stops fighting, the end message names the winner, the game is
 // counted for the other side, blows stop taking life, and the lose panel (the player's fighter fell)
 // or the win panel comes up with the match score on its "Score" line. Nothing replays by itself: the
-// panels' buttons do.
+// panels' buttons do. A loser that fell off the arena is switched off once it is out of view, so it
+// does not fall for ever under the end screen.
 #pragma once
 
 #include <string>
@@ -39,6 +40,9 @@ class DuelEnd : public Behaviour {
   static float torsoHeight(GameObject& fighter);
   void stopTheFight(GameObject& loser);
   void showScoreInHeader(const GameManager& gm);
+  void switchOffTheFallenOutOfView();
+
+  Ref<GameObject> loser_;
 };
 
 // A fighter knocked out in a duel: its balance, legs and feet stop holding it up, so it falls in a heap

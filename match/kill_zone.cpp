@@ -61,6 +61,7 @@ void KillZone::start() {
   EndMessage = findNamed(engine(), "EndMessage");
   GameObject* head = findNamed(engine(), "Tete");
   rbjoueur1 = head ? head->body() : nullptr;
+  duelEnd_ = engine().findBehaviour<DuelEnd>(true);
 }
 
 void KillZone::onCollisionEnter(const Collision& collision) {
@@ -68,6 +69,7 @@ void KillZone::onCollisionEnter(const Collision& collision) {
 }
 
 void KillZone::land(GameObject& part) {
+  if (duelEnd_ && duelEnd_->ended) return;
   GameObject* other = &part;
   // The fighter the part belongs to, however deep the part sits in it (a foot under its leg).
   GameObject* fighter = other->parent();

@@ -1,5 +1,6 @@
 // The kill zone under the arena: any fighter that falls on it goes limp with no life left. When the
-// player's fighter is the one that fell, the lose panel comes up. The zone is also the world's floor:
+// player's fighter is the one that fell, the lose panel comes up; once a duel is decided, a later fall
+// (the winner walking off the arena's end) changes nothing. The zone is also the world's floor:
 // a fighter that leaves the world without touching it (see match/world_edges.h) is judged by the
 // mode's rules, which so far count it as fallen on the zone. It also runs the optional reload
 // countdown of the end screen with its rate prompt.
@@ -14,6 +15,7 @@
 namespace qv {
 
 class BoxCollider2D;
+class DuelEnd;
 class GameManager;
 class GameObject;
 class HealthBarEnemies;
@@ -53,6 +55,7 @@ class KillZone : public Behaviour {
 
   std::vector<Ref<HealthBarEnemies>> fighters_;
   std::vector<Ref<GameObject>> gone_;  // out of the world and already judged
+  Ref<DuelEnd> duelEnd_;
   int sinceScan_ = kFighterScanSteps;
 };
 

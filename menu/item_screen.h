@@ -15,8 +15,9 @@ class GameObject;
 
 class CharacterItemSelScript : public Behaviour {
  public:
-  // Highlights cleared on each grid: every button of the 31 weapons, 15 colours and 30 accessories.
-  static constexpr int kWeaponButtons = kWeaponCount;
+  // Highlights cleared on each grid: every button of the 34 weapons (the extras too), 15 colours and 30
+  // accessories.
+  static constexpr int kWeaponButtons = kAllWeaponCount;
   static constexpr int kColourButtons = 15;
   static constexpr int kAccessoryButtons = 30;
 

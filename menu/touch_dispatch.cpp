@@ -33,7 +33,7 @@ namespace qv {
 namespace {
 
 constexpr int kMapChoices = maps::kCount;
-constexpr int kWeaponChoices = kWeaponCount + 1;  // 0 (random) and every weapon
+constexpr int kWeaponChoices = kAllWeaponCount + 1;  // 0 (random) and every weapon, the extras too
 constexpr int kAccessoryChoices = 30;
 
 // Every mode entry leaves the title for the map screen; the Blue side's panel and "+ P2" come as the

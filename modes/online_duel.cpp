@@ -41,6 +41,15 @@ void showActive(GameObject* o, bool on) {
   if (o) o->setActive(on);
 }
 
+// An online fight has no sound or home corner buttons: the pause is its way out. Hidden for this
+// fight only: the menu shows the sound button again, the next mode the home one.
+void hideCornerButtons() {
+  if (GameManager* gm = GameManager::instance.get()) {
+    showActive(gm->soundbtn.get(), false);
+    showActive(gm->homebtn.get(), false);
+  }
+}
+
 }  // namespace
 
 bool OnlineDuel::ischeckOnlinemode() { return rulesOf(GameManager::instance.get()).opponentIsOnline(); }
@@ -51,6 +60,8 @@ void OnlineDuel::awake() {
   if (ischeckOnlinemode()) {
     showActive(part1.get(), true);
     showActive(part2.get(), false);
+    // Taps on the overlay reach the world's buttons under it: none is left there to take them.
+    hideCornerButtons();
     // Nobody moves while the overlay is up: the start freeze lasts until it is gone.
     if (GameBeginManager* setup = GameBeginManager::instance.get()) {
       int overlaySteps = static_cast<int>((kSearchSeconds + kRevealSeconds) / engine().fixedDeltaTime() + 0.5);
@@ -104,7 +115,6 @@ void OnlineDuel::reveal() {
 
 void ScriptForBar::onEnable() {
   if (!PlayerName) PlayerName = &playerNameAsset();
-  GameManager* gm = GameManager::instance.get();
   if (OnlineDuel::ischeckOnlinemode()) {
     const struct PlayerName& asset = *PlayerName;
     if (asset.size() > 0) {
@@ -113,9 +123,7 @@ void ScriptForBar::onEnable() {
       if (player) showPortrait(*player, asset._PlayerImages[i]);
       if (playrName) setText(*playrName, asset._PlayerName[i]);
     }
-    // Hidden for this fight only: the menu shows the sound button again, the next mode the home one.
-    if (gm && gm->soundbtn) gm->soundbtn->setActive(false);
-    if (gm && gm->homebtn) gm->homebtn->setActive(false);
+    hideCornerButtons();
   } else {
     showActive(bar1.get(), false);
     showActive(bar2.get(), false);

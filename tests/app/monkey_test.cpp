@@ -8,6 +8,7 @@
 #include "app/screen_rect.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/platform/events.h"
 #include "engine/random.h"
 #include "engine/scene/screen.h"
 
@@ -53,7 +54,7 @@ TEST(Monkey, StrokesAreWhatFingersCanDoAndCoverTapsDragsAndObjects) {
   ScreenRect ground;
   ASSERT_TRUE(screenRectOf(run.engine, *run.engine.find("Ground"), ground));
   std::map<int, bool> down;
-  int downs = 0, taps = 0, moves = 0, cancels = 0, onGround = 0, mostFingers = 0;
+  int downs = 0, taps = 0, moves = 0, cancels = 0, escapes = 0, onGround = 0, mostFingers = 0;
   for (const auto& frame : run.play(21, 20000)) {
     for (const InputEvent& e : frame) {
       switch (e.kind) {
@@ -74,8 +75,13 @@ TEST(Monkey, StrokesAreWhatFingersCanDoAndCoverTapsDragsAndObjects) {
           down.clear();
           ++cancels;
           break;
+        case InputKind::KeyDown:
+        case InputKind::KeyUp:
+          ASSERT_EQ(e.code, static_cast<int>(Key::Back)) << "Escape is the monkey's only key";
+          escapes += e.kind == InputKind::KeyDown;
+          break;
         case InputKind::Resize: FAIL() << "the monkey never resizes";
-        default: FAIL() << "the monkey only touches";
+        default: FAIL() << "the monkey only touches and presses Escape";
       }
       int fingers = 0;
       for (auto& [finger, isDown] : down) fingers += isDown;
@@ -88,6 +94,7 @@ TEST(Monkey, StrokesAreWhatFingersCanDoAndCoverTapsDragsAndObjects) {
   EXPECT_GT(taps, 0);
   EXPECT_GT(moves, 1000);
   EXPECT_GT(cancels, 0);
+  EXPECT_GT(escapes, 0);
   EXPECT_EQ(mostFingers, 2);
   // Aimed taps find the ground, a thin strip of the screen, far more often than chance would.
   float strip = (std::min(ground.max.y, static_cast<float>(kHeight)) - std::max(ground.min.y, 0.0f)) / kHeight;

@@ -68,6 +68,30 @@ TEST(DuelPlay, RedFallingOntoTheKillZoneGoesLimpAndTheWinPanelShows) {
   float view = camera.get<Camera>()->orthographicSize();
   EXPECT_LT(std::abs(camera.position().y - duel.object("Corps").position().y), view) << "the winner is in view";
   EXPECT_GT(camera.position().y, arenaFor(0).killZoneTop) << "the camera did not follow the fall";
+  EXPECT_FALSE(red.activeSelf()) << "the fallen body is switched off out of view";
+  EXPECT_TRUE(duel.probe("winPanel"));
+}
+
+// Blue walks off the arena's end after Red was knocked out: the fight was decided, so the fall raises no
+// lose panel ("0 - 0", no message) over the win.
+TEST(DuelPlay, AFallAfterTheFightIsDecidedChangesNothing) {
+  DuelPlay duel(swordDuel("duel", 1));
+  duel.fightFor(120);
+  auto dropBelowTheArena = [&](const char* fighter, float dx) {
+    for (GameObject* part : duel.object(fighter).children())
+      if (Rigidbody2D* body = part->body()) part->setPosition(part->position() + Vec3{dx, -8, 0}), body->setVelocity({});
+  };
+  dropBelowTheArena("Perso 2", 0);
+  int steps = 0;
+  while (!duel.engine.findBehaviour<DuelEnd>()->ended && steps++ < 300) duel.steps(1);
+  ASSERT_TRUE(duel.probe("winPanel"));
+  dropBelowTheArena("Perso", -60);
+  duel.steps(200);
+  EXPECT_TRUE(duel.probe("winPanel"));
+  EXPECT_FALSE(duel.probe("losePanel")) << "a lose panel over the win";
+  EXPECT_EQ(duel.probe("endMessage")["text"], "You Win!");
+  EXPECT_EQ(GameManager::instance->GaucheVictory, 1);
+  EXPECT_EQ(GameManager::instance->DroiteVictory, 0);
 }
 
 TEST(DuelPlay, LevelNineComputerBeatsAnIdleBlueFighterAndTheReplayReloadsTheFight) {

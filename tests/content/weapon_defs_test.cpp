@@ -14,7 +14,7 @@ namespace qv {
 namespace {
 
 TEST(WeaponDefs, EveryWeaponNumberHasItsRowInOrder) {
-  for (int number = 1; number <= kWeaponCount; ++number)
+  for (int number = 1; number <= kAllWeaponCount; ++number)
     EXPECT_EQ(kWeaponDefs[static_cast<size_t>(number - 1)].number, number);
   EXPECT_NE(kWeaponDefs[0].build, nullptr) << "the sword is built";
 }
@@ -79,12 +79,12 @@ TEST(WeaponDefs, EveryBuilderMakesTheEntrysObjectsEachWithABehaviourOrAHitResolv
   }
 }
 
-TEST(WeaponDefs, ANumberOutsideTheLoadoutBuildsNothing) {
+TEST(WeaponDefs, ANumberOutsideTheWeaponTableBuildsNothing) {
   test::Match m([](Engine& e, GameManager&) {
     GameObject& root = test::addFighterRoot(e, FighterSide::Blue);
     test::LogCapture log;
     EXPECT_TRUE(buildWeapon(e, root, FighterSide::Blue, {}, 0).empty());
-    EXPECT_TRUE(buildWeapon(e, root, FighterSide::Blue, {}, kWeaponCount + 1).empty());
+    EXPECT_TRUE(buildWeapon(e, root, FighterSide::Blue, {}, kAllWeaponCount + 1).empty());
     EXPECT_EQ(root.childCount(), 0);
     EXPECT_TRUE(log.contains("loadout: there is no weapon number 0"));
   });

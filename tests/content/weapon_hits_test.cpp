@@ -17,7 +17,7 @@ TEST(WeaponHits, EveryBuiltWeaponHasItsRowsAndEveryRowIsABuiltWeaponsPart) {
     EXPECT_TRUE(weaponBuilt(row.number)) << row.number << " " << row.part;
     EXPECT_TRUE(parts.emplace(row.number, std::string(row.part)).second) << "two rows for " << row.part;
   }
-  for (int number = 1; number <= kWeaponCount; ++number) {
+  for (int number = 1; number <= kAllWeaponCount; ++number) {
     if (!weaponBuilt(number)) continue;
     bool found = false;
     for (const WeaponHitRow& row : kWeaponHits) found = found || row.number == number;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <random>
 #include <string>
 
@@ -68,17 +69,26 @@ const WeaponPlay* playOf(int number) {
 }
 
 TEST(WeaponPlayTable, EveryBuiltWeaponHasItsPlayRowAndEveryRowIsBuilt) {
-  for (int number = 1; number <= kWeaponCount; ++number)
+  for (int number = 1; number <= kAllWeaponCount; ++number)
     EXPECT_EQ(playOf(number) != nullptr, weaponBuilt(number))
         << weaponEntry(number)->weapon << " (" << number << "): a built weapon needs its row in kPlays";
 }
 
 // The fight's active objects without the sides' hit sparks, which flash on whenever the resting
-// fighters' weapons touch: one a side at the most, never more.
+// fighters' weapons touch: one a side at the most, never more. A loser that fell off the arena is
+// switched off once out of view: its parts count as they stood.
 int activeWithoutSparks(Engine& engine) {
-  int sparks = 0;
+  int sparks = 0, fallen = 0;
   for (GameObject* spark : engine.findAll("Hit Spark")) sparks += spark->activeInHierarchy();
-  return test::activeWorldObjects(engine) - sparks;
+  for (const char* name : {"Perso", "Perso 2"})
+    for (GameObject* fighter : engine.findAll(name))
+      if (!fighter->activeSelf())
+        fighter->visit([&](GameObject& o) {
+          bool on = true;
+          for (GameObject* up = &o; up && up != fighter; up = up->parent()) on = on && up->activeSelf();
+          fallen += on;
+        });
+  return test::activeWorldObjects(engine) - sparks + fallen;
 }
 
 class WeaponPlayTest : public ::testing::TestWithParam<WeaponPlay> {};
@@ -173,7 +183,9 @@ TEST_P(WeaponPlayTest, AMinuteOfRandomSticksKeepsTheObjectsBounded) {
 
 std::string rowName(const ::testing::TestParamInfo<WeaponPlay>& info) {
   std::string name = weaponEntry(info.param.number)->weapon;
-  std::replace(name.begin(), name.end(), ' ', '_');
+  // A test name takes letters, digits and underscores only ("yo-yo", "two-player sword").
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return name;
 }
 

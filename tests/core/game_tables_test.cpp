@@ -27,7 +27,7 @@ struct WithoutTables {
 TEST(GameTables, TheRegisteredTablesAreTheAuthoredOnes) {
   ASSERT_EQ(arenaTable().data(), authoredArenas().data());
   EXPECT_EQ(arenaTable().size(), authoredArenas().size());
-  for (int n = 0; n <= kWeaponCount + 1; ++n) EXPECT_EQ(weaponBuilt(n), weaponHasBuilder(n)) << n;
+  for (int n = 0; n <= kAllWeaponCount + 1; ++n) EXPECT_EQ(weaponBuilt(n), weaponHasBuilder(n)) << n;
 }
 
 TEST(GameTables, AMissingTableIsReportedOnceAndTheFightStillHasGround) {
@@ -40,7 +40,7 @@ TEST(GameTables, AMissingTableIsReportedOnceAndTheFightStillHasGround) {
     Engine engine;
     GameObject& ground = engine.spawn(first.build);
     EXPECT_EQ(ground.name(), "Bare ground");
-    for (int n = 1; n <= kWeaponCount; ++n) EXPECT_FALSE(weaponBuilt(n)) << n;
+    for (int n = 1; n <= kAllWeaponCount; ++n) EXPECT_FALSE(weaponBuilt(n)) << n;
   }
   int reports = 0;
   for (const std::string& line : log.lines) reports += line.find("no arena table registered") != std::string::npos;

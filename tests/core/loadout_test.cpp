@@ -102,6 +102,19 @@ TEST(Loadout, SameWeaponOptionNeedsBothSidesRandom) {
   EXPECT_GT(redDraws.size(), 1u);
 }
 
+// The extras are armed by their numbers like any loadout weapon.
+TEST(Loadout, ChosenExtrasAreArmedByTheirNumbers) {
+  Match m([](Engine& e, GameManager& gm) {
+    gm.weaponB = 32;
+    gm.weaponR = 34;
+    buildLoadout(e, e.create("GameSetup").add<WeaponManager>());
+  });
+  m.steps(1);
+  EXPECT_EQ(activeWeapons(m.engine, "Perso"), (std::set<std::string>{"Fouet1"}));
+  EXPECT_EQ(activeWeapons(m.engine, "Perso 2"), (std::set<std::string>{"EpeDouble2"}));
+  for (int number : kLoosePartOrder) EXPECT_FALSE(looseKept(m, weaponEntry(number)->looseRed));
+}
+
 TEST(Loadout, NumberOutsideTheTableArmsNothingAndDestroysEveryLoosePart) {
   Match m([](Engine& e, GameManager& gm) {
     gm.weaponB = 40;
@@ -193,7 +206,7 @@ TEST(Loadout, OnlineDuelFightsWithTheWeaponsOfTheIntroCards) {
   }
 }
 
-// A random weapon is always one a fighter can hold, and every built weapon comes up.
+// A random weapon is always one a fighter can hold, and every built loadout weapon comes up.
 TEST(Loadout, ARandomWeaponIsAlwaysABuiltOneAndEveryBuiltOneComesUp) {
   Random random(3);
   std::set<int> seen;
@@ -205,7 +218,8 @@ TEST(Loadout, ARandomWeaponIsAlwaysABuiltOneAndEveryBuiltOneComesUp) {
     ASSERT_LT(online, 30);
     ASSERT_TRUE(weaponBuilt(online + 1));
   }
-  for (int n = 1; n <= kWeaponCount; ++n) EXPECT_EQ(seen.count(n) == 1, weaponBuilt(n)) << n;
+  for (int n = 1; n <= kAllWeaponCount; ++n)
+    EXPECT_EQ(seen.count(n) == 1, !isExtraWeapon(n) && weaponBuilt(n)) << n << ": the extras are never drawn";
 }
 
 }  // namespace

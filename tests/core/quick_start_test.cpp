@@ -2,6 +2,7 @@
 
 #include "../engine/test_support.h"
 #include "core/game_manager.h"
+#include "core/loadout.h"
 #include "core/quick_start.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -31,7 +32,7 @@ TEST_F(QuickStartTest, TheMenusGameManagerTakesTheChoicesAndStartsTheFight) {
   QuickStart q;
   q.start = "duel";
   q.aiLevel = 7;
-  q.weaponBlue = 3;
+  q.weaponBlue = 32;  // an extra: picked by number like any other
   q.weaponRed = 0;
   q.map = 5;
   q.lifeBars = 1;
@@ -41,8 +42,8 @@ TEST_F(QuickStartTest, TheMenusGameManagerTakesTheChoicesAndStartsTheFight) {
   GameManager& gm = menu.open();
   EXPECT_EQ(gm.mode(), Mode::Duel);
   EXPECT_EQ(gm.AiLevel, 7);
-  EXPECT_EQ(gm.weaponB, 3);
-  EXPECT_EQ(GameManager::weaponBcount, 3);
+  EXPECT_EQ(gm.weaponB, 32);
+  EXPECT_EQ(GameManager::weaponBcount, 32);
   EXPECT_EQ(gm.weaponR, 0);
   EXPECT_EQ(gm.map, 5);
   EXPECT_TRUE(gm.HealthBar);
@@ -70,11 +71,11 @@ TEST_F(QuickStartTest, BadValuesAreNamedAndLeftOut) {
   QuickStart q;
   q.start = "duel";
   q.aiLevel = 12;
-  q.weaponRed = 32;
+  q.weaponRed = kAllWeaponCount + 1;
   q.map = 4;
   EXPECT_FALSE(setQuickStart(q));
   EXPECT_TRUE(log.contains("AI level 12"));
-  EXPECT_TRUE(log.contains("Red weapon 32"));
+  EXPECT_TRUE(log.contains("Red weapon 35"));
   Menu menu;
   GameManager& gm = menu.open();
   EXPECT_EQ(gm.AiLevel, 0);

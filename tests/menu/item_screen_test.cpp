@@ -44,7 +44,7 @@ TEST(ItemScreen, GridButtonsChooseByTheirPlaceAndMoveTheHighlight) {
   ItemScreen s;
   GameManager& gm = s.gm();
   GameObject& weapons = s.grid("Weapons");
-  ASSERT_EQ(weapons.childCount(), 31);
+  ASSERT_EQ(weapons.childCount(), kAllWeaponCount) << "the extras after the loadout";
   s.press(weapons, 0);
   EXPECT_EQ(gm.weaponB, 1);
   s.press(weapons, 19);
@@ -91,7 +91,7 @@ TEST(ItemScreen, LockedItemsWaitForTheirUnlock) {
 // A weapon not built yet is shown but cannot be picked: a fighter would hold nothing.
 TEST(ItemScreen, AWeaponNotBuiltYetCannotBePicked) {
   ItemScreen s;
-  for (int number = 1; number <= kWeaponCount; ++number) {
+  for (int number = 1; number <= kAllWeaponCount; ++number) {
     GameObject& button = *s.grid("Weapons").child(number - 1);
     EXPECT_EQ(button.findInChildren("Coming Soon") != nullptr, !weaponBuilt(number)) << number;
   }

@@ -16,10 +16,10 @@
 namespace qv {
 namespace {
 
-// The menu's arrows pass over the weapons that are not built yet.
+// The menu's arrows pass over the weapons that are not built yet; they reach the extras too.
 int lastBuiltWeapon() {
   int last = 0;
-  for (int n = 1; n <= kWeaponCount; ++n)
+  for (int n = 1; n <= kAllWeaponCount; ++n)
     if (weaponBuilt(n)) last = n;
   return last;
 }
@@ -140,7 +140,7 @@ const std::vector<Row>& rows() {
          std::transform(name.begin(), name.end(), name.begin(), ::toupper);
          EXPECT_EQ(textOf(m.object("WeaponRedText")), name);
        }},
-      {"WeaponRed+", Screen_::TwoPlayersRed, [](MenuRig& m) { m.gm().weaponR = 31; },
+      {"WeaponRed+", Screen_::TwoPlayersRed, [](MenuRig& m) { m.gm().weaponR = kAllWeaponCount; },
        [](MenuRig& m) {
          EXPECT_EQ(m.gm().weaponR, 0);
          EXPECT_EQ(textOf(m.object("WeaponRedText")), "RANDOM");
@@ -230,7 +230,7 @@ TEST(MenuScene, BlueSidePanelArrowsOutlineAndColours) {
   };
   std::vector<Step> steps = {
       {"WeaponBlue-", [&] { gm.setWeaponB(0); }, [&] { EXPECT_EQ(GameManager::weaponBcount, lastBuiltWeapon()); }},
-      {"WeaponBlue+", [&] { gm.setWeaponB(31); }, [&] { EXPECT_EQ(gm.weaponB, 0); }},
+      {"WeaponBlue+", [&] { gm.setWeaponB(kAllWeaponCount); }, [&] { EXPECT_EQ(gm.weaponB, 0); }},
       {"accessB+", [&] { gm.setAccesorieB(29); }, [&] { EXPECT_EQ(GameManager::skinBcount, 0); }},
       {"accessB-", [&] { gm.setAccesorieB(0); }, [&] { EXPECT_EQ(gm.AccesorieB, 29); }},
       {"skinB+", [&] { gm.player1Skin = 14; }, [&] { EXPECT_EQ(GameManager::colrofPlayer, (Color{1, 1, 1, 1})); }},

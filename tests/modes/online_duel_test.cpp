@@ -3,10 +3,15 @@
 #include <set>
 
 #include "../support/menu_rig.h"
+#include "core/fight_pause.h"
 #include "core/visual_state.h"
 #include "core/weapon_manager.h"
 #include "core/weapon_skin_selection.h"
+#include "engine/input/device_input.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/events.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/random.h"
 #include "match/game_begin_manager.h"
 #include "modes/online_duel.h"
@@ -98,6 +103,37 @@ TEST(OnlineDuel, EachOnlineFightDrawsTheOpponentsWeaponLevelAndArena) {
   EXPECT_GE(weapons.size(), 4u);
   EXPECT_GE(maps.size(), 4u);
   EXPECT_GE(levels.size(), 3u);
+}
+
+// Escape during the search: the pause comes up over the overlay and its Resume takes a tap there, so
+// the search (which waits on the game's clock) can go on. Nothing of the world's corner buttons is left
+// under the overlay for a tap to reach.
+TEST(OnlineDuel, APauseDuringTheSearchIsShownOverTheOverlayAndResumesIt) {
+  OnlineFight fight;
+  fight.steps(50);
+  ASSERT_TRUE(fight.gm().homebtn);
+  EXPECT_FALSE(fight.gm().homebtn->activeInHierarchy()) << "a tap on the overlay would reach the fight's <";
+  PlatformEvent escape;
+  escape.type = PlatformEventType::KeyPressed;
+  escape.key = Key::Back;
+  fight.engine.devices().handle(escape);
+  fight.engine.runFrame(0.02);
+  FightPause* paused = fight.engine.findBehaviour<FightPause>();
+  ASSERT_TRUE(paused && paused->paused()) << "Escape does nothing while the HUD is off";
+  FightPause& pause = *paused;
+
+  GameObject& resume = pause.resumeButton->object();
+  auto corners = resume.get<RectTransform>()->worldCorners();
+  Vec2 centre = ((corners[0] + corners[2]) * 0.5f).xy();
+  Graphic* top = fight.engine.events().raycast(centre);
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->object().path(), resume.path()) << "the pause panel lies under another canvas";
+  fight.engine.events().pointerDown(0, centre);
+  fight.engine.events().pointerUp(0, centre);
+  fight.steps(1);
+  EXPECT_FALSE(pause.paused());
+  fight.steps(5 * 50 - 40);  // the search's 5 s on the game's clock, the paused frame aside
+  EXPECT_TRUE(fight.object("EnemyPlayer").activeInHierarchy()) << "the search goes on after the pause";
 }
 
 TEST(OnlineDuel, OtherFightsNeverShowTheOverlay) {
