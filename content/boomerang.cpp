@@ -17,23 +17,22 @@ namespace {
 // Tuned for a step of 0.02 s and fighters of about 17.4 mass units.
 struct BoomerangTuning {
   float mass = 0.3f;
-  float gravityScale = 0.3f;  // light in flight, so a throw comes back before it falls out of the arena
+  float gravityScale = 1;
   float speed = 6;            // the throw's impulse is speed x 1.3 along the aim, its torque speed x 5
   float retrunspeed = 0.5f;
+  Vec2 size{1.2f, 0.75f};  // the V's span and height
   HitTuning hits = weaponHits(33, "boomerang");
 };
 
-// The V in its own space: the elbow at the top, two wings down and out; held by the left wing's tip.
-const std::vector<Vec2> kWings{{-0.9f, -0.55f}, {-0.6f, -0.7f}, {0, 0.05f}, {0.6f, -0.7f},
-                               {0.9f, -0.55f}, {0.12f, 0.45f}, {-0.12f, 0.45f}};
-constexpr Vec2 kGrip{-0.75f, -0.6f};
+// The V in its unit box: the elbow at the top, two wings down and out.
+const std::vector<Vec2> kWings{{-0.5f, -0.37f}, {-0.33f, -0.5f}, {0, 0.15f}, {0.33f, -0.5f},
+                               {0.5f, -0.37f}, {0.07f, 0.5f}, {-0.07f, 0.5f}};
 constexpr Color kWood{0.72f, 0.5f, 0.26f, 1};
 
-Shape wings() {
-  // The same outline in the unit box of the sprite (1.8 x 1.15, centred).
-  std::vector<Vec2> unit;
-  for (Vec2 p : kWings) unit.push_back({p.x / 1.8f, (p.y + 0.125f) / 1.15f});
-  return polygonShape(unit);
+std::vector<Vec2> scaled(Vec2 size) {
+  std::vector<Vec2> points;
+  for (Vec2 p : kWings) points.push_back({p.x * size.x, p.y * size.y});
+  return points;
 }
 
 }  // namespace
@@ -41,13 +40,16 @@ Shape wings() {
 std::vector<GameObject*> buildBoomerang(const WeaponBuild& b) {
   BoomerangTuning tuning;
   GameObject& boomerang = b.addObject(0);
-  holdIn(boomerang, b.links.hand.get(), kGrip, {tuning.mass, 0.5f, tuning.gravityScale});
-  boomerang.add<PolygonCollider2D>(kWings);
+  // Held by the left wing's tip.
+  Vec2 grip{-0.42f * tuning.size.x, -0.43f * tuning.size.y};
+  holdIn(boomerang, b.links.hand.get(), grip, {tuning.mass, 0.5f, tuning.gravityScale});
+  boomerang.add<PolygonCollider2D>(scaled(tuning.size));
   // The outline follows the boomerang's layer as it passes through a fighter.
-  GameObject& outline = weaponPiece(b.engine, boomerang, "Contour", {0, -0.125f}, wings(), {1.95f, 1.3f},
-                                    kOutlineDark, 0);
-  weaponPiece(b.engine, boomerang, "Bois", {0, -0.125f}, wings(), {1.8f, 1.15f}, kWood, 1);
-  auto& band = readyIndicator(b.engine, boomerang, "Bande", {0, 0.25f}, Shape::of(ShapeKind::Circle), {0.3f, 0.3f});
+  GameObject& outline = weaponPiece(b.engine, boomerang, "Contour", {}, polygonShape(kWings),
+                                    tuning.size + Vec2{0.15f, 0.15f}, kOutlineDark, 0);
+  weaponPiece(b.engine, boomerang, "Bois", {}, polygonShape(kWings), tuning.size, kWood, 1);
+  auto& band = readyIndicator(b.engine, boomerang, "Bande", {0, 0.3f * tuning.size.y},
+                              Shape::of(ShapeKind::Circle), {0.26f, 0.26f});
 
   auto& behaviour = addWeaponBehaviour<Boomerang>(b, boomerang);
   behaviour.bras = b.links.hand;

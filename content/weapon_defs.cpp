@@ -46,7 +46,7 @@ const std::array<WeaponDef, kAllWeaponCount> kWeaponDefs{{
     {31, nullptr},
     // The extras, picked by number only.
     {32, nullptr},
-    {33, nullptr},
+    {33, buildBoomerang},
     {34, nullptr},
 }};
 

@@ -88,7 +88,7 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {30, "brush", {0.018f, 5, 45, 39, 51}, 0.04f, hit_reason::kRangedTournament},
     {30, "pot", {0.01f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
     {30, "crate", {0.029f, 5, 15, 13, 17}, 0.08f, {}},
-    {33, "boomerang", {0.145f, 11.5f, 15, 13, 17}, 0, hit_reason::kFlightStats},
+    {33, "boomerang", {0.145f, 11.5f, 45, 39, 51}, 0, hit_reason::kFlightStats},
 };
 
 // The hits of `part` of weapon `number`, looked up while compiling: a part without its row does not build.

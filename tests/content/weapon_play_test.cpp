@@ -23,6 +23,7 @@ enum class Gate {
   Charge,    // the charge meter burns
   Cooldown,  // the cooldown takes its launch value
   None,      // no power hit at all (the shoes)
+  Hand,      // no gate but the hand: the weapon itself leaves it (the boomerang)
 };
 
 struct WeaponPlay {
@@ -58,6 +59,7 @@ const WeaponPlay kPlays[] = {
     {26, "Bazouka", Gate::Cooldown, 220, 4, false, 60},  // four rockets and their blasts a side
     {28, "Shuriken", Gate::Cooldown, 55, 4, true, 16},
     {30, "Pinceau", Gate::Cooldown, 225, 4, true, 24},  // the blob and four pieces of solid ink a side
+    {33, "Boomerang", Gate::Hand, 0, 4, false, 8},
 };
 
 void PrintTo(const WeaponPlay& w, std::ostream* out) { *out << weaponEntry(w.number)->weapon; }
