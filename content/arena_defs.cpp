@@ -25,9 +25,11 @@ std::vector<GroundSpan> flat(float width) { return {{-width / 2, width / 2}}; }
 std::vector<GroundSpan> plateaus(float width, float gap) { return {{-gap / 2 - width, -gap / 2}, {gap / 2, gap / 2 + width}}; }
 
 // The station's trains run out to 120 either side: its walls stand past them, so a fighter swept off
-// the platform falls into the pit instead of being crushed against a wall.
+// the platform falls into the pit instead of being crushed against a wall. The lower train sweeps
+// the platform.
 ArenaDef station(ArenaDef def) {
   def.border = 140;
+  def.sweeper = "Train1";
   return def;
 }
 

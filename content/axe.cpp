@@ -8,9 +8,7 @@
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/sprite.h"
-#include "fighter/destroyer_manager.h"
 #include "fighter/hit_resolution.h"
-#include "modes/montagne.h"
 #include "weapons/axe.h"
 
 namespace qv {
@@ -32,32 +30,6 @@ constexpr Vec2 kGrip{0, -0.7f};
 constexpr Color kWood{0.55f, 0.36f, 0.18f, 1};
 constexpr Color kSteel{0.78f, 0.8f, 0.85f, 1};
 constexpr Color kEdge{0.95f, 0.96f, 0.98f, 1};
-constexpr Color kRock{0.5f, 0.45f, 0.4f, 1};
-constexpr float kRockFoot = 0.2f;  // the unit rock's centre above its origin
-
-// The rock: a unit shape standing on its own origin, scaled up by its Montagne as it grows.
-GameObject& rock(Engine& engine, const WeaponLinks& links, FighterSide side, const AxeTuning& tuning) {
-  GameObject& stone = engine.create(side == FighterSide::Blue ? "Rock 1" : "Rock 2", links.pools.get());
-  stone.setTag("sol");
-  stone.setLayer(layer::kDefault);
-  stone.setLocalScale({0, 0, 0});
-  // Its foot a little below its origin, so a rock raised by an axe held above the ground still meets it.
-  stone.add<BoxCollider2D>(Vec2{1, 1}, Vec2{0, kRockFoot});
-  auto& sprite = stone.add<SpriteRenderer>(
-      polygonShape({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.38f, 0.05f}, {0.12f, 0.5f}, {-0.18f, 0.32f}, {-0.42f, 0}}),
-      Vec2{1, 1}, kRock);
-  sprite.offset = {0, kRockFoot};
-  sprite.outline = {true, {0.25f, 0.22f, 0.2f, 1}, 0.03f};
-  auto& growth = stone.add<Montagne>();
-  // The axe rumbles as it strikes; the rock it raises stays quiet so the rumble is heard once.
-  growth.HasSound = false;
-  growth.Maxtaille = 0.5f;
-  growth.rationTaille = 2;
-  growth.rationGrossi = 6;
-  stone.add<DestroyerManager>().timeToDesactive = tuning.rockLife;
-  stone.setActive(false);
-  return stone;
-}
 
 }  // namespace
 
@@ -92,7 +64,9 @@ std::vector<GameObject*> buildAxe(const WeaponBuild& b) {
   GameObject* torso = b.root.findInChildren(names.upperTorso);
   behaviour.Bras = forearm ? forearm->body() : nullptr;
   behaviour.Corps = torso ? torso->body() : nullptr;
-  behaviour.Montagne = &rock(b.engine, b.links, b.side, tuning);
+  // The axe rumbles as it strikes; the rock it raises stays quiet so the rumble is heard once.
+  behaviour.Montagne =
+      &addRisingRock(b.engine, b.links.pools.get(), b.side == FighterSide::Blue ? "Rock 1" : "Rock 2", tuning.rockLife);
   finishWeapon(b, axe, tuning.hits);
   return {&axe};
 }

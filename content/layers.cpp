@@ -26,6 +26,7 @@ void applyCollisionMatrix(PhysicsWorld& world) {
       {kRedShield, kBlueAltWeapon},
   };
   for (auto [a, b] : pairs) world.setLayersCollide(a, b, true);
+  for (int b = 0; b < 32; ++b) world.setLayersCollide(kWorldButton, b, false);
 }
 
 }  // namespace qv

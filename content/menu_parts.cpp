@@ -1,5 +1,6 @@
 #include "content/menu_parts.h"
 
+#include "core/layers.h"
 #include "core/menu_markers.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -17,6 +18,7 @@ GameObject& menuButton(Engine& engine, GameObject* parent, const char* name, con
                        const char* caption, Color color, float captionHeight) {
   GameObject& o = engine.create(name, parent);
   o.setTag(tag);
+  o.setLayer(layer::kWorldButton);
   o.setLocalPosition({at, 0});
   o.add<BoxCollider2D>(size).setTrigger(true);
   Shape panel = Shape::of(ShapeKind::RoundedRectangle);

@@ -5,9 +5,11 @@
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/line_renderer.h"
+#include "engine/scene/particle_effect.h"
 #include "engine/scene/sprite.h"
 #include "fighter/destroyer_manager.h"
 #include "fighter/hit_resolution.h"
+#include "modes/montagne.h"
 #include "weapons/ball.h"
 #include "weapons/blast_effecter.h"
 #include "weapons/explosion.h"
@@ -228,6 +230,62 @@ KnockBackParts addKnockBack(Engine& engine, GameObject& weapon, FighterSide side
   auto& effector = push.add<PointEffector2D>();
   effector.colliderMask = layer::bit(layer::body(!red));
   return {&effector, &area};
+}
+
+GameObject& addReadyTrail(Engine& engine, GameObject& weapon, bool blue) {
+  GameObject& yoyo = engine.create("YOYO", &weapon);
+  ParticleSettings trail;
+  trail.continuous = true;
+  trail.rate = 40;
+  trail.lifetime = 0.35f;
+  trail.speed = 0.4f;
+  trail.gravity = {0, 0};
+  trail.startColor = {1, 1, 1, 0.8f};
+  trail.endColor = ready::colour(blue).withAlpha(0.5f);
+  trail.startSize = 0.22f;
+  trail.endSize = 0.05f;
+  yoyo.add<ParticleEffect>(trail);
+  return yoyo;
+}
+
+GameObject& addRisingBlock(Engine& engine, GameObject* container, const char* name, const RisingBlock& block,
+                           Shape look, Color colour) {
+  GameObject& stone = engine.create(name, container);
+  stone.setTag(block.tag);
+  stone.setLayer(block.layer);
+  stone.setLocalScale({0, 0, 0});
+  stone.add<BoxCollider2D>(Vec2{1, 1}, block.centre);
+  auto& sprite = stone.add<SpriteRenderer>(std::move(look), Vec2{1, 1}, colour);
+  sprite.offset = block.centre;
+  sprite.outline = {true, {colour.r * 0.5f, colour.g * 0.5f, colour.b * 0.5f, 1}, 0.03f};
+  auto& growth = stone.add<Montagne>();
+  growth.HasSound = false;
+  growth.Maxtaille = block.Maxtaille;
+  growth.rationTaille = block.rationTaille;
+  growth.rationGrossi = block.rationGrossi;
+  stone.add<DestroyerManager>().timeToDesactive = block.life;
+  stone.setActive(false);
+  return stone;
+}
+
+GameObject& addRisingRock(Engine& engine, GameObject* container, const char* name, int life) {
+  RisingBlock rock;
+  rock.life = life;
+  // Its foot a little below its origin, so a rock raised by a weapon held above the ground still meets it.
+  return addRisingBlock(
+      engine, container, name, rock,
+      polygonShape({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.38f, 0.05f}, {0.12f, 0.5f}, {-0.18f, 0.32f}, {-0.42f, 0}}),
+      {0.5f, 0.45f, 0.4f, 1});
+}
+
+GameObject& addHeadgear(const WeaponBuild& build, int field, const HitTuning& hits) {
+  constexpr float kMass = 0.05f;
+  constexpr float kStiff = 3;  // degrees either way
+  GameObject& gear = build.addObject(field);
+  GameObject* head = build.root.findInChildren(build.names().head);
+  holdIn(gear, head, {}, {kMass, 0.5f, 0}, kStiff);
+  gear.add<CircleCollider2D>(0.2f, Vec2{0, 0.3f});
+  return finishWeapon(build, gear, hits);
 }
 
 Shape polygonShape(std::vector<Vec2> points) {

@@ -157,6 +157,31 @@ struct KnockBackParts {
 };
 KnockBackParts addKnockBack(Engine& engine, GameObject& weapon, FighterSide side);
 
+// The child "YOYO" of a weapon: light streaks left behind it, which the weapon turns to the side's
+// colour while it is ready (the boot, the yo-yo, the whip).
+GameObject& addReadyTrail(Engine& engine, GameObject& weapon, bool blue);
+
+// A block that rises where a power hit puts it (Montagne) in `container`, inactive: a unit shape with
+// its box collider, centred at `centre` from its origin so that it grows out of that origin (a rock up
+// from its foot, a piston out from its end), standing for `life` steps. No body: it is part of the
+// ground while it stands.
+struct RisingBlock {
+  const char* tag = "sol";
+  int layer = 0;
+  Vec2 centre{0, 0.2f};
+  float Maxtaille = 0.5f, rationTaille = 2, rationGrossi = 6;  // full size 3, twice as tall as wide
+  int life = 240;
+};
+GameObject& addRisingBlock(Engine& engine, GameObject* container, const char* name, const RisingBlock& block,
+                           Shape look, Color colour);
+// The rock of the axe and the pickaxe: a grey crag twice as tall as wide, quiet as it rises.
+GameObject& addRisingRock(Engine& engine, GameObject* container, const char* name, int life);
+
+// A light piece worn on the fighter's head (a helmet, a hat) as the weapon's second object: the entry's
+// field `field`, hinged to the head almost stiffly, with a small dome collider on top of the head and
+// its hit resolver, so a head-butt lands. The builder draws it.
+GameObject& addHeadgear(const WeaponBuild& build, int field, const HitTuning& hits);
+
 // A convex or concave outline in the unit box.
 Shape polygonShape(std::vector<Vec2> points);
 // A crescent in the unit box, bulging towards +y with its tips at the bottom corners: a slash or a wave.

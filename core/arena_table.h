@@ -41,6 +41,9 @@ struct ArenaDef {
   // The solid ground the fighters stand on, whose ends drop to the kill zone: what the computer
   // opponent keeps back from. Empty: no drops (the cage).
   std::vector<GroundSpan> ground;
+  // The object under the arena's root that sweeps along that ground (the station's lower train),
+  // which the computer opponent jumps; none when null.
+  const char* sweeper = nullptr;
 
   bool has(Flag flag) const { return (flags & flag) != 0; }
 };
@@ -52,6 +55,14 @@ std::span<const ArenaDef> arenaTable();
 
 // The row of `map`; a number without a row is logged once and played on the first row.
 const ArenaDef& arenaFor(int map);
+
+// The campaign's courses, one row per level, in a table of their own (the duel's map choices and
+// random draws never reach them). Row n - 1 is level n's, named "Campaign NN", map number 100 + n.
+inline constexpr int kCampaignMapBase = 100;
+void registerCampaignArenas(std::span<const ArenaDef> rows);
+std::span<const ArenaDef> campaignArenas();
+// Level `level`'s row; null when no row has its number.
+const ArenaDef* campaignArenaFor(int level);
 
 // Whether `map` is always fought with life bars.
 bool lifeBarsForced(int map);

@@ -5,6 +5,9 @@
 namespace qv::layer {
 
 inline constexpr int kDefault = 0;
+// The buttons that stand in the world (the menu's choices, the fight's "<"): found by touches, touched
+// by nothing that moves.
+inline constexpr int kWorldButton = 5;
 inline constexpr int kBlueBody = 8;
 inline constexpr int kBlueWeapon = 9;
 inline constexpr int kGround = 10;

@@ -79,7 +79,13 @@ void LifeBar::runMarkers() {
 void LifeBar::endOfFight() {
   if (STOP) return;
   bool message = rulesOf(OptionPlay.get()).showsEndMessageOnLoss();
-  if (message && SurvivalModeOff && EndMessage && !isDrawn(*EndMessage)) setDrawn(*EndMessage, true);
+  if (message && SurvivalModeOff && EndMessage && !isDrawn(*EndMessage)) {
+    // A duel's end writes its own message; a run that ends another way (the kill count) has no one else
+    // to, and an empty box would show.
+    const ModeRules& rules = rulesOf(OptionPlay.get());
+    if (!rules.endsAsDuel()) writeEndMessage(*EndMessage, "Perso", rules, youwin, youlose);
+    setDrawn(*EndMessage, true);
+  }
   LifeBar* doubles = lifeBarOf(engine(), "PersoDoubles");
   LifeBar* blue = lifeBarOf(engine(), "Perso");
   if ((blue && blue->Hp <= 0) || (doubles && doubles->Hp <= 0)) {

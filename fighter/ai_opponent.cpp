@@ -3,19 +3,41 @@
 #include "core/game_manager.h"
 #include "core/mode_rules.h"
 #include "engine/engine.h"
+#include "engine/handle.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/physics/physics.h"
 #include "fighter/edge_sense.h"
 #include "fighter/player_direction.h"
+#include "fighter/sweep_sense.h"
 
 namespace qv {
 
 namespace {
 
 int gBlueAiLevel = 0;
-const bool kResetRegistered = (Engine::registerStaticReset([] { gBlueAiLevel = 0; }), true);
+Ref<GameObject> gGoal;
+const bool kResetRegistered = (Engine::registerStaticReset([] {
+                                 gBlueAiLevel = 0;
+                                 gGoal.reset();
+                               }),
+                               true);
+
+// An enemy this close is fought before the run goes on.
+constexpr float kFightWithin = 7;
+
+// The nearest active Red or enemy torso to `from`, or null.
+GameObject* nearestRedTorso(const Engine& engine, Vec2 from) {
+  GameObject* nearest = nullptr;
+  float best = 0;
+  for (GameObject* torso : engine.findAll("Corps d")) {
+    if (!torso->activeInHierarchy()) continue;
+    float d = distance(torso->position().xy(), from);
+    if (!nearest || d < best) nearest = torso, best = d;
+  }
+  return nearest;
+}
 
 constexpr float kStickHold = 30;  // a deviation this large points the stick straight up or down
 
@@ -31,6 +53,16 @@ void forceLowLevels(int level, int& shield, int& ability) {
   } else if (level <= 6) {
     shield = 1;
   }
+}
+
+Sweeper sweeperOf(const Rigidbody2D& body) {
+  Sweeper s{body.position(), body.velocity().x, 0, body.position().y};
+  if (const auto* box = body.object().get<BoxCollider2D>()) {
+    Vec3 scale = body.object().lossyScale();
+    s.halfLength = box->size().x * scale.x / 2;
+    s.top += box->size().y * scale.y / 2;
+  }
+  return s;
 }
 
 }  // namespace
@@ -116,12 +148,23 @@ Vec2 computerRawDirection(const PlayerDirection& c) {
       return c.direction;
   }
   GameObject* torso = c.engine().find(target);
+  if (!c.PlayerOneOrTwo && gGoal && gGoal->activeInHierarchy()) {
+    Vec2 at = c.object().position().xy();
+    torso = nearestRedTorso(c.engine(), at);
+    if (!torso || distance(torso->position().xy(), at) > kFightWithin) {
+      Vec2 ahead{gGoal->position().x - at.x, 0.3f};
+      return ahead.normalized();
+    }
+  }
   if (!torso) return c.direction;
   Vec3 offset = torso->position() - c.object().position();
   Vec2 seek = offset.normalized().xy();
   // The level-based opponent keeps back from the drops; the simple one of the other modes does not.
-  if (c.IsHuman && c.RelativeCorpsPoint)
-    seek = seek + EdgeSense::bend(c.RelativeCorpsPoint->position(), torso->position().xy(), seek, c.ground, c.Level);
+  if (c.IsHuman && c.RelativeCorpsPoint) {
+    Vec2 self = c.RelativeCorpsPoint->position();
+    seek = seek + EdgeSense::bend(self, torso->position().xy(), seek, c.ground, c.Level);
+    if (Rigidbody2D* sweeper = c.sweeper.get()) seek = seek + SweepSense::bend(self, sweeperOf(*sweeper), c.Level);
+  }
   return seek;
 }
 
@@ -134,6 +177,8 @@ void setBlueAiLevel(int level) {
 }
 
 int blueAiLevel() { return gBlueAiLevel; }
+
+void setComputerGoal(GameObject* goal) { gGoal = goal; }
 
 int computerLevel(const PlayerDirection& c, const GameManager* gm) {
   if (!c.PlayerOneOrTwo && gBlueAiLevel > 0) return gBlueAiLevel;

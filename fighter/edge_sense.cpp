@@ -19,12 +19,22 @@ const GroundSpan& spanUnder(std::span<const GroundSpan> ground, float x) {
 }  // namespace
 
 Vec2 EdgeSense::bend(Vec2 self, Vec2 other, Vec2 seek, std::span<const GroundSpan> ground, int level) {
-  float strength = std::clamp(static_cast<float>(level - 1) / kFullFrom, 0.0f, 1.0f);
+  // Most of it by the middle levels (a level 5 that walks off its ground drags the fight down with it),
+  // the rest up to level 9.
+  float strength = std::sqrt(std::clamp(static_cast<float>(level - 1) / kFullFrom, 0.0f, 1.0f));
   if (ground.empty() || strength == 0) return {};
   const GroundSpan& span = spanUnder(ground, self.x);
   // Strayed past the end: back toward the ground.
   if (self.x < span.left) return {kMostBend * strength, 0};
   if (self.x > span.right) return {-kMostBend * strength, 0};
+  // The other fighter has gone over a drop and falls: nothing is left to chase down there, so it
+  // steps back toward the middle of its own ground instead of following it over the edge.
+  bool otherOverGround = std::any_of(ground.begin(), ground.end(),
+                                     [&](const GroundSpan& s) { return distanceTo(s, other.x) == 0; });
+  if (!otherOverGround && other.y < self.y - kGoneBelow) {
+    Vec2 back{self.x < (span.left + span.right) / 2 ? 1.0f : -1.0f, 0};
+    return (back - seek) * strength;
+  }
   if (std::fabs(seek.x) < 0.05f) return {};
   float toward = seek.x > 0 ? 1.0f : -1.0f;
   float room = toward > 0 ? span.right - self.x : self.x - span.left;

@@ -45,6 +45,8 @@ class PlayerDirection : public Behaviour {
   Ref<LeftJoystick> leftJoystick;
   Ref<RightJoystick> rightJoystick;
   bool PlayerOneOrTwo = false;
+  // A fighter of Blue's side steered with the second player's stick (the co-operative partner).
+  bool secondStick = false;
   bool AI = false;
   bool AiMaster = false;
   bool IsHuman = true;
@@ -76,6 +78,8 @@ class PlayerDirection : public Behaviour {
   // The solid ground of the arena fought on, from its row of the arena table (set by the fight
   // set-up; empty where no row applies): the level-based opponent keeps back from its ends.
   std::span<const GroundSpan> ground;
+  // What sweeps along that ground, if anything (set by the fight set-up): the opponent jumps it.
+  Ref<Rigidbody2D> sweeper;
 
  private:
   Vec2 rawDirection() const;

@@ -19,12 +19,17 @@ void addHandling(const CooldownFrame& frame, Rigidbody2D* body, float factor) {
   body->addForce(frame.direction * (factor * body->object().engine().fixedDeltaTime()));
 }
 
-bool cooldownAim(CooldownFrame& frame, Color readyRed) {
+bool cooldownGesture(CooldownFrame& frame) {
   frame.direction = takeAim(frame, frame).normalized();
   rememberAim(frame.Power, frame.direction);
   if (!cooldown::ready(frame.Cooldown)) return false;
-  ready::paint(frame.symboleUlt.get(), ready::colour(frame.isBlue, readyRed));
   return stepGesture(frame, frame.direction);
+}
+
+bool cooldownAim(CooldownFrame& frame, Color readyRed) {
+  bool released = cooldownGesture(frame);
+  if (cooldown::ready(frame.Cooldown)) ready::paint(frame.symboleUlt.get(), ready::colour(frame.isBlue, readyRed));
+  return released;
 }
 
 void stepCooldownWeapon(CooldownFrame& frame, Rigidbody2D* handled, Color readyRed) {

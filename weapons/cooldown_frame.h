@@ -37,8 +37,11 @@ inline void tickCooldown(CooldownFrame& frame) {
 // Step 2: `direction` x `factor` x step length as an ordinary force on `body`.
 void addHandling(const CooldownFrame& frame, Rigidbody2D* body, float factor);
 
-// Steps 3 and 4: this step's aim, normalised, remembered in `Power`; while cooled down the gesture is
-// read and the indicator shows the ready colour. True on a release.
+// Steps 3 and 4 without the indicator: this step's aim, normalised, remembered in `Power`, and the
+// gesture while cooled down. True on a release.
+bool cooldownGesture(CooldownFrame& frame);
+
+// Steps 3 and 4: cooldownGesture, and while cooled down the indicator shows the ready colour.
 bool cooldownAim(CooldownFrame& frame, Color readyRed = ready::kRed);
 
 // The steps in one call, for a weapon that launches on directionChosen afterwards: tick, the handling

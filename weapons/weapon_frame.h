@@ -55,6 +55,7 @@ struct WeaponStatus {
   bool powerhitReady = false;
   bool power = false;  // from a power hit's launch until it ends
   int loose = 0;       // its pooled parts that are active
+  std::optional<int> drawnPower;  // the power a random-power weapon will launch next
 };
 
 // A behaviour that takes its physics step with the weapons: after the fighter has moved its arm and

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/screen_rect.h"
+#include "core/life_bar.h"
+#include "core/visual_state.h"
 #include "engine/scene/screen.h"
 #include "tests/support/duel_scene.h"
+#include "tests/support/menu_rig.h"
 
 namespace qv {
 namespace {
@@ -42,6 +45,25 @@ TEST(DuelHud, TheLifeBarsCoverNoButtonAtAnyAspectRatio) {
         EXPECT_FALSE(overlap(rects[i], rects[j])) << size.width << "x" << size.height << ": " << i << " and " << j;
   }
   Screen::setSize(saved.width, saved.height);
+}
+
+// The kill count's end: its message box says the run is lost (it was drawn empty) over the kills panel,
+// and the header carries no duel score ("0 0" with no label).
+TEST(DuelHud, TheKillCountsEndSaysItIsLostAndShowsNoDuelScore) {
+  test::MenuRig menu;
+  menu.gm().HealthBar = true;
+  ASSERT_TRUE(menu.tap("KILLS"));
+  if (menu.shownObject("Go")) menu.tap("Go");
+  ASSERT_TRUE(menu.runUntilScene("duel"));
+  menu.steps(60);
+  EXPECT_FALSE(menu.object("ScoreGauche").activeInHierarchy());
+  EXPECT_FALSE(menu.object("ScoreDroite").activeInHierarchy());
+  lifeBarOf(menu.engine, "Perso")->Hp = 0;
+  menu.steps(3);
+  ASSERT_TRUE(menu.object("KillsResult").activeInHierarchy());
+  GameObject& message = menu.object("EndMessage");
+  EXPECT_TRUE(isDrawn(message));
+  EXPECT_EQ(textOf(*message.child(0)), "You Lose!");
 }
 
 }  // namespace

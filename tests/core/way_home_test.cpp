@@ -2,6 +2,7 @@
 // "<" and with no selection screen open.
 #include <gtest/gtest.h>
 
+#include "../support/duel_scene.h"
 #include "../support/menu_rig.h"
 #include "match/end_panels.h"
 #include "core/fight_pause.h"
@@ -75,6 +76,23 @@ TEST(WayHome, TheFightsBackButtonAsksBeforeLeaving) {
     EXPECT_TRUE(menu.gm().totaster->activeSelf()) << "it says how to leave";
     ASSERT_TRUE(menu.tap("HomeButton"));
     EXPECT_TRUE(menu.runUntilScene("Menu", 10)) << "a second tap leaves";
+  }
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// A fight started from the command line has its "<" as one entered from the title does.
+TEST(WayHome, AQuickStartFightHasItsBackButton) {
+  for (const char* start : {"duel", "two-players", "survival", "two-player-survival"}) {
+    SCOPED_TRACE(start);
+    test::DuelPlay fight(test::swordDuel(start, 1));
+    GameObject* back = GameManager::instance->home.get();
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->activeInHierarchy());
   }
 }
 

@@ -81,20 +81,24 @@ std::vector<std::string> lines(const std::string& path) {
 // reports as it will on the campaign's maps.
 TEST(ScriptedAnalytics, AKillCountSurvivalReportsItsEventsInOrder) {
   ScratchDir dir;
-  std::string script = dir.file("kills.txt", "130 tap accept\n150 tap KILLS\n");
+  // The player walks off the start of the course: the run ends at once, whatever the enemies do.
+  std::string script = dir.file("kills.txt", "130 tap accept\n150 tap KILLS\n500 hold \"Left Joystick\" 0 -1 0\n");
   std::string analytics = dir.file("analytics.jsonl");
   auto run = runBinary("--headless --log-level error --seed 1 --steps 4000 --input " + script + " --analytics " + analytics);
   ASSERT_EQ(run.exitCode, 0) << run.out;
   std::vector<std::pair<std::string, std::string>> events;
   for (const std::string& line : lines(analytics)) {
     auto e = nlohmann::json::parse(line);
-    events.emplace_back(e["event"], e.contains("params") ? e["params"].begin().key() : "");
+    std::string key = e.contains("params") ? e["params"].begin().key() : "";
+    // How many the player knocks out depends on the weapon drawn, which every new weapon changes.
+    if (key.rfind("Kills_By_Users= ", 0) == 0) key = "Kills_By_Users= N";
+    events.emplace_back(e["event"], key);
   }
   std::vector<std::pair<std::string, std::string>> expected{{"First_Time_Event", "Splash_Scene"},
                                                             {"First_Time_Event", "Main_Menu_Scene"},
                                                             {"First_Time_Event", "GamePlay_Scene"},
                                                             {"Survival", ""},
-                                                            {"SurvivalFailed", "Kills_By_Users= 0"},
+                                                            {"SurvivalFailed", "Kills_By_Users= N"},
                                                             {"Ads_Interstitial", "Quorvane house ads"}};
   EXPECT_EQ(events, expected);
 }
