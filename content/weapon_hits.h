@@ -48,6 +48,9 @@ inline constexpr std::string_view kWrittenByWeapon =
 inline constexpr std::string_view kWrittenAfterCatch =
     "fixed by the design: the axe writes it after every catch, so it is authored the same and hits alike "
     "before its first throw";
+inline constexpr std::string_view kOwnPush =
+    "the design gives this sword no damage, only its own shoves: it takes the sword's damage, and its "
+    "resolver pushes nothing, the sword's contact response does";
 }  // namespace hit_reason
 
 inline constexpr WeaponHitRow kWeaponHits[] = {
@@ -67,6 +70,8 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {7, "arrow", {0.05f, 5, 15, 13, 17}, 0.1f, hit_reason::kRangedTournament},
     {8, "boot", {0.025f, 5, 15, 13, 17}, 0.07f, {}},
     {8, "blast", {0.036f, 5, 15, 13, 17}, 0.1f, {}},
+    {9, "glove", {0.021f, 5, 15, 13, 17}, 0.06f, {}},
+    {9, "jet", {0.036f, 5, 15, 13, 17}, 0.1f, {}},
     {10, "cone", {0.015f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
     {10, "scoop", {0.03f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
     {11, "shoe", {0.05f, 5, 15, 18, 17}, 0, hit_reason::kKickOnly},
@@ -120,6 +125,7 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {31, "blast", {0.043f, 5, 5, 4, 6}, 0.12f, {}},
     {32, "tip", {0.021f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
     {33, "boomerang", {0.145f, 11.5f, 45, 39, 51}, 0, hit_reason::kFlightStats},
+    {34, "blade", {0.025f, 0, 0, 0, 0}, 0, hit_reason::kOwnPush},
 };
 
 // The hits of `part` of weapon `number`, looked up while compiling: a part without its row does not build.
