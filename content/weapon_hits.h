@@ -95,7 +95,7 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {21, "shell", {0.071f, 5, 15, 13, 17}, 0.2f, {}},
     {22, "board", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
     {22, "wave", {0.03f, 5, 15, 13, 17}, 0.08f, {}},
-    {23, "glove", {0.03f, 5, 30, 26, 34}, 0.04f, hit_reason::kRangedTournament},
+    {23, "glove", {0.025f, 5, 20, 17, 23}, 0.04f, hit_reason::kRangedTournament},
     {23, "ray", {0.054f, 5, 15, 13, 17}, 0.15f, {}},
     {23, "meteor", {0.036f, 5, 15, 13, 17}, 0.1f, {}},
     {24, "spear", {0.025f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
