@@ -51,15 +51,15 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {1, "blade", {0.025f, 5, 45, 39, 51}, 0.07f, {}},
     {2, "head", {0.035f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
     {2, "handle", {0.01f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
-    {3, "hook", {0.014f, 5, 15, 13, 17}, 0.04f, {}},
-    {3, "held hook", {0.011f, 5, 15, 13, 17}, 0.03f, {}},
+    {3, "hook", {0.05f, 5, 300, 260, 340}, 0.04f, hit_reason::kSmallShot},
+    {3, "held hook", {0.025f, 5, 200, 170, 220}, 0.03f, hit_reason::kSmallShot},
     {4, "pistol", {0.025f, 5, 90, 78, 102}, 0.03f, hit_reason::kRangedTournament},
     {4, "bullet", {0.08f, 5, 150, 130, 170}, 0.06f, hit_reason::kSmallShot},
     {4, "power bullet", {0.1f, 5, 150, 130, 170}, 0.08f, hit_reason::kSmallShot},
     {5, "wand", {0.025f, 5, 90, 78, 102}, 0.04f, hit_reason::kRangedTournament},
     {5, "bolt", {0.04f, 5, 150, 130, 170}, 0.06f, hit_reason::kRangedTournament},
     {5, "hat", {0.008f, 5, 15, 13, 17}, 0, hit_reason::kHeadgear},
-    {6, "yo-yo", {0.021f, 5, 15, 13, 17}, 0.06f, {}},
+    {6, "yo-yo", {0.06f, 5, 90, 78, 102}, 0.06f, hit_reason::kRangedTournament},
     {7, "bow", {0.016f, 5, 30, 26, 34}, 0.03f, hit_reason::kRangedTournament},
     {7, "arrow", {0.05f, 5, 15, 13, 17}, 0.1f, hit_reason::kRangedTournament},
     {8, "boot", {0.025f, 5, 15, 13, 17}, 0.07f, {}},
@@ -115,7 +115,7 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {31, "head", {0.04f, 5, 15, 13, 17}, 0.04f, hit_reason::kWrittenAfterCatch},
     {31, "handle", {0.0075f, 5, 15, 13, 17}, 0.0075f, hit_reason::kWrittenAfterCatch},
     {31, "blast", {0.043f, 5, 5, 4, 6}, 0.12f, {}},
-    {32, "tip", {0.021f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
+    {32, "tip", {0.07f, 5, 150, 130, 170}, 0, hit_reason::kRangedTournament},
 };
 
 // The hits of `part` of weapon `number`, looked up while compiling: a part without its row does not build.
