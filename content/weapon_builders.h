@@ -62,6 +62,9 @@ std::vector<GameObject*> buildShuriken(const WeaponBuild& build);
 // "Lightsaber1" (main) and "Lightsaber11" on Blue, "Lightsaber2" and "Lightsaber22" on Red; the
 // lightning bolt and the force punch under "LightSaberBleu" / "LightSaberRouge".
 std::vector<GameObject*> buildLightSabre(const WeaponBuild& build);
+// "Punch1" and "Punch11" on Blue, "Punch2" and "Punch22" on Red, a glove on each hand; the two fists
+// they fire, "PunchJet1" and "PunchJet2", in the side's pool.
+std::vector<GameObject*> buildGauntlet(const WeaponBuild& build);
 // "electricAxe11" (the handle) and "electricAxe1" (the head) on Blue, "electricAxe22" and
 // "electricAxe2" on Red; the wind, the thunder blast and the shock's ring under "ThorBleu" / "ThorRouge".
 std::vector<GameObject*> buildElectricAxe(const WeaponBuild& build);
@@ -81,5 +84,9 @@ std::vector<GameObject*> buildBaguette(const WeaponBuild& build);
 // "Pinceau11" (the ink pot) and "Pinceau1" (the brush) on Blue, "Pinceau22" and "Pinceau2" on Red; the
 // blob and its four pieces of solid ink under "EncreBleu" / "EncreRouge".
 std::vector<GameObject*> buildPinceau(const WeaponBuild& build);
+// "Boomerang1" on Blue, "Boomerang2" on Red.
+std::vector<GameObject*> buildBoomerang(const WeaponBuild& build);
+// The extra weapon 34: "EpeDouble1" on Blue, "EpeDouble2" on Red.
+std::vector<GameObject*> buildEpeDoublePlayer(const WeaponBuild& build);
 
 }  // namespace qv

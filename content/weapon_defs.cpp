@@ -21,7 +21,7 @@ const std::array<WeaponDef, kAllWeaponCount> kWeaponDefs{{
     {6, buildYoyo},
     {7, buildBow},
     {8, buildBoot},
-    {9, nullptr},
+    {9, buildGauntlet},
     {10, buildIceCream},
     {11, buildShoe},
     {12, buildKnife},
@@ -46,8 +46,8 @@ const std::array<WeaponDef, kAllWeaponCount> kWeaponDefs{{
     {31, buildElectricAxe},
     // The extras, picked by number only.
     {32, buildFouet},
-    {33, nullptr},
-    {34, nullptr},
+    {33, buildBoomerang},
+    {34, buildEpeDoublePlayer},
 }};
 
 bool weaponHasBuilder(int number) {

@@ -24,6 +24,7 @@ enum class Gate {
   Cooldown,  // the cooldown takes its launch value
   Open,      // no gate: the flick launches whenever the weapon is at rest (the hook in the hand)
   None,      // no power hit at all (the shoes)
+  Hand,      // no gate but the hand: the weapon itself leaves it (the boomerang)
 };
 
 struct WeaponPlay {
@@ -47,6 +48,7 @@ const WeaponPlay kPlays[] = {
     {6, "Yoyo", Gate::Cooldown, 200, 4, true, 10},  // the blast's push zone and burst a side
     {7, "Arc", Gate::Cooldown, 200, 4, false, 45},  // five arrows and their puff a side
     {8, "Boot", Gate::Cooldown, 200, 5, false, 8},
+    {9, "Gauntlet", Gate::Cooldown, 239, 4, false, 28},  // two fists and two jet flames a side
     {10, "IceCream", Gate::Cooldown, 150, 4, true, 12},
     {11, "ShoeKick", Gate::None, 0, 4, false, 12},
     {12, "Knife", Gate::Cooldown, 20, 5, false, 8},
@@ -70,6 +72,8 @@ const WeaponPlay kPlays[] = {
     {30, "Pinceau", Gate::Cooldown, 225, 4, true, 24},  // the blob and four pieces of solid ink a side
     {31, "DoubleAxe", Gate::Cooldown, 150, 4, false, 24},  // wind, blast, shock ring
     {32, "fouet", Gate::None, 0, 4, false, 12},
+    {33, "Boomerang", Gate::Hand, 0, 4, false, 8},
+    {34, "EpeDoublePlayer", Gate::Charge, 0, 4, false, 40},
 };
 
 void PrintTo(const WeaponPlay& w, std::ostream* out) { *out << weaponEntry(w.number)->weapon; }
