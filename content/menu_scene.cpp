@@ -70,12 +70,14 @@ void buildGameManager(Engine& engine) {
   auto& canvas = screenObject.add<Canvas>(CanvasMode::ScreenOverlay);
   canvas.sortingOrder = 10;
   stretch(screenObject);
-  GameObject& toast = uiObject(engine, "Toast", &screenObject, {0.5f, 0}, {0.5f, 0.5f}, {0, 270}, {900, 110});
+  // The toast sits high in the middle, under the title's top row and over the screens' titles: every
+  // screen keeps its buttons elsewhere (the second player's arrows, the fight's sticks).
+  GameObject& toast = uiObject(engine, "Toast", &screenObject, {0.5f, 1}, {0.5f, 0.5f}, {0, -172}, {860, 84});
   toast.add<Image>(Color{0, 0, 0, 0.8f}, rounded(30)).raycastTarget = false;
   toast.add<Deactive>();
   GameObject& toastText = engine.create("ToastText", &toast);
   stretch(toastText, 10);
-  toastText.add<Text>("", 40, Color{1, 1, 1, 1});
+  toastText.add<Text>("", 36, Color{1, 1, 1, 1});
   toast.setActive(false);
   // The sound switch is a canvas button: it stays on the screen in every scene and takes taps without a
   // physics shape of its own, which would change how the fight's contacts are found.
