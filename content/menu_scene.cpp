@@ -48,6 +48,7 @@ void quitGuard(Engine& engine, GameObject& canvas) {
   stretch(guard);
   guard.add<Image>(Color{0, 0, 0, 0.7f});
   GameObject& box = uiObject(engine, "Box", &guard, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900, 420});
+  popsIn(box);
   box.add<Image>(Color{0.12f, 0.14f, 0.22f, 1}, rounded(30)).outline = {true, {1, 0.85f, 0.2f, 1}, 4};
   uiLabel(engine, "Question", &box, {0.5f, 0.5f}, {0, 80}, {800, 100}, "Quit the game?", 56);
   uiButton(engine, "Yes", box, {-200, -100}, {300, 110}, "QUIT", {0.75f, 0.2f, 0.2f, 1}, [] {

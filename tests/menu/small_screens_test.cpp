@@ -205,5 +205,40 @@ TEST(MenuToast, CoversNoButtonOfTheSelectionScreens) {
   }
 }
 
+// The menu's boxes pop in each time they open: a tenth of their size at first, overshooting on the
+// way, whole after a quarter of a second; closed and opened again, they pop in again.
+TEST(MenuBoxes, PopInEachTimeTheyOpen) {
+  struct Case {
+    const char* box;
+    void (*open)(GameManager&);
+    void (*close)(GameManager&);
+  };
+  const Case cases[] = {
+      {"QuitGuard", openQuitGuard, closeQuitGuard},
+      {"ItemPane", openItemCanvas, closeItemCanvas},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    MenuRig menu;
+    for (int time = 0; time < 2; ++time) {
+      c.open(menu.gm());
+      GameObject* found = menu.shownObject(c.box);
+      ASSERT_TRUE(found) << "opened";
+      GameObject& box = std::string(c.box) == "QuitGuard" ? *found->findInChildren("Box") : *found;
+      menu.steps(1);
+      float first = box.localScale().x, most = first;
+      for (int i = 0; i < 20; ++i) {
+        menu.steps(1);
+        most = std::max(most, box.localScale().x);
+      }
+      EXPECT_LT(first, 0.6f);
+      EXPECT_GT(most, 1.0f) << "it overshoots";
+      EXPECT_FLOAT_EQ(box.localScale().x, 1);
+      c.close(menu.gm());
+      menu.steps(1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qv
