@@ -207,8 +207,13 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   app.add_flag("--no-analytics", o.noAnalytics, "Report no analytics events at all")->excludes(analytics);
 
   const std::string quick = "Quick start of a fight";
-  app.add_option("--start", o.quick.start, "Go straight to a fight: duel, two-players, survival or two-player-survival")
-      ->type_name("MODE")->check(oneOf({"duel", "two-players", "survival", "two-player-survival"}))->group(quick);
+  app.add_option("--start", o.quick.start,
+                 "Go straight to a fight: duel, two-players, survival, two-player-survival, campaign, coop or kills")
+      ->type_name("MODE")
+      ->check(oneOf({"duel", "two-players", "survival", "two-player-survival", "campaign", "coop", "kills"}))
+      ->group(quick);
+  app.add_option("--level", o.quick.level, "Campaign level, 1..31 (with --start campaign or coop)")
+      ->type_name("N")->check(wholeNumberIn(1, 31))->group(quick);
   app.add_option("--ai-level", o.quick.aiLevel, "Computer opponent level, 1..9 (with --start)")
       ->type_name("N")->check(wholeNumberIn(1, 9))->group(quick);
   app.add_option("--weapon-blue", o.quick.weaponBlue, "Blue fighter's weapon, 0..34 (32 whip, 33 boomerang, 34 two-player sword; with --start)")
@@ -267,7 +272,7 @@ ParseResult parseOptions(int argc, const char* const* argv) {
 
   // A replay brings its own seed, choices, touches, stored settings, network state and hashes.
   for (const char* name : {"--input", "--seed", "--screen", "--scene", "--start", "--ai-level", "--weapon-blue",
-                           "--weapon-red", "--map", "--life-bars", "--left-handed", "--blue-ai", "--blue-bot", "--settings",
+                           "--weapon-red", "--map", "--life-bars", "--left-handed", "--level", "--blue-ai", "--blue-bot", "--settings",
                            "--offline", "--hash-every"})
     replay->excludes(app.get_option(name));
   replay->excludes(record)->excludes(monkey)->excludes(monkeySteps);
@@ -300,7 +305,7 @@ ParseResult parseOptions(int argc, const char* const* argv) {
 
   // The fight's choices only count for a fight started from the command line (or a tournament's).
   if (o.quick.start.empty() && !o.tournament)
-    for (const char* name : {"--ai-level", "--weapon-blue", "--weapon-red", "--map", "--life-bars", "--left-handed"})
+    for (const char* name : {"--ai-level", "--weapon-blue", "--weapon-red", "--map", "--life-bars", "--left-handed", "--level"})
       if (app.count(name) > 0)
         return failure(std::string(name) + ": needs --start MODE (it sets the fight that --start begins; the menu keeps its own choices)");
   if (!o.gallery.empty() && o.screenshotPaths.size() != 1) return failure("--gallery: needs one --screenshot FILE.png");

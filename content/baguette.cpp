@@ -22,12 +22,13 @@ namespace qv {
 namespace {
 
 // The wand's numbers, tuned for a step of 0.02 s and fighters of about 17.4 mass units. The launch
-// impulse `speed` throws a bolt of 0.1 at about 28 units a second and an orb at about 19.
+// impulse `speed` throws a bolt of 0.1 at about 28 units a second and an orb of 0.2 at about 9, so the
+// fighter it carries lands some 6 units on, seldom past the arena's edge.
 struct WandTuning {
   float maniment = 3000;
   float mass = 0.4f;
   float speed = 2;
-  float boltMass = 0.1f, crateMass = 1, orbMass = 0.1f;
+  float boltMass = 0.1f, crateMass = 1, orbMass = 0.2f;
   int boltLife = 150, crateLife = 300;
   HitTuning wand = weaponHits(5, "wand");
   HitTuning bolt = weaponHits(5, "bolt");

@@ -5,6 +5,8 @@
 #include <optional>
 #include <type_traits>
 
+#include "core/campaign_levels.h"
+#include "core/game_manager.h"
 #include "core/life_bar.h"
 #include "core/loadout.h"
 #include "core/visual_state.h"
@@ -15,7 +17,9 @@
 #include "fighter/fighter_probes.h"
 #include "match/duel_end.h"
 #include "match/game_begin_manager.h"
+#include "modes/campaign_level.h"
 #include "modes/createrrain.h"
+#include "modes/level_goal.h"
 #include "modes/survival_run.h"
 #include "weapons/sword.h"
 
@@ -41,9 +45,10 @@ nlohmann::ordered_json withEngine(F&& f) {
 
 nlohmann::ordered_json fightersWithLoadoutProbe(const Engine& engine) {
   nlohmann::ordered_json fighters = fightersProbe(engine);
-  for (auto& f : fighters) {
-    GameObject* root = named(engine, f.value("name", "").c_str());
-    if (!root) continue;
+  std::vector<GameObject*> roots = probedFighters(engine);
+  for (size_t i = 0; i < fighters.size() && i < roots.size(); ++i) {
+    auto& f = fighters[i];
+    GameObject* root = roots[i];
     if (LifeBar* life = lifeBarOf(root)) f["hp"] = tidy(life->Hp);
     nlohmann::ordered_json weapons = nlohmann::ordered_json::array();
     for (GameObject* child : root->children())
@@ -182,7 +187,31 @@ bool winPanelUp(const Engine& engine) {
   return panel && panel->activeInHierarchy();
 }
 
+namespace {
+
+// The campaign level being played; null outside a campaign course.
+nlohmann::ordered_json campaignProbe(Engine& engine) {
+  CampaignLevelWorking* spawner = CampaignLevelWorking::instance.get();
+  if (!spawner) return nullptr;
+  DistanceToCheckpoint* progress = DistanceToCheckpoint::instance.get();
+  EndLineTrigger* line = engine.findBehaviour<EndLineTrigger>(true);
+  GameObject* lose = findLosePanel(engine);
+  const ModeRules& rules = rulesOf(GameManager::instance.get());
+  int kills = rules.countsKills() ? GameManager::countkills : spawner->spawned() - spawner->alive();
+  return {{"level", campaign::levelPlayed()},
+          {"progress", tidy(progress ? progress->progress() : 0)},
+          {"alive", spawner->alive()},
+          {"spawned", spawner->spawned()},
+          {"kills", kills},
+          {"won", line && line->won()},
+          {"lost", lose && lose->activeInHierarchy()},
+          {"unlocked", campaign::highestUnlocked(engine)}};
+}
+
+}  // namespace
+
 void addDuelProbes() {
+  traceProbes().add("campaign", [] { return withEngine([](Engine& e) { return campaignProbe(e); }); });
   traceProbes().add("fighters", [] { return withEngine([](Engine& e) { return fightersWithLoadoutProbe(e); }); });
   traceProbes().add("sword", [] { return withEngine([](Engine& e) { return swordProbe(e); }); });
   traceProbes().add("weapon", [] { return withEngine([](Engine& e) { return weaponProbe(e); }); });

@@ -1,3 +1,5 @@
+#include "content/campaign_course.h"
+#include "content/campaign_fighters.h"
 #include "content/fight_wiring.h"
 #include "content/fighter_template.h"
 #include "content/go_hint.h"
@@ -75,6 +77,9 @@ void buildDuel(Engine& engine, const FighterTuning& fighter, const WorldTuning& 
   setup.SurvivalMap = survivalMapTemplate();
 
   wireFightScene(engine);
+  // The campaign's courses, placed by the set-up when a campaign mode is played.
+  for (const ArenaDef& course : campaignArenas()) setup.CampaignMaps.push_back(course.build);
+  setup.startPos = &startPosTracker(engine);
   buildOnlineOverlay(engine);
   buildGoHint(engine);
 

@@ -143,7 +143,7 @@ GameObject& ray(const WeaponBuild& b, const GauntletTuning& t) {
   box.setRestitution(1);
   box.setFriction(0);
   o.body()->setConstraints(freeze::kRotation);
-  o.add<SpriteRenderer>(Shape::of(ShapeKind::Capsule), kRay + Vec2{0.3f, 0.35f}, Color{1, 0.5f, 0, 0.5f}).setOrderInLayer(4);
+  o.add<SpriteRenderer>(Shape::of(ShapeKind::Capsule), kRay + Vec2{0.3f, 0.35f}, Color{1, 0.45f, 0, 0.85f}).setOrderInLayer(4);
   drawPiece(b.engine, o, "Core", {}, Shape::of(ShapeKind::Capsule), {kRay.x, kRay.y * 0.45f}, {1, 0.95f, 0.7f, 1}, 5);
   o.add<rebondLaser>();
   return o;

@@ -52,6 +52,12 @@ std::vector<GameObject*> buildBazooka(const WeaponBuild& build);
 std::vector<GameObject*> buildBomb(const WeaponBuild& build);
 // "Shuriken1" on Blue, "Shuriken2" on Red; the thrown star in the side's pool.
 std::vector<GameObject*> buildShuriken(const WeaponBuild& build);
+// "Lightsaber1" (main) and "Lightsaber11" on Blue, "Lightsaber2" and "Lightsaber22" on Red; the
+// lightning bolt and the force punch under "LightSaberBleu" / "LightSaberRouge".
+std::vector<GameObject*> buildLightSabre(const WeaponBuild& build);
+// "electricAxe11" (the handle) and "electricAxe1" (the head) on Blue, "electricAxe22" and
+// "electricAxe2" on Red; the wind, the thunder blast and the shock's ring under "ThorBleu" / "ThorRouge".
+std::vector<GameObject*> buildElectricAxe(const WeaponBuild& build);
 // "Gauntlet1" on Blue, "Gauntlet2" on Red; the objects of its powers and its meteor spawner in the
 // side's pool.
 std::vector<GameObject*> buildInfinityGauntlet(const WeaponBuild& build);

@@ -42,6 +42,9 @@ inline constexpr std::string_view kHeadgear =
     "a helmet or hat worn by the weapon's fighter; it only butts, so it takes little, on our own scale";
 inline constexpr std::string_view kWrittenByWeapon =
     "fixed by the design and written into each shot by the weapon as it fires";
+inline constexpr std::string_view kWrittenAfterCatch =
+    "fixed by the design: the axe writes it after every catch, so it is authored the same and hits alike "
+    "before its first throw";
 }  // namespace hit_reason
 
 inline constexpr WeaponHitRow kWeaponHits[] = {
@@ -51,8 +54,8 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {4, "pistol", {0.025f, 5, 90, 78, 102}, 0.03f, hit_reason::kRangedTournament},
     {4, "bullet", {0.08f, 5, 150, 130, 170}, 0.06f, hit_reason::kSmallShot},
     {4, "power bullet", {0.1f, 5, 150, 130, 170}, 0.08f, hit_reason::kSmallShot},
-    {5, "wand", {0.014f, 5, 15, 13, 17}, 0.04f, {}},
-    {5, "bolt", {0.021f, 5, 15, 13, 17}, 0.06f, {}},
+    {5, "wand", {0.025f, 5, 90, 78, 102}, 0.04f, hit_reason::kRangedTournament},
+    {5, "bolt", {0.04f, 5, 150, 130, 170}, 0.06f, hit_reason::kRangedTournament},
     {5, "hat", {0.008f, 5, 15, 13, 17}, 0, hit_reason::kHeadgear},
     {7, "bow", {0.016f, 5, 30, 26, 34}, 0.03f, hit_reason::kRangedTournament},
     {7, "arrow", {0.05f, 5, 15, 13, 17}, 0.1f, hit_reason::kRangedTournament},
@@ -63,9 +66,9 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {11, "shoe", {0.05f, 5, 15, 18, 17}, 0, hit_reason::kKickOnly},
     {12, "blade", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
     {12, "slice", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
-    {13, "guitar", {0.021f, 5, 15, 13, 17}, 0.06f, {}},
-    {13, "laser", {0.036f, 5, 15, 13, 17}, 0.1f, {}},
-    {13, "notes", {0.014f, 5, 15, 13, 17}, 0.04f, {}},
+    {13, "guitar", {0.015f, 5, 15, 13, 17}, 0.06f, hit_reason::kRangedTournament},
+    {13, "laser", {0.027f, 5, 15, 13, 17}, 0.1f, hit_reason::kRangedTournament},
+    {13, "notes", {0.01f, 5, 15, 13, 17}, 0.04f, hit_reason::kRangedTournament},
     {14, "blade", {0.015f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
     {15, "held bomb", {0.025f, 5, 45, 39, 51}, 0.03f, hit_reason::kRangedTournament},
     {15, "bomb", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
@@ -81,28 +84,34 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {21, "shell", {0.071f, 5, 15, 13, 17}, 0.2f, {}},
     {22, "board", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
     {22, "wave", {0.03f, 5, 15, 13, 17}, 0.08f, {}},
-    {23, "glove", {0.014f, 5, 15, 13, 17}, 0.04f, {}},
+    {23, "glove", {0.03f, 5, 30, 26, 34}, 0.04f, hit_reason::kRangedTournament},
     {23, "ray", {0.054f, 5, 15, 13, 17}, 0.15f, {}},
     {23, "meteor", {0.036f, 5, 15, 13, 17}, 0.1f, {}},
     {24, "spear", {0.025f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
     {24, "buckler", {0.01f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
     {24, "thrown", {0.045f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
+    {25, "blade", {0.025f, 4.5f, 15, 13, 17}, 0, hit_reason::kWrittenByWeapon},
+    {25, "lightning", {0.029f, 5, 15, 13, 17}, 0.08f, {}},
+    {25, "force punch", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
     {26, "tube", {0.011f, 5, 8, 7, 9}, 0.03f, hit_reason::kRangedTournament},
     {26, "rocket", {0.15f, 5, 8, 7, 9}, 0, hit_reason::kWrittenByWeapon},
     {26, "power rocket", {0.089f, 5, 15, 13, 17}, 0.25f, {}},
     {26, "blast", {0.036f, 5, 5, 4, 6}, 0.1f, {}},
-    {27, "pick", {0.025f, 5, 15, 13, 17}, 0.07f, {}},
+    {27, "pick", {0.018f, 5, 15, 13, 17}, 0.07f, hit_reason::kRangedTournament},
     {27, "helmet", {0.008f, 5, 15, 13, 17}, 0, hit_reason::kHeadgear},
-    {27, "blast", {0.054f, 5, 5, 4, 6}, 0.15f, {}},
+    {27, "blast", {0.04f, 5, 5, 4, 6}, 0.15f, hit_reason::kRangedTournament},
     {28, "star", {0.03f, 5, 160, 140, 180}, 0.05f, hit_reason::kRangedTournament},
     {28, "thrown star", {0.06f, 5, 120, 104, 136}, 0.08f, hit_reason::kRangedTournament},
-    {29, "fist", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
+    {29, "fist", {0.025f, 5, 45, 39, 51}, 0.05f, hit_reason::kRangedTournament},
     {29, "laser", {0.043f, 5, 15, 13, 17}, 0.12f, {}},
     {29, "flame", {0.011f, 5, 5, 4, 6}, 0.03f, {}},
     {29, "puff", {0.011f, 5, 5, 4, 6}, 0.03f, {}},
     {30, "brush", {0.018f, 5, 45, 39, 51}, 0.04f, hit_reason::kRangedTournament},
     {30, "pot", {0.01f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
     {30, "crate", {0.029f, 5, 15, 13, 17}, 0.08f, {}},
+    {31, "head", {0.04f, 5, 15, 13, 17}, 0.04f, hit_reason::kWrittenAfterCatch},
+    {31, "handle", {0.0075f, 5, 15, 13, 17}, 0.0075f, hit_reason::kWrittenAfterCatch},
+    {31, "blast", {0.043f, 5, 5, 4, 6}, 0.12f, {}},
 };
 
 // The hits of `part` of weapon `number`, looked up while compiling: a part without its row does not build.

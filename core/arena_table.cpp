@@ -21,6 +21,7 @@ const bool kResetRegistered = (Engine::registerStaticReset([] {
                                true);
 
 std::span<const ArenaDef> registeredRows;
+std::span<const ArenaDef> campaignRows;
 
 // Stands in for a table nobody registered: bare ground is a fault to report, not to crash on.
 const ArenaDef& missingTableRow() {
@@ -48,6 +49,15 @@ void setPlayArea(std::optional<PlayArea> area) {
 const std::optional<PlayArea>& playArea() { return currentArea; }
 
 std::span<const ArenaDef> arenaTable() { return registeredRows; }
+
+void registerCampaignArenas(std::span<const ArenaDef> rows) { campaignRows = rows; }
+std::span<const ArenaDef> campaignArenas() { return campaignRows; }
+
+const ArenaDef* campaignArenaFor(int level) {
+  for (const ArenaDef& row : campaignRows)
+    if (row.map == kCampaignMapBase + level) return &row;
+  return nullptr;
+}
 
 const ArenaDef& arenaFor(int map) {
   (void)kResetRegistered;

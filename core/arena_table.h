@@ -56,6 +56,14 @@ std::span<const ArenaDef> arenaTable();
 // The row of `map`; a number without a row is logged once and played on the first row.
 const ArenaDef& arenaFor(int map);
 
+// The campaign's courses, one row per level, in a table of their own (the duel's map choices and
+// random draws never reach them). Row n - 1 is level n's, named "Campaign NN", map number 100 + n.
+inline constexpr int kCampaignMapBase = 100;
+void registerCampaignArenas(std::span<const ArenaDef> rows);
+std::span<const ArenaDef> campaignArenas();
+// Level `level`'s row; null when no row has its number.
+const ArenaDef* campaignArenaFor(int level);
+
 // Whether `map` is always fought with life bars.
 bool lifeBarsForced(int map);
 

@@ -103,6 +103,11 @@ class ModeRules {
   virtual bool losePanelShowsKills() const { return false; }
   // The "Go" hint shows while the sticks rest.
   virtual bool showsGoHint() const { return true; }
+  // The kill-count survival: one enemy at a time, each knockout counted, the end line off.
+  virtual bool countsKills() const { return false; }
+  // After a loss the fight starts again by itself a second later (a campaign level); the other modes
+  // wait for the lose panel's buttons.
+  virtual bool replaysAfterLoss() const { return false; }
 
   virtual FightEvents fightEvents() const { return FightEvents::None; }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/arena_table.h"
+#include "core/campaign_levels.h"
 #include "core/game_manager.h"
 #include "core/loadout.h"
 #include "engine/engine.h"
@@ -36,6 +37,9 @@ std::optional<Mode> quickStartMode(const std::string& start) {
   if (start == "two-players") return Mode::TwoPlayerDuel;
   if (start == "survival") return Mode::TerrainSurvival;
   if (start == "two-player-survival") return Mode::TwoPlayerTerrainSurvival;
+  if (start == "campaign") return Mode::Campaign;
+  if (start == "coop") return Mode::CoopCampaign;
+  if (start == "kills") return Mode::KillCountSurvival;
   return std::nullopt;
 }
 
@@ -47,7 +51,7 @@ bool setQuickStart(const QuickStart& choices) {
   }
   if (!quickStartMode(choices.start)) {
     logWarning("quick start: unknown mode '" + choices.start +
-               "' (duel, two-players, survival or two-player-survival); starting at the menu");
+               "' (duel, two-players, survival, two-player-survival, campaign, coop or kills); starting at the menu");
     pending().reset();
     return false;
   }
@@ -58,6 +62,7 @@ bool setQuickStart(const QuickStart& choices) {
   ok &= checkRange(checked.map, 0, maps::kCount - 1, "map");
   ok &= checkRange(checked.lifeBars, 0, 1, "life bars");
   ok &= checkRange(checked.leftHanded, 0, 1, "left-handed");
+  ok &= checkRange(checked.level, 1, campaign::kLevels, "campaign level");
   pending() = checked;
   return ok;
 }
@@ -79,6 +84,8 @@ bool applyQuickStart(GameManager& gm) {
   if (c.map != -1) gm.map = c.map;
   if (c.lifeBars != -1) gm.HealthBar = c.lifeBars == 1;
   if (c.leftHanded != -1) gm.LeftUser = c.leftHanded == 1;
+  // A quick start may open any level: it is how the later levels are tried and tested.
+  if (c.level != -1) campaign::selectedLevel = c.level;
   gm.StartFightTransition();
   logInfo("quick start: " + c.start);
   return true;

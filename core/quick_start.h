@@ -14,12 +14,14 @@ class GameManager;
 
 // -1 (or an empty `start`) means "not given".
 struct QuickStart {
-  // "duel" (against the computer), "two-players", "survival" or "two-player-survival"
+  // "duel" (against the computer), "two-players", "survival", "two-player-survival", "campaign",
+  // "coop" (the co-operative campaign) or "kills" (the kill-count survival)
   std::string start;
   int aiLevel = -1;   // 1..9
   int weaponBlue = -1, weaponRed = -1;  // 0 (random) .. 34, 32..34 the extras
   int map = -1;       // 0..31, 21 = random
   int lifeBars = -1, leftHanded = -1;   // 1 on, 0 off
+  int level = -1;     // campaign level 1..31 (campaign, coop), locked or not
   // The computer plays blue too, at this level 1..9. Set by the host on the fighters' AI, not here.
   int blueAi = -1;
   bool operator==(const QuickStart&) const = default;

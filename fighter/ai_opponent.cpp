@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/mode_rules.h"
 #include "engine/engine.h"
+#include "engine/handle.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/random.h"
@@ -16,7 +17,27 @@ namespace qv {
 namespace {
 
 int gBlueAiLevel = 0;
-const bool kResetRegistered = (Engine::registerStaticReset([] { gBlueAiLevel = 0; }), true);
+Ref<GameObject> gGoal;
+const bool kResetRegistered = (Engine::registerStaticReset([] {
+                                 gBlueAiLevel = 0;
+                                 gGoal.reset();
+                               }),
+                               true);
+
+// An enemy this close is fought before the run goes on.
+constexpr float kFightWithin = 7;
+
+// The nearest active Red or enemy torso to `from`, or null.
+GameObject* nearestRedTorso(const Engine& engine, Vec2 from) {
+  GameObject* nearest = nullptr;
+  float best = 0;
+  for (GameObject* torso : engine.findAll("Corps d")) {
+    if (!torso->activeInHierarchy()) continue;
+    float d = distance(torso->position().xy(), from);
+    if (!nearest || d < best) nearest = torso, best = d;
+  }
+  return nearest;
+}
 
 constexpr float kStickHold = 30;  // a deviation this large points the stick straight up or down
 
@@ -127,6 +148,14 @@ Vec2 computerRawDirection(const PlayerDirection& c) {
       return c.direction;
   }
   GameObject* torso = c.engine().find(target);
+  if (!c.PlayerOneOrTwo && gGoal && gGoal->activeInHierarchy()) {
+    Vec2 at = c.object().position().xy();
+    torso = nearestRedTorso(c.engine(), at);
+    if (!torso || distance(torso->position().xy(), at) > kFightWithin) {
+      Vec2 ahead{gGoal->position().x - at.x, 0.3f};
+      return ahead.normalized();
+    }
+  }
   if (!torso) return c.direction;
   Vec3 offset = torso->position() - c.object().position();
   Vec2 seek = offset.normalized().xy();
@@ -148,6 +177,8 @@ void setBlueAiLevel(int level) {
 }
 
 int blueAiLevel() { return gBlueAiLevel; }
+
+void setComputerGoal(GameObject* goal) { gGoal = goal; }
 
 int computerLevel(const PlayerDirection& c, const GameManager* gm) {
   if (!c.PlayerOneOrTwo && gBlueAiLevel > 0) return gBlueAiLevel;

@@ -9,6 +9,8 @@
 
 namespace qv {
 
+class GameObject;
+
 class GameManager;
 class PlayerDirection;
 class Random;
@@ -34,6 +36,9 @@ Vec2 computerRawDirection(const PlayerDirection& controller);
 
 // The harness option that lets the computer play Blue too, at its own level; 0 or less: off.
 void setBlueAiLevel(int level);
+// A place the computer playing Blue runs for (a campaign course's end line), fighting only the enemies
+// that come near on its way; null: none, it seeks the Red side as in a duel. Reset with the scene.
+void setComputerGoal(GameObject* goal);
 int blueAiLevel();
 // The level a computer controller plays at: Blue's from the harness option, otherwise the menu's.
 int computerLevel(const PlayerDirection& controller, const GameManager* gm);

@@ -19,7 +19,9 @@ const GroundSpan& spanUnder(std::span<const GroundSpan> ground, float x) {
 }  // namespace
 
 Vec2 EdgeSense::bend(Vec2 self, Vec2 other, Vec2 seek, std::span<const GroundSpan> ground, int level) {
-  float strength = std::clamp(static_cast<float>(level - 1) / kFullFrom, 0.0f, 1.0f);
+  // Most of it by the middle levels (a level 5 that walks off its ground drags the fight down with it),
+  // the rest up to level 9.
+  float strength = std::sqrt(std::clamp(static_cast<float>(level - 1) / kFullFrom, 0.0f, 1.0f));
   if (ground.empty() || strength == 0) return {};
   const GroundSpan& span = spanUnder(ground, self.x);
   // Strayed past the end: back toward the ground.

@@ -15,7 +15,7 @@ namespace qv {
 struct EdgeSense {
   static constexpr float kMargin = 2.5f;   // from this close to a drop the bend starts
   static constexpr float kMostBend = 2;   // at the edge, at full strength: the seek turns right round
-  static constexpr float kFullFrom = 8;   // levels above 1 to full strength
+  static constexpr float kFullFrom = 8;   // levels above 1 to full strength, most of it gained early
 
   static constexpr int kPressFrom = 4;     // from this level up it drives a cornered fighter to its drop
   static constexpr float kMostPress = 1;

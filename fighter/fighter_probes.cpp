@@ -21,11 +21,14 @@ double tidy(float v) { return std::round(static_cast<double>(v) * 1e4) / 1e4; }
 nlohmann::ordered_json point(Vec2 p) { return {{"x", tidy(p.x)}, {"y", tidy(p.y)}}; }
 
 struct FighterParts {
-  const char* root;
   const char* torso;
   const char* head;
 };
-constexpr FighterParts kFighters[] = {{"Perso", "Corps", "Tete"}, {"Perso 2", "Corps d", "Tete (3)"}};
+constexpr FighterParts kBlueParts{"Corps", "Tete"};
+constexpr FighterParts kRedParts{"Corps d", "Tete (3)"};
+
+// A fighter is built with the Blue side's part names or the Red side's.
+const FighterParts& partsOf(GameObject& root) { return root.findInChildren(kBlueParts.torso) ? kBlueParts : kRedParts; }
 
 nlohmann::ordered_json fighter(GameObject& root, const FighterParts& names) {
   nlohmann::ordered_json f;
@@ -54,15 +57,24 @@ nlohmann::ordered_json fighter(GameObject& root, const FighterParts& names) {
 
 }  // namespace
 
+std::vector<GameObject*> probedFighters(const Engine& engine) {
+  std::vector<GameObject*> all;
+  // The duel's two always, active or not; the partner and the enemies while they play.
+  for (const char* name : {"Perso", "Perso 2"})
+    for (GameObject* root : engine.findAll(name))
+      if (root->get<ToGetAllJoints>()) {
+        all.push_back(root);
+        break;
+      }
+  for (const char* name : {"PersoDouble", "PersoDoubles"})
+    for (GameObject* root : engine.findAll(name))
+      if (root->get<ToGetAllJoints>() && root->activeInHierarchy()) all.push_back(root);
+  return all;
+}
+
 nlohmann::ordered_json fightersProbe(const Engine& engine) {
   nlohmann::ordered_json all = nlohmann::ordered_json::array();
-  for (const FighterParts& names : kFighters) {
-    for (GameObject* root : engine.findAll(names.root)) {
-      if (!root->get<ToGetAllJoints>()) continue;
-      all.push_back(fighter(*root, names));
-      break;
-    }
-  }
+  for (GameObject* root : probedFighters(engine)) all.push_back(fighter(*root, partsOf(*root)));
   return all;
 }
 

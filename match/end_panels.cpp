@@ -30,8 +30,13 @@ LosePanelScript::LosePanelScript() {
 }
 
 void LosePanelScript::onEnable() {
+  if (fightWon) {
+    object().setActive(false);
+    return;
+  }
   hideAll(HideWhenShown);
-  if (rulesOf(GameManager::instance.get()).losePanelShowsKills()) {
+  const ModeRules& rules = rulesOf(GameManager::instance.get());
+  if (rules.losePanelShowsKills()) {
     logInfo("SurvivalFailed: Kills_By_Users= " + std::to_string(GameManager::countkills));
     if (survivalPanel) {
       survivalPanel->setActive(true);
@@ -39,7 +44,8 @@ void LosePanelScript::onEnable() {
     }
     return;
   }
-  // A duel or a terrain survival: the defeat screen waits for its buttons.
+  // A campaign level starts again by itself; a duel or a terrain survival waits for the buttons.
+  if (rules.replaysAfterLoss()) invoke("replay", kReplayAfter);
   if (unsurvivalPanel) unsurvivalPanel->setActive(true);
 }
 

@@ -1,6 +1,6 @@
 // The panels at the end of a fight. The lose panel shows the kill count after a kill-count survival
 // and the defeat screen otherwise; the win panel ends a duel the player won. Both offer a replay of
-// the fight and the way home; neither acts by itself.
+// the fight and the way home; only a lost campaign level starts again by itself, a second later.
 #pragma once
 
 #include "engine/component.h"
@@ -24,6 +24,9 @@ class LosePanelScript : public Behaviour {
   Ref<GameObject> survivalPanel;    // child 0 is the kills text
   Ref<GameObject> unsurvivalPanel;  // the defeat screen
   std::vector<Ref<GameObject>> HideWhenShown;  // the fight's sticks
+  // The level was won before: a fall after the win shows no lose panel.
+  bool fightWon = false;
+  static constexpr double kReplayAfter = 1;
 };
 
 class DuelWinPanel : public Behaviour {

@@ -163,9 +163,12 @@ void GameBeginManager::paintRedFighter(const GameManager& gm) {
 
 void GameBeginManager::placeArena(const GameManager& gm) {
   if (gm.rules().placeMap(*this, gm)) return;
-  const ArenaDef& arena = arenaFor(RandomMap);
-  spawnedArena = &engine().spawn(arena.build);
-  fitToArena(arena);
+  placeArenaRow(arenaFor(RandomMap));
+}
+
+void GameBeginManager::placeArenaRow(const ArenaDef& row) {
+  spawnedArena = &engine().spawn(row.build);
+  fitToArena(row);
 }
 
 namespace {
@@ -187,7 +190,16 @@ void GameBeginManager::fitToArena(const ArenaDef& arena) {
   if (KillZone) {
     auto* surface = KillZone->get<BoxCollider2D>();
     float halfHeight = surface ? surface->size().y * KillZone->lossyScale().y / 2 : 0;
-    placeAt(KillZone.get(), {KillZone->position().x, arena.killZoneTop - halfHeight});
+    float middle = KillZone->position().x;
+    // A long course needs the zone under all of it, and past both ends of its ground.
+    if (!arena.ground.empty() && surface) {
+      constexpr float kPastTheEnds = 60;
+      float left = arena.ground.front().left, right = arena.ground.back().right;
+      middle = (left + right) / 2;
+      float width = right - left + 2 * kPastTheEnds;
+      if (width > surface->size().x) surface->setSize({width, surface->size().y});
+    }
+    placeAt(KillZone.get(), {middle, arena.killZoneTop - halfHeight});
   }
   setPlayArea(PlayArea{arena.border, arena.killZoneTop});
   if (cameraFraming) cameraFraming->tailleCamera = arena.cameraSize;

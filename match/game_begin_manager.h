@@ -29,6 +29,8 @@ class GameBeginManager : public Behaviour {
 
   // A random map number from `lowest` up to 31: never 21 (random), and 22 only with life bars.
   static int drawRandomMap(int lowest, bool lifeBars);
+  // Spawns the arena of `row` and places the fighters, walls, kill zone and camera from it.
+  void placeArenaRow(const ArenaDef& row);
 
   // Scene data.
   Ref<Rigidbody2D> rbjoueur1, rbjoueur2;

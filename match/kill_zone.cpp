@@ -98,13 +98,17 @@ void KillZone::land(GameObject& part) {
 }
 
 void KillZone::knockOutRed(GameObject& fighter) {
+  // An enemy already knocked out (limp from a blow, or fallen before) is not counted again.
+  LifeBar* before = lifeBarOf(&fighter);
+  auto* known = fighter.get<HealthBarEnemies>();
+  bool alreadyOut = (before && before->Hp <= 0) || (known && known->fellOut);
   if (auto* joints = fighter.get<ToGetAllJoints>()) joints->forGetJoints();
   if (auto* link = fighter.get<HealthBarEnemies>()) {
     link->fellOut = true;
     if (auto* life = dynamic_cast<LifeBar*>(link->enemiesHp.get())) life->Hp = 0;
     if (link->enemiesbar) link->enemiesbar->setActive(false);
   }
-  rulesOf(GameManag.get()).enemyKnockedOut(engine());
+  if (!alreadyOut) rulesOf(GameManag.get()).enemyKnockedOut(engine());
 }
 
 void KillZone::raiseLosePanel() {

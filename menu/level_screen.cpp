@@ -15,24 +15,16 @@
 
 namespace qv {
 
-int LevelSelector::LevelselNum = 1;
-
-namespace {
-const bool kResetRegistered = (Engine::registerStaticReset([] { LevelSelector::LevelselNum = 1; }), true);
-}  // namespace
+int& LevelSelector::LevelselNum = campaign::selectedLevel;
 
 void LevelSelector::onEnable() {
-  (void)kResetRegistered;
   reportFirstTime(engine(), "MapSelection", "MapSelection_Scene");
   // The screen is titled by the mode it opens for: CAMPAIGN, CO-OP.
   if (GameObject* title = object().findInChildren("Title"))
     setText(*title, rulesOf(GameManager::instance.get()).menuTitle());
 }
 
-bool levelUnlocked(Engine& engine, int level) {
-  if (level == 1) return true;
-  return engine.settings().getInt("LevelUnlock" + std::to_string(level), 0) == 1;
-}
+bool levelUnlocked(Engine& engine, int level) { return campaign::levelUnlocked(engine, level); }
 
 void levelChange(GameManager& gm, int level) {
   if (level < 1 || level > kCampaignLevels || !levelUnlocked(gm.engine(), level)) {

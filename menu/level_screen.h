@@ -5,6 +5,7 @@
 
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "core/campaign_levels.h"
 #include "engine/math.h"
 
 namespace qv {
@@ -12,12 +13,13 @@ namespace qv {
 class GameManager;
 class GameObject;
 
-inline constexpr int kCampaignLevels = 31;
+inline constexpr int kCampaignLevels = campaign::kLevels;
 
 // The level the campaign starts on, 1..31.
 class LevelSelector : public Behaviour {
  public:
-  static int LevelselNum;
+  // The campaign's level number (core/campaign_levels.h).
+  static int& LevelselNum;
   const char* typeName() const override { return "LevelSelector"; }
   void onEnable() override;
 };

@@ -1,5 +1,5 @@
-// The campaign with a second player: a partner fighter on Blue's side, and every fighter tagged "red"
-// is the computer's.
+// The campaign with a second player: the partner "PersoDouble" on Blue's side, driven by the other
+// stick; every fighter tagged "red" is the computer's. Both heads must cross the end line together.
 #include "modes/all_modes.h"
 #include "modes/campaign_rules.h"
 

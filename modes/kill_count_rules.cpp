@@ -1,18 +1,21 @@
 // Kill-count survival on a random campaign map: enemies come one after the other, each knockout is
-// counted and brings the next, and the lose panel shows the count. The spawner itself comes with the
-// campaign; until then the next enemy is whatever behaviour answers "SpawnEnemies".
+// counted and brings the next, and the lose panel shows the count. The map's end line is off and the
+// Red duellist stays out, as in the campaign.
+#include "core/arena_table.h"
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "match/game_begin_manager.h"
 #include "modes/all_modes.h"
+#include "modes/campaign_rules.h"
 #include "modes/mode_setup.h"
 
 namespace qv {
 
 namespace {
 
+// The campaign's spawner answers "SpawnEnemies", whichever map carries it.
 void spawnNextEnemy(Engine& engine) {
   for (Behaviour* b : engine.findBehaviours<Behaviour>())
     if (b->hasMethod("SpawnEnemies")) {
@@ -25,15 +28,25 @@ class KillCountRules final : public OnePlayerRules {
  public:
   KillCountRules() : OnePlayerRules(Mode::KillCountSurvival, "kill-count survival", "KILLS") {}
 
+  void setUpSides(GameBeginManager& setup, const GameManager& gm) const override {
+    OnePlayerRules::setUpSides(setup, gm);
+    removeRedDuellist(setup);
+  }
+  bool layOwnGround(GameBeginManager& setup) const override {
+    if (setup.BarreGauche) setup.BarreGauche->setActive(true);
+    return true;
+  }
+
   bool placeMap(GameBeginManager& setup, const GameManager&) const override {
-    if (setup.CampaignMaps.empty()) {
+    std::span<const ArenaDef> maps = campaignArenas();
+    if (maps.empty()) {
       // Without the campaign's maps it is played on the duel's arena: fighters need ground.
-      logWarning("GameBeginManager: kill-count survival asked for, but this scene has no campaign maps; "
+      logWarning("GameBeginManager: kill-count survival asked for, but no campaign maps are registered; "
                  "playing on the arena");
       return false;
     }
-    int pick = gameRandom().range(0, static_cast<int>(setup.CampaignMaps.size()));
-    setup.spawnedArena = &setup.engine().spawn(setup.CampaignMaps[static_cast<size_t>(pick)]);
+    int pick = gameRandom().range(0, static_cast<int>(maps.size()));
+    setup.placeArenaRow(maps[static_cast<size_t>(pick)]);
     return true;
   }
 
@@ -46,8 +59,10 @@ class KillCountRules final : public OnePlayerRules {
   bool onlyFallsEnd(bool) const override { return false; }
   bool endsAsDuel() const override { return false; }
   bool losePanelShowsKills() const override { return true; }
+  bool countsKills() const override { return true; }
   bool showsGoHint() const override { return false; }
   FightEvents fightEvents() const override { return FightEvents::KillCount; }
+  CameraStyle cameraStyle() const override { return CameraStyle::FollowPlayer; }
 };
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "weapons/electricity.h"
 
+#include "core/game_manager.h"
+#include "core/life_bar.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/audio_source.h"
+#include "fighter/fighter_lookup.h"
 #include "fighter/pied.h"
 #include "weapons/electric_effects.h"
 #include "weapons/fighter_transfer.h"
@@ -20,6 +23,17 @@ void electricity::onTriggerEnter(Collider2D& other) {
     body->setConstraints(freeze::kRotation);
     if (source) source->playOneShot(PowerAbility1, 1);
   }
+  knockOut(owner);
+}
+
+void electricity::knockOut(GameObject& owner) {
+  // With its colliders off the fighter would fall forever, out of every rule of the fight: its life is
+  // emptied instead, so the fight ends it as any knockout (the player's loss, an enemy down).
+  GameObject* fighter = fighterRoot(owner);
+  LifeBar* life = fighter ? lifeBarOf(fighter) : nullptr;
+  if (!life || life->Hp <= 0) return;
+  life->Hp = 0;
+  if (fighter->compareTag("Enemies")) rulesOf(GameManager::instance.get()).enemyKnockedOut(engine());
 }
 
 }  // namespace qv

@@ -41,4 +41,13 @@ Template stationArena(ArenaStyle style, float width, float trainSpeed);
 // A closed box `width` wide and `height` high: nobody falls out.
 Template cageArena(ArenaStyle style, float width, float height);
 
+// The families' props, for the campaign's courses too.
+inline constexpr float kCrumblingBlockSide = 1.8f;
+// A block of ground at (x, 0) that crumbles away under the fighters.
+void crumblingBlock(Engine& engine, GameObject& arena, float x, const ArenaLook& look);
+// A block standing on `top` at x that throws back whatever hits it.
+void bounceBlock(Engine& engine, GameObject& arena, float x, float top);
+// A block of rock that falls from a spawner and goes after a while.
+Template fallingBlock(Color color);
+
 }  // namespace qv

@@ -10,6 +10,7 @@ namespace qv {
 
 namespace {
 constexpr float kBlock = 1.6f;
+}  // namespace
 
 void bounceBlock(Engine& engine, GameObject& arena, float x, float top) {
   GameObject& block = engine.create("Bounce Block", &arena);
@@ -20,7 +21,6 @@ void bounceBlock(Engine& engine, GameObject& arena, float x, float top) {
   block.add<SpriteRenderer>(Shape::of(ShapeKind::RoundedRectangle), Vec2{kBlock, kBlock}, Color{0, 0.1f, 0, 1});
   block.add<blockrepul>();
 }
-}  // namespace
 
 Template bounceArena(ArenaStyle style, float width, int blocks) {
   return [style, width, blocks](Engine& engine, GameObject* parent) -> GameObject& {

@@ -13,7 +13,9 @@ namespace {
 // A block is a unit square authored at the crumbling scale, so the first touch changes nothing
 // until it starts to shrink.
 constexpr float kScale = chutebloc::kAuthoredScale;
-constexpr float kSide = 1.8f;  // world size
+constexpr float kSide = kCrumblingBlockSide;
+
+}  // namespace
 
 void crumblingBlock(Engine& engine, GameObject& arena, float x, const ArenaLook& look) {
   GameObject& block = engine.create("Crumbling Block", &arena);
@@ -29,8 +31,6 @@ void crumblingBlock(Engine& engine, GameObject& arena, float x, const ArenaLook&
   sprite.outline = {true, {0.1f, 0.08f, 0.08f, 1}, unit * 0.04f};
   block.add<chutebloc>();
 }
-
-}  // namespace
 
 Template crumbleArena(ArenaStyle style, float width, int blocks) {
   return [style, width, blocks](Engine& engine, GameObject* parent) -> GameObject& {

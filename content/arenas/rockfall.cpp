@@ -10,8 +10,8 @@
 namespace qv {
 
 namespace {
-
 constexpr float kBlock = 2;
+}  // namespace
 
 Template fallingBlock(Color color) {
   return [color](Engine& engine, GameObject* parent) -> GameObject& {
@@ -26,8 +26,6 @@ Template fallingBlock(Color color) {
     return block;
   };
 }
-
-}  // namespace
 
 Template rockfallArena(ArenaStyle style, float width, float fireTime) {
   return [style, width, fireTime](Engine& engine, GameObject* parent) -> GameObject& {

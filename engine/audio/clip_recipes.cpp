@@ -292,6 +292,22 @@ const std::vector<ClipRecipe>& standardRecipes() {
          Samples b = decayed(tone(s, Wave::Sine, 0.12f, 4000, 0, 0.2f), 0.001f, 4);
          return S::mix({&a, &b});
        }},
+      {"sabre_ignite", 0.5f, false, [](Synth& s) {
+         Samples hum = s.tone({.wave = Wave::Saw, .seconds = 0.45f, .startHz = 70, .endHz = 110, .vibratoHz = 6,
+                               .vibratoSemitones = 0.2f});
+         Samples sizzle = bandPassed(s.noise(0.45f, 0.4f), 1500, 3000, 2);
+         return shaped(lowPassed(S::mix({&hum, &sizzle}), 900, 1800), 0.02f, 0.1f, 0.7f, 0.2f);
+       }},
+      {"crackle", 0.6f, false, [](Synth& s) {
+         Samples pops = crackle(s, 0.5f, 0.02f);
+         Samples buzz = tone(s, Wave::Square, 0.5f, 120, 60, 0.3f);
+         return shaped(S::mix({&pops, &buzz}), 0.002f, 0.1f, 0.7f, 0.25f);
+       }},
+      {"rocket_punch", 0.55f, false, [](Synth& s) {
+         Samples roar = bandPassed(s.noise(0.5f), 600, 2500, 1.2f);
+         Samples punch = decayed(tone(s, Wave::Sine, 0.5f, 160, 50), 0.005f, 2);
+         return shaped(S::mix({&roar, &punch}), 0.01f, 0.1f, 0.7f, 0.25f);
+       }},
       {"beep", 0.4f, false, [](Synth& s) {
          Samples one = shaped(lowPassed(tone(s, Wave::Square, 0.07f, 1500), 4000, 4000), 0.003f, 0, 1, 0.01f);
          Samples out = one;

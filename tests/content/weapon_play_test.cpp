@@ -59,11 +59,13 @@ const WeaponPlay kPlays[] = {
     {22, "Bouclier", Gate::Cooldown, 200, 5, false, 8},
     {23, "InfinityGauntlet", Gate::Cooldown, 200, 4, false, 70},  // up to six meteors a side
     {24, "Lancier", Gate::Cooldown, 200, 4, true, 12},
+    {25, "lightsab", Gate::Cooldown, 10, 4, false, 16},  // lightning with its sparks, force punch
     {26, "Bazouka", Gate::Cooldown, 220, 4, false, 60},  // four rockets and their blasts a side
     {27, "Pioche", Gate::Cooldown, 150, 4, true, 16},
     {28, "Shuriken", Gate::Cooldown, 55, 4, true, 16},
     {29, "IronHand", Gate::Cooldown, 140, 4, false, 30, 100},
     {30, "Pinceau", Gate::Cooldown, 225, 4, true, 24},  // the blob and four pieces of solid ink a side
+    {31, "DoubleAxe", Gate::Cooldown, 150, 4, false, 24},  // wind, blast, shock ring
 };
 
 void PrintTo(const WeaponPlay& w, std::ostream* out) { *out << weaponEntry(w.number)->weapon; }
@@ -82,19 +84,26 @@ TEST(WeaponPlayTable, EveryBuiltWeaponHasItsPlayRowAndEveryRowIsBuilt) {
 
 // The fight's active objects without the sides' hit sparks, which flash on whenever the resting
 // fighters' weapons touch: one a side at the most, never more. A loser that fell off the arena is
-// switched off once out of view: its parts count as they stood.
-int activeWithoutSparks(Engine& engine) {
-  int sparks = 0, fallen = 0;
+// switched off once out of view: its parts count as they stood. A weapon may keep a changed form of
+// its own (the light sabres stay joined), so the worn weapon's own objects are left out.
+int activeWithoutSparks(Engine& engine, int number) {
+  int sparks = 0, fallen = 0, worn = 0;
   for (GameObject* spark : engine.findAll("Hit Spark")) sparks += spark->activeInHierarchy();
-  for (const char* name : {"Perso", "Perso 2"})
-    for (GameObject* fighter : engine.findAll(name))
-      if (!fighter->activeSelf())
-        fighter->visit([&](GameObject& o) {
-          bool on = true;
-          for (GameObject* up = &o; up && up != fighter; up = up->parent()) on = on && up->activeSelf();
-          fallen += on;
-        });
-  return test::activeWorldObjects(engine) - sparks + fallen;
+  // An object of the fighter that is on as far as the fighter itself.
+  auto on = [](GameObject& o, GameObject* fighter) {
+    for (GameObject* up = &o; up && up != fighter; up = up->parent())
+      if (!up->activeSelf()) return false;
+    return true;
+  };
+  const WeaponEntry* entry = weaponEntry(number);
+  for (auto [name, fields] : {std::pair{"Perso", entry->blue}, std::pair{"Perso 2", entry->red}})
+    for (GameObject* fighter : engine.findAll(name)) {
+      if (!fighter->activeSelf()) fighter->visit([&](GameObject& o) { fallen += on(o, fighter); }, true);
+      for (const char* field : fields)
+        if (GameObject* weapon = *field ? fighter->findInChildren(field) : nullptr)
+          weapon->visit([&](GameObject& o) { worn += on(o, fighter); }, true);
+    }
+  return test::activeWorldObjects(engine) - sparks + fallen - worn;
 }
 
 class WeaponPlayTest : public ::testing::TestWithParam<WeaponPlay> {};
@@ -177,7 +186,7 @@ TEST_P(WeaponPlayTest, AMinuteOfRandomSticksKeepsTheObjectsBounded) {
   std::uniform_int_distribution<int> hold(1, 30);
   Joystick* sticks[] = {&duel.leftStick(), &duel.rightStick()};
   int start = test::activeWorldObjects(duel.engine), most = start;
-  int startWithoutSparks = activeWithoutSparks(duel.engine);
+  int startWithoutSparks = activeWithoutSparks(duel.engine, w.number);
   for (int held = 0; duel.fightSteps() < 100 + 60 * 50; --held) {
     if (held <= 0) {
       held = hold(random);
@@ -193,7 +202,7 @@ TEST_P(WeaponPlayTest, AMinuteOfRandomSticksKeepsTheObjectsBounded) {
   EXPECT_LE(most, start + w.mostExtra) << "started with " << start;
   for (Joystick* s : sticks) s->IsTouching = false, s->inputVector = {};
   duel.steps(650);
-  EXPECT_EQ(activeWithoutSparks(duel.engine), startWithoutSparks);
+  EXPECT_EQ(activeWithoutSparks(duel.engine, w.number), startWithoutSparks);
 }
 
 std::string rowName(const ::testing::TestParamInfo<WeaponPlay>& info) {

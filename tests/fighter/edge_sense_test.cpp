@@ -44,7 +44,7 @@ TEST(EdgeSense, BendsTheSeekAwayFromANearDropAndMoreAtHigherLevels) {
     else
       EXPECT_GT(bend.x * c.bendX, 0) << c.name;
   }
-  float weak = EdgeSense::bend({9, 2}, {14, 2}, {1, 0}, kFixture, 3).x;
+  float weak = EdgeSense::bend({9, 2}, {14, 2}, {1, 0}, kFixture, 2).x;
   float strong = EdgeSense::bend({9, 2}, {14, 2}, {1, 0}, kFixture, 9).x;
   EXPECT_LT(std::fabs(weak), std::fabs(strong) * 0.5f) << "stronger with the level, up to level 9";
   EXPECT_LT(std::fabs(EdgeSense::bend({9, 2}, {14, 2}, {1, 0}, kFixture, 7).x), std::fabs(strong))

@@ -5,6 +5,7 @@
 
 #include "../engine/test_support.h"
 #include "content/scenes.h"
+#include "core/arena_table.h"
 #include "core/articulation.h"
 #include "core/game_manager.h"
 #include "engine/engine.h"
@@ -142,6 +143,12 @@ TEST(FightSetUp, AColouredFighterKeepsItsOutlineAsAuthoredAndRedTakesItsMenuColo
 // the fighters have ground under them.
 TEST(FightSetUp, KillCountSurvivalWithoutCampaignMapsIsPlayedOnTheArena) {
   test::LogCapture log;
+  std::span<const ArenaDef> courses = campaignArenas();
+  registerCampaignArenas({});
+  struct Restore {
+    std::span<const ArenaDef> rows;
+    ~Restore() { registerCampaignArenas(rows); }
+  } restore{courses};
   Fight f([](GameManager& gm) {
     gm.setMode(Mode::KillCountSurvival);
     gm.map = 7;

@@ -25,10 +25,10 @@ TEST(ModeRules, EveryModeAnswersAsItsRowSays) {
       {Mode::TerrainSurvival, 1, true, false, false, false, false, false, false, C::FollowPlayer, Mode::Duel},
       {Mode::TwoPlayerTerrainSurvival, 2, true, true, false, false, false, false, false, C::BothPlayersAhead,
        Mode::TwoPlayerDuel},
-      {Mode::KillCountSurvival, 1, false, false, false, true, false, false, false, C::LeanToPlayer,
+      {Mode::KillCountSurvival, 1, false, false, false, true, false, false, false, C::FollowPlayer,
        Mode::KillCountSurvival},
-      {Mode::Campaign, 1, false, false, false, false, false, true, false, C::LeanToPlayer, Mode::Campaign},
-      {Mode::CoopCampaign, 2, false, false, true, false, false, true, false, C::BothFighters, Mode::CoopCampaign},
+      {Mode::Campaign, 1, false, false, false, false, false, false, false, C::FollowPlayer, Mode::Campaign},
+      {Mode::CoopCampaign, 2, false, false, true, false, false, false, false, C::BothFighters, Mode::CoopCampaign},
   };
   std::set<std::string> names;
   for (const Row& r : rows) {
@@ -43,6 +43,7 @@ TEST(ModeRules, EveryModeAnswersAsItsRowSays) {
     EXPECT_EQ(rules.redJoinsBlue(), r.redOnBlue);
     EXPECT_EQ(rules.partnerJoinsBlue(), r.partner);
     EXPECT_EQ(rules.losePanelShowsKills(), r.kills);
+    EXPECT_EQ(rules.countsKills(), r.kills);
     EXPECT_EQ(rules.fallEmptiesPlayerLife(), !r.kills);
     EXPECT_EQ(rules.showsGoHint(), !r.kills);
     EXPECT_EQ(rules.opponentIsOnline(), r.online);
@@ -53,6 +54,7 @@ TEST(ModeRules, EveryModeAnswersAsItsRowSays) {
     EXPECT_EQ(rules.cameraStyle(), r.camera);
     EXPECT_EQ(rules.modeAfterHome(), r.afterHome);
     bool campaign = r.mode == Mode::Campaign || r.mode == Mode::CoopCampaign;
+    EXPECT_EQ(rules.replaysAfterLoss(), campaign) << "only a lost level starts again by itself";
     EXPECT_EQ(rules.fightEvents(),
               r.kills ? FightEvents::KillCount : campaign ? FightEvents::Level : FightEvents::None);
   }

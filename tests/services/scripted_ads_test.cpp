@@ -81,7 +81,8 @@ std::vector<std::string> lines(const std::string& path) {
 // reports as it will on the campaign's maps.
 TEST(ScriptedAnalytics, AKillCountSurvivalReportsItsEventsInOrder) {
   ScratchDir dir;
-  std::string script = dir.file("kills.txt", "130 tap accept\n150 tap KILLS\n");
+  // The player walks off the start of the course: the run ends at once, whatever the enemies do.
+  std::string script = dir.file("kills.txt", "130 tap accept\n150 tap KILLS\n500 hold \"Left Joystick\" 0 -1 0\n");
   std::string analytics = dir.file("analytics.jsonl");
   auto run = runBinary("--headless --log-level error --seed 1 --steps 4000 --input " + script + " --analytics " + analytics);
   ASSERT_EQ(run.exitCode, 0) << run.out;

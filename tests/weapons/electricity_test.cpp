@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/health_bar_enemies.h"
+#include "core/life_bar.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/audio_source.h"
 #include "tests/support/sound_log.h"
@@ -38,6 +40,18 @@ TEST(Electricity, AFighterTouchingTheZoneLosesItsCollidersForGoodAndFreezes) {
   EXPECT_EQ(rig.sounds.count("zap"), 2);  // once for each frozen body, all at once
   rig.m.steps(200);
   EXPECT_FALSE(rig.thigh->get<Collider2D>()->enabled());
+}
+
+// Falling through everything would keep it out of every rule of the fight: the fence knocks it out.
+TEST(Electricity, AFighterStruckIsKnockedOutNotLeftFallingForever) {
+  FenceRig rig;
+  auto& life = rig.m.engine.create("Bar").add<LifeBar>();
+  life.Hp = 0.8f;
+  auto* link = rig.root->get<HealthBarEnemies>();
+  if (!link) link = &rig.root->add<HealthBarEnemies>();
+  link->enemiesHp = &life;
+  rig.enter(*rig.shin);
+  EXPECT_EQ(life.Hp, 0);
 }
 
 TEST(Electricity, AMarkedPartEnteringLeavesItsOwnersCollidersOn) {

@@ -101,7 +101,7 @@ TEST(ClipBankTest, HasEveryGameSoundShortAndUnclipped) {
       "clash_3", "hit_1", "hit_2", "hit_3", "jump", "block", "gas", "whoosh", "slash", "shing", "fire", "shot",
       "big_shot", "crack", "rocket", "boom", "zap", "warp", "pop", "string", "hook", "guitar_1", "guitar_2",
       "guitar_3", "wail", "saw", "rumble", "clang", "wave", "cosmic", "sabre_hum", "force", "jet", "beam",
-      "ink_1", "ink_2", "ink_3", "ink_4", "thunder", "gale", "ping", "beep", "music_menu", "music_fight"};
+      "ink_1", "ink_2", "ink_3", "ink_4", "thunder", "gale", "ping", "beep", "sabre_ignite", "crackle", "rocket_punch", "music_menu", "music_fight"};
   for (const char* name : required) {
     const Clip* clip = bank.find(name);
     ASSERT_NE(clip, nullptr) << name;

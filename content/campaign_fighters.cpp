@@ -1,0 +1,104 @@
+#include "content/campaign_fighters.h"
+
+#include <string>
+
+#include "content/fighter_template.h"
+#include "content/weapon_defs.h"
+#include "core/health_bar_enemies.h"
+#include "core/life_bar.h"
+#include "core/loadout.h"
+#include "core/loadout_markers.h"
+#include "core/weapons_change_script.h"
+#include "engine/object.h"
+#include "engine/physics/physics.h"
+#include "fighter/camera_framing.h"
+#include "fighter/player_direction.h"
+#include "fighter/skinad.h"
+#include "fighter/to_get_all_joints.h"
+#include "modes/pooled_enemy.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kLooks = 31;
+
+GameObject* firstNamed(Engine& engine, const char* name) {
+  auto all = engine.findAll(name);
+  return all.empty() ? nullptr : all.front();
+}
+
+// The accessories on the head are the enemy looks, by number; the last look wears none.
+void collectLooks(GameObject& enemy, ToGetAllJoints& joints) {
+  joints.skinsOfEnemies.assign(kLooks, Ref<GameObject>{});
+  enemy.visit([&](GameObject& o) {
+    if (auto* look = o.get<SkinRouge>(); look && look->num >= 0 && look->num < kLooks)
+      joints.skinsOfEnemies[static_cast<size_t>(look->num)] = &o;
+  });
+}
+
+}  // namespace
+
+Template campaignEnemyTemplate() {
+  return [](Engine& engine, GameObject* parent) -> GameObject& {
+    GameObject& enemy = engine.spawn(fighterTemplate(FighterSide::Red, {}), parent);
+    enemy.setName("PersoDoubles");
+    enemy.setTag("Enemies");
+    const FighterNames& names = fighterNames(FighterSide::Red);
+    if (GameObject* hand = enemy.findInChildren(names.hand))
+      if (auto* controller = hand->get<PlayerDirection>()) {
+        controller->AI = true;
+        controller->AiMaster = true;
+        controller->PlayerOneOrTwo = true;
+      }
+    for (GameObject* part : enemy.children()) {
+      if (!part->body() || part->name() == "Shield") continue;
+      part->add<skinad>().Player1 = true;
+    }
+    // Its own life, out of sight: blows and the kill zone empty it.
+    GameObject& lifeObject = engine.create("EnemyLife", &enemy);
+    auto& life = lifeObject.add<LifeBar>();
+    life.SurvivalModeOff = true;
+    life.Hp = 1;
+    auto* link = enemy.get<HealthBarEnemies>();
+    link->enemiesHp = &life;
+    if (auto* joints = enemy.get<ToGetAllJoints>()) collectLooks(enemy, *joints);
+    enemy.add<WeaponsChangeScript>();
+    // A fallen enemy leaves the course a moment later.
+    enemy.add<PooledEnemy>();
+    return enemy;
+  };
+}
+
+EnemyArmoury campaignArmoury() {
+  return [](GameObject& enemy, int index) {
+    Engine& engine = enemy.engine();
+    GameObject* player = engine.find("Perso");
+    GameObject* torso = player ? player->findInChildren("Corps") : nullptr;
+    GameObject* sparks = firstNamed(engine, "Pools Rouge");
+    WeaponLinks links;
+    links.hand = enemy.findInChildren(fighterNames(FighterSide::Red).hand);
+    links.otherTorso = torso ? torso->body() : nullptr;
+    links.otherLife = lifeBarOf(player);
+    links.hitSpark = sparks ? sparks->findInChildren("Hit Spark") : nullptr;
+    // The enemy's loose parts (arrows, bombs...) have a pool of their own, out of its body.
+    links.pools = &engine.create("Pools " + enemy.name());
+    auto* change = enemy.get<WeaponsChangeScript>();
+    int number = index + 1;
+    for (GameObject* weapon : buildWeapon(engine, enemy, FighterSide::Red, links, number))
+      if (change) change->weaponObjects[weapon->name()] = weapon;
+  };
+}
+
+GameObject& startPosTracker(Engine& engine) {
+  GameObject& tracker = engine.create("StartPos");
+  auto& follow = tracker.add<FollowerObjectManager>();
+  // The scene is still being built: nothing is active yet.
+  if (GameObject* player = firstNamed(engine, "Perso")) {
+    follow.Joueur = player->findInChildren("Corps");
+    if (follow.Joueur) tracker.setPosition(follow.Joueur->position());
+  }
+  return tracker;
+}
+
+}  // namespace qv

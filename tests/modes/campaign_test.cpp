@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "content/campaign_course.h"
+#include "content/scenes.h"
+#include "core/campaign_levels.h"
+#include "core/game_manager.h"
+#include "core/life_bar.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/physics/physics.h"
+#include "engine/random.h"
+#include "engine/settings.h"
+#include "fighter/joystick.h"
+#include "match/game_begin_manager.h"
+#include "menu/level_screen.h"
+#include "modes/campaign_level.h"
+#include "modes/level_goal.h"
+#include "modes/level_hazards.h"
+
+namespace qv {
+namespace {
+
+// A fight scene reached from the menu in `mode`, at campaign level `level`; the tutorial was seen.
+struct Level {
+  Engine engine;
+  Level(Mode mode, int level) {
+    Engine::resetStatics();
+    gameRandom().reseed(11);
+    engine.addScene("Splash", [](Engine&) {});
+    engine.addScene("Menu", [](Engine& e) { e.create("GameManager").add<GameManager>(); });
+    engine.addScene("duel", duelScene());
+    engine.loadScene("Menu");
+    engine.runFrame(0);
+    GameManager::instance->setMode(mode);
+    GameManager::instance->HealthBar = true;  // a duel is lost with its life too
+    engine.settings().setInt("Tutorial", 1);
+    campaign::selectedLevel = level;
+    engine.loadScene("duel");
+    engine.runFrame(0);
+  }
+  ~Level() { Engine::resetStatics(); }
+  void steps(int n) {
+    for (int i = 0; i < n; ++i) engine.step();
+  }
+  CampaignLevelWorking& spawner() { return *CampaignLevelWorking::instance; }
+  GameObject& course() { return *GameBeginManager::instance->spawnedArena; }
+  GameObject* named(const char* name) {
+    auto all = engine.findAll(name);
+    return all.empty() ? nullptr : all.front();
+  }
+  bool shown(const char* name) {
+    GameObject* o = named(name);
+    return o && o->activeInHierarchy();
+  }
+};
+
+// How many of each hazard kind the course holds, counted by the behaviour that makes it one.
+std::map<Hazard, int> hazardsOn(Engine& engine) {
+  return {{Hazard::Mine, static_cast<int>(engine.findBehaviours<TrapController>(true).size())},
+          {Hazard::Wall, static_cast<int>(engine.findBehaviours<BlockerController>(true).size())},
+          {Hazard::Crate, static_cast<int>(engine.findBehaviours<AppTimerController>(true).size())},
+          {Hazard::Building, static_cast<int>(engine.findBehaviours<ForMapBatimenty>(true).size())}};
+}
+
+TEST(CampaignCourses, EveryLevelBuildsItsCourseSpawnsOnScheduleAndHoldsItsHazards) {
+  for (int level = 1; level <= campaign::kLevels; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    Level l(Mode::Campaign, level);
+    char name[16];
+    std::snprintf(name, sizeof name, "Campaign %02d", level);
+    EXPECT_EQ(l.course().name(), name);
+    float length = 140 + 8.0f * static_cast<float>(level - 1);
+    GameObject* line = l.named("EndLine");
+    ASSERT_NE(line, nullptr);
+    EXPECT_FLOAT_EQ(line->position().x, length);
+    EXPECT_FALSE(l.named("Perso 2")->activeSelf()) << "the duellist stays out";
+
+    // Every kind the plan puts on the course is there, and each band brings its own.
+    std::vector<PlacedHazard> plan = courseHazards(level);
+    std::map<Hazard, int> planned;
+    for (const PlacedHazard& h : plan) ++planned[h.kind];
+    EXPECT_GT(planned[Hazard::Mine], 0);
+    EXPECT_GT(planned[Hazard::Wall], 0);
+    EXPECT_EQ(planned.count(Hazard::Building) > 0, level >= 6);
+    EXPECT_EQ(planned.count(Hazard::Crumble) > 0, level >= 11);
+    EXPECT_EQ(planned.count(Hazard::TimeBomb) > 0, level >= 16);
+    EXPECT_EQ(planned.count(Hazard::Fence) > 0, level >= 21);
+    std::map<Hazard, int> built = hazardsOn(l.engine);
+    // A crate holds a mine of its own on every other crate.
+    EXPECT_EQ(built[Hazard::Mine], planned[Hazard::Mine] + (planned[Hazard::Crate] + 1) / 2);
+    EXPECT_EQ(built[Hazard::Wall], planned[Hazard::Wall]);
+    EXPECT_EQ(built[Hazard::Crate], planned[Hazard::Crate]);
+    EXPECT_EQ(built[Hazard::Building], 4 * planned[Hazard::Building]);
+
+    // The first enemy after 3 s at the first spawn point, then one a period at the other, up to the
+    // level's bound plus one.
+    l.steps(149);
+    EXPECT_EQ(l.spawner().spawned(), 0);
+    l.steps(2);
+    ASSERT_EQ(l.spawner().spawned(), 1);
+    GameObject* first = CampaignLevelWorking::Enemies_objs.get();
+    EXPECT_EQ(first->name(), "PersoDoubles");
+    EXPECT_NEAR(first->position().x, 25, 0.5f);
+    int bound = 1 + level / 2;
+    EXPECT_NEAR(l.spawner().spawnDelay, 6 - 3.0f * static_cast<float>(level - 1) / 30, 1e-4f);
+    for (int n = 2; n <= bound + 1; ++n) {
+      l.spawner().SpawnEnemies();
+      EXPECT_EQ(l.spawner().isInvoking("SpawnEnemies"), n <= bound) << "after spawn " << n;
+    }
+    EXPECT_NEAR(CampaignLevelWorking::Enemies_objs->position().x, bound % 2 == 1 ? 0.6f * length : 25, 0.5f);
+    EXPECT_EQ(l.spawner().spawned(), bound + 1);
+  }
+}
+
+TEST(CampaignLevels, WinningChoosesTheNextLevelAndUnlocksItTheFirstTime) {
+  struct Case {
+    int won;
+    std::vector<int> unlockedBefore;
+    int next;
+    bool unlocksNext;
+  };
+  const Case cases[] = {
+      {5, {}, 6, true},       {5, {6}, 6, false},     {30, {}, 1, true},
+      {30, {31}, 31, false},  {31, {}, 1, false},     {31, {32}, 31, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("won " + std::to_string(c.won));
+    Engine engine;
+    for (int n : c.unlockedBefore) campaign::unlockLevel(engine, n);
+    EXPECT_EQ(campaign::advanceAfterWin(engine, c.won), c.next);
+    if (c.unlocksNext) {
+      EXPECT_TRUE(campaign::levelUnlocked(engine, c.won + 1));
+    }
+  }
+}
+
+// Walking right through level 1, flicking at what is in the way, reaches the end line: the win panel opens,
+// "LevelUnlock2" is stored, and NEXT plays level 2. The player's life is kept full: this run is about
+// the goal, not about the enemies met on the way.
+TEST(CampaignLevels, AScriptedRunOfTheFirstLevelWinsAndNextPlaysTheSecond) {
+  Level l(Mode::Campaign, 1);
+  Ref<EndLineTrigger> line = l.engine.findBehaviour<EndLineTrigger>();
+  LifeBar* life = lifeBarOf(l.engine, "Perso");
+  int step = 0;
+  for (; step < 6000 && line && !line->won(); ++step) {
+    // Whichever stick the player's layout reads: right, with a flick back now and then that swings
+    // the weapon at whatever stands in the way (an enemy, the wall).
+    bool flick = step % 40 >= 30;
+    for (Joystick* stick : l.engine.findBehaviours<Joystick>()) {
+      stick->inputVector = flick ? Vec3{-0.2f, 0.15f, 0} : Vec3{0.25f, 0.05f, 0};
+      stick->IsTouching = true;
+    }
+    life->Hp = 1;
+    l.engine.step();
+  }
+  ASSERT_TRUE(line && line->won()) << "stopped at x " << l.named("Corps")->position().x;
+  EXPECT_GT(step, 500) << "140 to walk";
+  EXPECT_TRUE(l.shown("LevelWinPanel"));
+  EXPECT_EQ(l.engine.settings().getInt("LevelUnlock2", 0), 1);
+  EXPECT_EQ(LevelSelector::LevelselNum, 2);
+  l.named("LevelWinPanel")->get<LevelWinScript>()->nextBtn();
+  l.engine.runFrame(0);
+  l.steps(1);
+  ASSERT_TRUE(GameBeginManager::instance && GameBeginManager::instance->spawnedArena);
+  EXPECT_EQ(l.course().name(), "Campaign 02");
+}
+
+// Only a lost campaign level starts again by itself; a duel's lose panel waits for its buttons.
+TEST(CampaignLevels, ALossShowsTheLosePanelAndOnlyTheCampaignReplaysItself) {
+  for (Mode mode : {Mode::Campaign, Mode::Duel}) {
+    SCOPED_TRACE(modeName(mode));
+    Level l(mode, 3);
+    l.steps(100);
+    lifeBarOf(l.engine, "Perso")->Hp = 0;
+    l.steps(3);
+    EXPECT_TRUE(l.shown("LosePanel"));
+    GameObject* before = GameBeginManager::instance ? &GameBeginManager::instance->object() : nullptr;
+    l.steps(60);
+    l.engine.runFrame(0);
+    bool reloaded = GameBeginManager::instance && &GameBeginManager::instance->object() != before;
+    EXPECT_EQ(reloaded, mode == Mode::Campaign);
+    if (mode == Mode::Campaign) {
+      EXPECT_EQ(l.course().name(), "Campaign 03");
+    }
+  }
+}
+
+TEST(CampaignLevels, KillCountSurvivalPlaysACourseWithoutItsGoal) {
+  Level l(Mode::KillCountSurvival, 1);
+  EXPECT_EQ(l.course().name().rfind("Campaign ", 0), 0u);
+  EXPECT_FALSE(l.engine.findBehaviour<EndLineTrigger>(true)->enabled());
+  EXPECT_TRUE(l.shown("KillsBar"));
+  EXPECT_FALSE(l.shown("Progress"));
+  l.steps(199);
+  EXPECT_EQ(l.spawner().spawned(), 0);
+  l.steps(2);
+  EXPECT_EQ(l.spawner().spawned(), 1) << "the first after 4 s, the next only on a kill";
+  l.steps(400);
+  EXPECT_EQ(l.spawner().spawned(), 1);
+}
+
+// The co-operative goal wants both heads inside the line at once.
+TEST(CampaignLevels, TheCoOperativeEndLineWaitsForBothHeads) {
+  Engine engine;
+  Engine::resetStatics();
+  engine.addScene("duel", [](Engine& e) {
+    e.create("GameManager").add<GameManager>().setMode(Mode::CoopCampaign);
+    for (const char* root : {"Perso", "PersoDouble"}) {
+      GameObject& head = e.create("Tete", &e.create(root));
+      head.add<CircleCollider2D>(0.3f);
+    }
+    GameObject& win = e.create("Win");
+    win.setActive(false);
+    e.create("EndLine").add<EndLineTrigger>().winPanel = &win;
+  });
+  engine.loadScene(0);
+  engine.runFrame(0);
+  auto* line = engine.findBehaviour<EndLineTrigger>();
+  Collider2D& blue = *engine.findAll("Tete")[0]->get<Collider2D>();
+  Collider2D& partner = *engine.findAll("Tete")[1]->get<Collider2D>();
+  line->onTriggerEnter(blue);
+  EXPECT_FALSE(line->won()) << "one head alone";
+  line->onTriggerExit(blue);
+  line->onTriggerEnter(partner);
+  EXPECT_FALSE(line->won()) << "the first left before the second came";
+  line->onTriggerEnter(blue);
+  EXPECT_TRUE(line->won());
+  EXPECT_TRUE(engine.findAll("Win").front()->activeSelf());
+  Engine::resetStatics();
+}
+
+}  // namespace
+}  // namespace qv
