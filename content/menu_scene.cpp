@@ -70,6 +70,8 @@ void buildGameManager(Engine& engine) {
   GameObject& screenObject = engine.create("GM Canvas", &root);
   auto& canvas = screenObject.add<Canvas>(CanvasMode::ScreenOverlay);
   canvas.sortingOrder = 10;
+  // Its corner button and toast keep the size the world's "<" has, on tall and wide screens alike.
+  canvas.fitInside = true;
   stretch(screenObject);
   // The toast sits high in the middle, under the title's top row and over the screens' titles: every
   // screen keeps its buttons elsewhere (the second player's arrows, the fight's sticks).

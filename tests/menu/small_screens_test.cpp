@@ -189,7 +189,9 @@ TEST(MenuToast, CoversNoButtonOfTheSelectionScreens) {
     for (const char* entry : {"", "Player1", "Player2"}) {
       SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " " + entry);
       MenuRig menu(true, {}, size.width, size.height);
-      if (*entry) ASSERT_TRUE(menu.tap(entry));
+      if (*entry) {
+        ASSERT_TRUE(menu.tap(entry));
+      }
       menu.gm().ToastMsg("Sorry, Object is Locked!!");
       menu.steps(2);
       ScreenRect toast;
