@@ -68,23 +68,6 @@ GameObject& addBootOn(Engine& engine, GameObject& root, GameObject* shin, const 
   return boot;
 }
 
-// Light streaks left behind the kicking boot; the boot recolours them.
-GameObject& addTrail(Engine& engine, GameObject& boot, bool blue) {
-  GameObject& yoyo = engine.create("YOYO", &boot);
-  ParticleSettings trail;
-  trail.continuous = true;
-  trail.rate = 40;
-  trail.lifetime = 0.35f;
-  trail.speed = 0.4f;
-  trail.gravity = {0, 0};
-  trail.startColor = {1, 1, 1, 0.8f};
-  trail.endColor = ready::colour(blue).withAlpha(0.5f);
-  trail.startSize = 0.22f;
-  trail.endSize = 0.05f;
-  yoyo.add<ParticleEffect>(trail);
-  return yoyo;
-}
-
 }  // namespace
 
 std::vector<GameObject*> buildBoot(const WeaponBuild& b) {
@@ -99,7 +82,7 @@ std::vector<GameObject*> buildBoot(const WeaponBuild& b) {
   behaviour.rb = kicker.body();
   for (auto [field, thigh] : {std::pair{&behaviour.vite, names.thigh1}, std::pair{&behaviour.vite2, names.thigh2}})
     if (GameObject* leg = b.root.findInChildren(thigh)) *field = leg->get<Jambe>();
-  behaviour.YOYO = &addTrail(b.engine, kicker, b.blue());
+  behaviour.YOYO = &addReadyTrail(b.engine, kicker, b.blue());
   behaviour.ExplosionYoyo =
       &addBlast(b.engine, b.links.pools.get(), "ExplosionYoyo", b.side, b.links,
                 {tuning.blastRadius, tuning.blastSteps, tuning.blastPush, tuning.blastHits});

@@ -285,7 +285,9 @@ void CourseBuilder::spawner() {
 GameObject& CourseBuilder::endLine(float x) {
   GameObject& line = engine_.create("EndLine", &root_);
   line.setLocalPosition({x, 15, 0.2f});
-  line.add<BoxCollider2D>(Vec2{2, 30}).setTrigger(true);
+  // The finish reaches from the line to the end of the ground, so two players can both stand in it.
+  constexpr float kBefore = 1.5f;
+  line.add<BoxCollider2D>(Vec2{kPastTheLine + kBefore, 30}, Vec2{(kPastTheLine - kBefore) / 2, 0}).setTrigger(true);
   // Child 0: the chequered line.
   GameObject& look = engine_.create("Chequers", &line);
   look.setLocalPosition({0, -15, 0});

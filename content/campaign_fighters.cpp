@@ -7,6 +7,7 @@
 #include "core/health_bar_enemies.h"
 #include "core/life_bar.h"
 #include "core/loadout.h"
+#include "core/layers.h"
 #include "core/loadout_markers.h"
 #include "core/weapons_change_script.h"
 #include "engine/object.h"
@@ -28,11 +29,12 @@ GameObject* firstNamed(Engine& engine, const char* name) {
   return all.empty() ? nullptr : all.front();
 }
 
-// The accessories on the head are the enemy looks, by number; the last look wears none.
-void collectLooks(GameObject& enemy, ToGetAllJoints& joints) {
+// The accessories on the head are the looks of a copied fighter, by number; the last look wears none.
+template <class Marker>
+void collectLooks(GameObject& fighter, ToGetAllJoints& joints) {
   joints.skinsOfEnemies.assign(kLooks, Ref<GameObject>{});
-  enemy.visit([&](GameObject& o) {
-    if (auto* look = o.get<SkinRouge>(); look && look->num >= 0 && look->num < kLooks)
+  fighter.visit([&](GameObject& o) {
+    if (auto* look = o.get<Marker>(); look && look->num >= 0 && look->num < kLooks)
       joints.skinsOfEnemies[static_cast<size_t>(look->num)] = &o;
   });
 }
@@ -62,7 +64,7 @@ Template campaignEnemyTemplate() {
     life.Hp = 1;
     auto* link = enemy.get<HealthBarEnemies>();
     link->enemiesHp = &life;
-    if (auto* joints = enemy.get<ToGetAllJoints>()) collectLooks(enemy, *joints);
+    if (auto* joints = enemy.get<ToGetAllJoints>()) collectLooks<SkinRouge>(enemy, *joints);
     enemy.add<WeaponsChangeScript>();
     // A fallen enemy leaves the course a moment later.
     enemy.add<PooledEnemy>();
@@ -88,6 +90,39 @@ EnemyArmoury campaignArmoury() {
     for (GameObject* weapon : buildWeapon(engine, enemy, FighterSide::Red, links, number))
       if (change) change->weaponObjects[weapon->name()] = weapon;
   };
+}
+
+GameObject& coopPartner(Engine& engine, FighterLinks sticks, int number, const FighterTuning& tuning) {
+  GameObject& partner = engine.spawn(fighterTemplate(FighterSide::Blue, sticks, tuning), {-3, 0, 0}, 0);
+  partner.setName("PersoDouble");
+  const FighterNames& names = fighterNames(FighterSide::Blue);
+  GameObject* hand = partner.findInChildren(names.hand);
+  if (hand) {
+    hand->setName("bout23");
+    // The second player's stick: the right one.
+    if (auto* controller = hand->get<PlayerDirection>()) controller->secondStick = true;
+  }
+  for (GameObject* part : partner.children())
+    if (part->body() && part->layer() == layer::kBlueBody) part->add<skinad>();
+  // It comes with a look of its own drawn, to tell it from the player.
+  if (auto* joints = partner.get<ToGetAllJoints>()) collectLooks<SkinBleu>(partner, *joints);
+  // Its life is its own, hidden; it starts full, or the kill zone would call the level lost.
+  GameObject& lifeObject = engine.create("PartnerLife", &partner);
+  auto& life = lifeObject.add<LifeBar>();
+  life.SurvivalModeOff = true;
+  life.Hp = 1;
+  partner.get<HealthBarEnemies>()->enemiesHp = &life;
+
+  WeaponLinks links;
+  links.hand = hand;
+  links.left = sticks.left;
+  links.right = sticks.right;
+  GameObject* sparks = firstNamed(engine, "Pools Bleu");
+  links.hitSpark = sparks ? sparks->findInChildren("Hit Spark") : nullptr;
+  links.pools = &engine.create("Pools PersoDouble");
+  for (GameObject* weapon : buildWeapon(engine, partner, FighterSide::Blue, links, number)) weapon->setActive(true);
+  partner.setActive(false);
+  return partner;
 }
 
 GameObject& startPosTracker(Engine& engine) {

@@ -9,6 +9,10 @@
 #include "content/scenes.h"
 #include "content/survival_map.h"
 #include "core/arena_table.h"
+#include "core/game_manager.h"
+#include "core/loadout.h"
+#include "engine/random.h"
+#include "fighter/camera_framing.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
@@ -80,6 +84,11 @@ void buildDuel(Engine& engine, const FighterTuning& fighter, const WorldTuning& 
   // The campaign's courses, placed by the set-up when a campaign mode is played.
   for (const ArenaDef& course : campaignArenas()) setup.CampaignMaps.push_back(course.build);
   setup.startPos = &startPosTracker(engine);
+  if (GameManager* gm = GameManager::instance.get(); gm && gm->rules().partnerJoinsBlue()) {
+    int weapon = gm->weaponR > 0 ? gm->weaponR : drawWeaponIndex(gameRandom()) + 1;
+    setup.multiPlayer2 = &coopPartner(engine, links, weapon, fighter);
+    if (auto* framing = setup.cameraFraming.get()) framing->Joueur2 = setup.multiPlayer2->findInChildren("Corps");
+  }
   buildOnlineOverlay(engine);
   buildGoHint(engine);
 

@@ -12,6 +12,9 @@ namespace qv {
 std::vector<GameObject*> buildSword(const WeaponBuild& build);
 // Makes "Marteau11" (head) and "Marteau1" (handle) on Blue, "Marteau22" and "Marteau2" on Red.
 std::vector<GameObject*> buildHammer(const WeaponBuild& build);
+// "Grappin1" (the flying hook with its rope) and "Grappin11" (the hook in the hand) on Blue,
+// "Grappin2" and "Grappin22" on Red.
+std::vector<GameObject*> buildGrappin(const WeaponBuild& build);
 // "Boot1" and "Boot11" (Blue) or "Boot2" and "Boot22" (Red), inactive, on the side's boot layer (18 or
 // 19); the blast "ExplosionYoyo" in links.pools.
 std::vector<GameObject*> buildBoot(const WeaponBuild& build);
@@ -39,6 +42,10 @@ std::vector<GameObject*> buildLance(const WeaponBuild& build);
 std::vector<GameObject*> buildBouclier(const WeaponBuild& build);
 // "Spear11" (the buckler) and "Spear1" on Blue, "Spear22" and "Spear2" on Red.
 std::vector<GameObject*> buildSpear(const WeaponBuild& build);
+// "Yoyo1" on Blue, "Yoyo2" on Red; the push zone of its blast "ExplosionYoyoCollider" in links.pools.
+std::vector<GameObject*> buildYoyo(const WeaponBuild& build);
+// The whip's tip "Fouet1" on Blue, "Fouet2" on Red, with its lash drawn to the hand.
+std::vector<GameObject*> buildFouet(const WeaponBuild& build);
 // "Arc1" on Blue, "Arc2" on Red; its five arrows and their puff under "FlecheBLeu" / "FlecheRouge".
 std::vector<GameObject*> buildBow(const WeaponBuild& build);
 // "Shoot1" on Blue, "Shoot2" on Red; six bullets, three power bullets and their puff in the side's pool.
@@ -55,6 +62,9 @@ std::vector<GameObject*> buildShuriken(const WeaponBuild& build);
 // "Lightsaber1" (main) and "Lightsaber11" on Blue, "Lightsaber2" and "Lightsaber22" on Red; the
 // lightning bolt and the force punch under "LightSaberBleu" / "LightSaberRouge".
 std::vector<GameObject*> buildLightSabre(const WeaponBuild& build);
+// "Punch1" and "Punch11" on Blue, "Punch2" and "Punch22" on Red, a glove on each hand; the two fists
+// they fire, "PunchJet1" and "PunchJet2", in the side's pool.
+std::vector<GameObject*> buildGauntlet(const WeaponBuild& build);
 // "electricAxe11" (the handle) and "electricAxe1" (the head) on Blue, "electricAxe22" and
 // "electricAxe2" on Red; the wind, the thunder blast and the shock's ring under "ThorBleu" / "ThorRouge".
 std::vector<GameObject*> buildElectricAxe(const WeaponBuild& build);
@@ -74,5 +84,7 @@ std::vector<GameObject*> buildBaguette(const WeaponBuild& build);
 // "Pinceau11" (the ink pot) and "Pinceau1" (the brush) on Blue, "Pinceau22" and "Pinceau2" on Red; the
 // blob and its four pieces of solid ink under "EncreBleu" / "EncreRouge".
 std::vector<GameObject*> buildPinceau(const WeaponBuild& build);
+// The extra weapon 34: "EpeDouble1" on Blue, "EpeDouble2" on Red.
+std::vector<GameObject*> buildEpeDoublePlayer(const WeaponBuild& build);
 
 }  // namespace qv

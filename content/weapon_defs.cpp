@@ -15,13 +15,13 @@ namespace qv {
 const std::array<WeaponDef, kAllWeaponCount> kWeaponDefs{{
     {1, buildSword},
     {2, buildHammer},
-    {3, nullptr},
+    {3, buildGrappin},
     {4, buildGun},
     {5, buildBaguette},
-    {6, nullptr},
+    {6, buildYoyo},
     {7, buildBow},
     {8, buildBoot},
-    {9, nullptr},
+    {9, buildGauntlet},
     {10, buildIceCream},
     {11, buildShoe},
     {12, buildKnife},
@@ -45,9 +45,9 @@ const std::array<WeaponDef, kAllWeaponCount> kWeaponDefs{{
     {30, buildPinceau},
     {31, buildElectricAxe},
     // The extras, picked by number only.
-    {32, nullptr},
+    {32, buildFouet},
     {33, nullptr},
-    {34, nullptr},
+    {34, buildEpeDoublePlayer},
 }};
 
 bool weaponHasBuilder(int number) {

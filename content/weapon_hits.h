@@ -45,22 +45,30 @@ inline constexpr std::string_view kWrittenByWeapon =
 inline constexpr std::string_view kWrittenAfterCatch =
     "fixed by the design: the axe writes it after every catch, so it is authored the same and hits alike "
     "before its first throw";
+inline constexpr std::string_view kOwnPush =
+    "the design gives this sword no damage, only its own shoves: it takes the sword's damage, and its "
+    "resolver pushes nothing, the sword's contact response does";
 }  // namespace hit_reason
 
 inline constexpr WeaponHitRow kWeaponHits[] = {
     {1, "blade", {0.025f, 5, 45, 39, 51}, 0.07f, {}},
     {2, "head", {0.035f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
     {2, "handle", {0.01f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
+    {3, "hook", {0.014f, 5, 15, 13, 17}, 0.04f, {}},
+    {3, "held hook", {0.011f, 5, 15, 13, 17}, 0.03f, {}},
     {4, "pistol", {0.025f, 5, 90, 78, 102}, 0.03f, hit_reason::kRangedTournament},
     {4, "bullet", {0.08f, 5, 150, 130, 170}, 0.06f, hit_reason::kSmallShot},
     {4, "power bullet", {0.1f, 5, 150, 130, 170}, 0.08f, hit_reason::kSmallShot},
     {5, "wand", {0.025f, 5, 90, 78, 102}, 0.04f, hit_reason::kRangedTournament},
     {5, "bolt", {0.04f, 5, 150, 130, 170}, 0.06f, hit_reason::kRangedTournament},
     {5, "hat", {0.008f, 5, 15, 13, 17}, 0, hit_reason::kHeadgear},
+    {6, "yo-yo", {0.021f, 5, 15, 13, 17}, 0.06f, {}},
     {7, "bow", {0.016f, 5, 30, 26, 34}, 0.03f, hit_reason::kRangedTournament},
     {7, "arrow", {0.05f, 5, 15, 13, 17}, 0.1f, hit_reason::kRangedTournament},
     {8, "boot", {0.025f, 5, 15, 13, 17}, 0.07f, {}},
     {8, "blast", {0.036f, 5, 15, 13, 17}, 0.1f, {}},
+    {9, "glove", {0.021f, 5, 15, 13, 17}, 0.06f, {}},
+    {9, "jet", {0.036f, 5, 15, 13, 17}, 0.1f, {}},
     {10, "cone", {0.015f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
     {10, "scoop", {0.03f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
     {11, "shoe", {0.05f, 5, 15, 18, 17}, 0, hit_reason::kKickOnly},
@@ -84,7 +92,7 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {21, "shell", {0.071f, 5, 15, 13, 17}, 0.2f, {}},
     {22, "board", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
     {22, "wave", {0.03f, 5, 15, 13, 17}, 0.08f, {}},
-    {23, "glove", {0.03f, 5, 30, 26, 34}, 0.04f, hit_reason::kRangedTournament},
+    {23, "glove", {0.025f, 5, 20, 17, 23}, 0.04f, hit_reason::kRangedTournament},
     {23, "ray", {0.054f, 5, 15, 13, 17}, 0.15f, {}},
     {23, "meteor", {0.036f, 5, 15, 13, 17}, 0.1f, {}},
     {24, "spear", {0.025f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
@@ -112,6 +120,8 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {31, "head", {0.04f, 5, 15, 13, 17}, 0.04f, hit_reason::kWrittenAfterCatch},
     {31, "handle", {0.0075f, 5, 15, 13, 17}, 0.0075f, hit_reason::kWrittenAfterCatch},
     {31, "blast", {0.043f, 5, 5, 4, 6}, 0.12f, {}},
+    {32, "tip", {0.021f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
+    {34, "blade", {0.025f, 0, 0, 0, 0}, 0, hit_reason::kOwnPush},
 };
 
 // The hits of `part` of weapon `number`, looked up while compiling: a part without its row does not build.

@@ -5,6 +5,7 @@
 #include "engine/object.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/line_renderer.h"
+#include "engine/scene/particle_effect.h"
 #include "engine/scene/sprite.h"
 #include "fighter/destroyer_manager.h"
 #include "fighter/hit_resolution.h"
@@ -229,6 +230,22 @@ KnockBackParts addKnockBack(Engine& engine, GameObject& weapon, FighterSide side
   auto& effector = push.add<PointEffector2D>();
   effector.colliderMask = layer::bit(layer::body(!red));
   return {&effector, &area};
+}
+
+GameObject& addReadyTrail(Engine& engine, GameObject& weapon, bool blue) {
+  GameObject& yoyo = engine.create("YOYO", &weapon);
+  ParticleSettings trail;
+  trail.continuous = true;
+  trail.rate = 40;
+  trail.lifetime = 0.35f;
+  trail.speed = 0.4f;
+  trail.gravity = {0, 0};
+  trail.startColor = {1, 1, 1, 0.8f};
+  trail.endColor = ready::colour(blue).withAlpha(0.5f);
+  trail.startSize = 0.22f;
+  trail.endSize = 0.05f;
+  yoyo.add<ParticleEffect>(trail);
+  return yoyo;
 }
 
 GameObject& addRisingBlock(Engine& engine, GameObject* container, const char* name, const RisingBlock& block,

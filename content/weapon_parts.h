@@ -157,6 +157,10 @@ struct KnockBackParts {
 };
 KnockBackParts addKnockBack(Engine& engine, GameObject& weapon, FighterSide side);
 
+// The child "YOYO" of a weapon: light streaks left behind it, which the weapon turns to the side's
+// colour while it is ready (the boot, the yo-yo, the whip).
+GameObject& addReadyTrail(Engine& engine, GameObject& weapon, bool blue);
+
 // A block that rises where a power hit puts it (Montagne) in `container`, inactive: a unit shape with
 // its box collider, centred at `centre` from its origin so that it grows out of that origin (a rock up
 // from its foot, a piston out from its end), standing for `life` steps. No body: it is part of the

@@ -42,7 +42,8 @@ Vec2 EdgeSense::bend(Vec2 self, Vec2 other, Vec2 seek, std::span<const GroundSpa
   // is to the drop behind: press on, closer to the edge, so the blows drive it over.
   float behind = toward > 0 ? self.x - span.left : span.right - self.x;
   float otherRoom = toward > 0 ? span.right - other.x : other.x - span.left;
-  bool between = (other.x - self.x) * toward > 0 && otherRoom >= 0;
+  // A fighter knocked past the end that still hangs there is pressed too: this is when to finish it.
+  bool between = (other.x - self.x) * toward > 0 && (otherRoom >= 0 || !otherOverGround);
   bool pressing = level >= kPressFrom && between && otherRoom < behind && otherRoom < kPressNear;
   // The other fighter waits across a pit narrow enough to fight over: go to its very edge.
   const GroundSpan& across = spanUnder(ground, other.x);

@@ -54,7 +54,9 @@ void PlayerDirection::start() {
 
 bool PlayerDirection::playerOnRightStick(const GameManager* gm) { return gm && gm->rules().playerOnRightStick(gm->LeftUser); }
 
-bool PlayerDirection::readsRightJoystick() const { return PlayerOneOrTwo || playerOnRightStick(SkinChoose.get()); }
+bool PlayerDirection::readsRightJoystick() const {
+  return PlayerOneOrTwo || secondStick || playerOnRightStick(SkinChoose.get());
+}
 
 void PlayerDirection::standDown() {
   cancelInvoke("lul");

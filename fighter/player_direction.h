@@ -45,6 +45,8 @@ class PlayerDirection : public Behaviour {
   Ref<LeftJoystick> leftJoystick;
   Ref<RightJoystick> rightJoystick;
   bool PlayerOneOrTwo = false;
+  // A fighter of Blue's side steered with the second player's stick (the co-operative partner).
+  bool secondStick = false;
   bool AI = false;
   bool AiMaster = false;
   bool IsHuman = true;

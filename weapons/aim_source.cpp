@@ -16,7 +16,9 @@ AimReading readAim(bool redSide, const PlayerDirection* controller, const GameMa
     return aim;
   }
   const Joystick* stick = nullptr;
-  if (redSide || PlayerDirection::playerOnRightStick(gm))
+  // The co-operative partner plays on Blue's side with the second stick.
+  bool secondStick = controller && controller->secondStick;
+  if (redSide || secondStick || PlayerDirection::playerOnRightStick(gm))
     stick = right;
   else
     stick = left;

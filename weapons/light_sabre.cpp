@@ -79,6 +79,8 @@ void lightsab::setBlade(Vec2 offset, Vec2 size, float damage, float member, floa
     box->setSize(size);
   }
   if (saberStat) {
+    // The new box meets what the old one was already touching: a change of form is not a strike.
+    saberStat->TimeCollision = WeaponCollisionManager::kDamageCooldown;
     saberStat->DAMAGE = damage;
     saberStat->chocpowerMember = member;
     saberStat->chocpowerSmallMember = smallMember;

@@ -8,6 +8,7 @@
 #include "tests/support/fighter_rig.h"
 #include "tests/support/match.h"
 #include "fighter/hit_resolution.h"
+#include "weapons/grappin.h"
 #include "weapons/sword.h"
 
 namespace qv {
@@ -19,11 +20,12 @@ TEST(WeaponDefs, EveryWeaponNumberHasItsRowInOrder) {
   EXPECT_NE(kWeaponDefs[0].build, nullptr) << "the sword is built";
 }
 
-// The boots sit on the side's other weapon layer, where the kill zone recognises them.
-int weaponLayerOf(int number, FighterSide side) {
+// The boots sit on the side's other weapon layer, where the kill zone recognises them; so do the parts
+// that fly or dangle free of the hand and must meet the ground: the flying hook, the yo-yo, the whip's tip.
+int weaponLayerOf(int number, const GameObject& weapon, FighterSide side) {
   bool red = side == FighterSide::Red;
-  if (number == 8) return red ? layer::kRedAltWeapon : layer::kBlueAltWeapon;
-  return layer::weapon(red);
+  bool free = number == 8 || number == 6 || number == 32 || (number == 3 && weapon.get<grappin>());
+  return free ? (red ? layer::kRedAltWeapon : layer::kBlueAltWeapon) : layer::weapon(red);
 }
 
 // Every row, built or placeholder, gives one inactive object per field of its loadout entry, tagged
@@ -41,7 +43,7 @@ TEST(WeaponDefs, EveryRowsObjectsAreTaggedOnTheirSidesWeaponLayerAndInactive) {
           GameObject& o = *objects[i];
           EXPECT_EQ(o.name(), fields[i]) << entry.weapon;
           EXPECT_TRUE(o.compareTag("arme")) << o.name();
-          EXPECT_EQ(o.layer(), weaponLayerOf(entry.number, side)) << o.name();
+          EXPECT_EQ(o.layer(), weaponLayerOf(entry.number, o, side)) << o.name();
           EXPECT_EQ(o.parent(), &root) << o.name();
           EXPECT_FALSE(o.activeSelf()) << o.name();
         }

@@ -22,6 +22,7 @@ using test::DuelPlay;
 enum class Gate {
   Charge,    // the charge meter burns
   Cooldown,  // the cooldown takes its launch value
+  Open,      // no gate: the flick launches whenever the weapon is at rest (the hook in the hand)
   None,      // no power hit at all (the shoes)
 };
 
@@ -40,10 +41,13 @@ struct WeaponPlay {
 const WeaponPlay kPlays[] = {
     {1, "Sword", Gate::Charge, 0, 4, false, 40},
     {2, "Hammer", Gate::Charge, 0, 4, false, 40},
+    {3, "grappin", Gate::Open, 0, 4, true, 8},  // the hook out on its rope
     {4, "Gun", Gate::Cooldown, 190, 4, false, 50},  // six bullets, three power bullets, puff and smoke a side
     {5, "Baguette", Gate::Cooldown, 100, 4, true, 20},  // three bolts, two crates, two orbs a side
+    {6, "Yoyo", Gate::Cooldown, 200, 4, true, 10},  // the blast's push zone and burst a side
     {7, "Arc", Gate::Cooldown, 200, 4, false, 45},  // five arrows and their puff a side
     {8, "Boot", Gate::Cooldown, 200, 5, false, 8},
+    {9, "Gauntlet", Gate::Cooldown, 239, 4, false, 28},  // two fists and two jet flames a side
     {10, "IceCream", Gate::Cooldown, 150, 4, true, 12},
     {11, "ShoeKick", Gate::None, 0, 4, false, 12},
     {12, "Knife", Gate::Cooldown, 20, 5, false, 8},
@@ -66,6 +70,8 @@ const WeaponPlay kPlays[] = {
     {29, "IronHand", Gate::Cooldown, 140, 4, false, 30, 100},
     {30, "Pinceau", Gate::Cooldown, 225, 4, true, 24},  // the blob and four pieces of solid ink a side
     {31, "DoubleAxe", Gate::Cooldown, 150, 4, false, 24},  // wind, blast, shock ring
+    {32, "fouet", Gate::None, 0, 4, false, 12},
+    {34, "EpeDoublePlayer", Gate::Charge, 0, 4, false, 40},
 };
 
 void PrintTo(const WeaponPlay& w, std::ostream* out) { *out << weaponEntry(w.number)->weapon; }

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "core/health_bar_enemies.h"
 #include "tests/support/duel_scene.h"
 
@@ -32,6 +30,7 @@ TEST(EdgeSense, BendsTheSeekAwayFromANearDropAndMoreAtHigherLevels) {
       {"strayed past the left end", 5, {-11, 1}, {0, 2}, {1, 0}, 1},
       {"pressing a fighter backed onto the drop", 9, {4, 2}, {6.5f, 2}, {1, 0}, 1},
       {"no press below level 4", 3, {4, 2}, {6.5f, 2}, {1, 0}, 0},
+      {"pressing a fighter knocked past the end that still hangs there", 9, {8, 2}, {10.5f, 1.5f}, {1, 0}, 1},
       {"the other falls past the right end: step back", 5, {8, 2}, {11, -2}, {0.6f, -0.8f}, -1},
       {"the other falls past the left end: step back", 9, {-8, 2}, {-11, -2}, {-0.6f, -0.8f}, 1},
       {"the other lies lower, still on the ground by its drop: pressed", 9, {8, 2}, {9, -2}, {0.24f, -0.97f}, 1},
@@ -44,11 +43,10 @@ TEST(EdgeSense, BendsTheSeekAwayFromANearDropAndMoreAtHigherLevels) {
     else
       EXPECT_GT(bend.x * c.bendX, 0) << c.name;
   }
-  float weak = EdgeSense::bend({9, 2}, {14, 2}, {1, 0}, kFixture, 2).x;
-  float strong = EdgeSense::bend({9, 2}, {14, 2}, {1, 0}, kFixture, 9).x;
-  EXPECT_LT(std::fabs(weak), std::fabs(strong) * 0.5f) << "stronger with the level, up to level 9";
-  EXPECT_LT(std::fabs(EdgeSense::bend({9, 2}, {14, 2}, {1, 0}, kFixture, 7).x), std::fabs(strong))
-      << "level 7 knows less than level 9";
+  // Strayed past the end, the bend back is the sense's whole strength at that level.
+  auto back = [](int level) { return EdgeSense::bend({-11, 1}, {0, 2}, {1, 0}, kFixture, level).x; };
+  EXPECT_LT(back(2), back(9) * 0.5f) << "stronger with the level, up to level 9";
+  EXPECT_LT(back(7), back(9)) << "level 7 knows less than level 9";
   EXPECT_EQ(EdgeSense::bend({9, 2}, {14, 2}, {1, 0}, {}, 9), Vec2{}) << "no drops known, no bend";
 }
 

@@ -58,13 +58,16 @@ inline QuickStart quickStart(const std::string& mode) {
   return start;
 }
 
-// The fight stepped by physics steps alone, for the fighter's own tests.
+// The fight stepped by physics steps alone, for the fighter's own tests: both hold the sword, so the
+// fighter's own behaviour does not change with the weapons a random draw may give.
 struct Duel {
   Engine engine;
   uint64_t fightStart = 0;
 
   explicit Duel(const std::string& mode = "two-players", FighterTuning fighter = {}, WorldTuning world = {}) {
-    fightStart = reachDuel(engine, {quickStart(mode), 1, std::nullopt, fighter, world});
+    QuickStart start = quickStart(mode);
+    start.weaponBlue = start.weaponRed = 1;
+    fightStart = reachDuel(engine, {start, 1, std::nullopt, fighter, world});
   }
   ~Duel() { traceProbes().clear(); }
 

@@ -1,0 +1,85 @@
+// The whip as a fighter carries it: the lash's tip ("Fouet1" / "Fouet2") tied to the weapon hand by
+// the lash's length, with its trail, its ready dot, its
+// knock-back, the target it is pulled toward and the four-point lash drawn from the tip to the hand.
+
+#include "content/weapon_builders.h"
+#include "content/weapon_parts.h"
+#include "core/layers.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/line_renderer.h"
+#include "engine/scene/sprite.h"
+#include "weapons/fouet.h"
+#include "weapons/tether_line.h"
+
+namespace qv {
+
+namespace {
+
+// The whip's numbers, tuned for a step of 0.02 s and fighters of about 17.4 mass units.
+struct WhipTuning {
+  float speed = 3000;
+  float tipMass = 0.2f;
+  float lash = 3.2f;  // the lash's length: the tip never goes farther from the hand
+  HitTuning tip = weaponHits(32, "tip");
+};
+
+constexpr float kTipRadius = 0.15f;
+constexpr Color kLeather{0.45f, 0.27f, 0.12f, 1};
+
+}  // namespace
+
+std::vector<GameObject*> buildFouet(const WeaponBuild& b) {
+  WhipTuning tuning;
+  GameObject& tip = b.addObject(0);
+  // On the other weapon layer, so that it meets the ground instead of hanging through it.
+  tip.setLayer(b.blue() ? layer::kBlueAltWeapon : layer::kRedAltWeapon);
+  GameObject* hand = b.links.hand.get();
+  Vec2 handAt = hand ? hand->position().xy() - b.root.position().xy() : Vec2{0, 1.624f};
+  tip.setLocalPosition({handAt + Vec2{0, -1.5f}, -0.03f});
+  Rigidbody2D::Settings body;
+  body.mass = tuning.tipMass;
+  body.linearDrag = body.angularDrag = 0.5f;
+  body.continuous = true;
+  tip.add<Rigidbody2D>(body);
+  tip.add<CircleCollider2D>(kTipRadius);
+  if (hand && hand->body()) {
+    auto& lash = tip.add<DistanceJoint2D>(hand->body(), Vec2{}, Vec2{}, tuning.lash);
+    lash.setMaxDistanceOnly(true);
+  }
+  float d = 2 * kTipRadius;
+  drawOn(tip, Shape::of(ShapeKind::Circle), Vec2{d, d}, kLeather, 3, kOutlineDark);
+  // The cracker: a frayed end in the side's colour.
+  Shape star = Shape::of(ShapeKind::Star);
+  star.points = 6;
+  star.innerRatio = 0.4f;
+  drawPiece(b.engine, tip, "Cracker", {}, star, {0.42f, 0.42f}, sideColour(b.side), 2);
+
+  auto& whip = addWeaponBehaviour<fouet>(b, tip);
+  whip.Bras = b.links.hand;
+  whip.speed = tuning.speed;
+  whip.YOYO = &addReadyTrail(b.engine, tip, b.blue());
+  KnockBackParts push = addKnockBack(b.engine, tip, b.side);
+  whip.KnockBack = push.effector;
+  whip.KnockBackTaille = push.area;
+  whip.ImageIsReady = &readyIndicator(b.engine, tip, "ImageIsReady", {}, Shape::of(ShapeKind::Circle), {0.14f, 0.14f});
+  whip.PositionCible = &b.engine.create("WhipTarget", &b.root);  // still, not carried by the tip
+
+  // The lash: thick at the hand, thin at the tip, its two middle points half way.
+  GameObject& lash = b.engine.create("filDuYoyo", &tip);
+  auto& line = lash.add<LineRenderer>();
+  line.startWidth = 0.04f;
+  line.endWidth = 0.11f;
+  line.startColor = line.endColor = kLeather;
+  line.setOrderInLayer(1);
+  auto& follow = lash.add<TetherLine>();
+  follow.points = {{&tip, nullptr, 0}, {&tip, hand, 0.5f}, {&tip, hand, 0.5f}, {hand, nullptr, 0}};
+  follow.refresh();
+  whip.filDuYoyo = &line;
+
+  finishWeapon(b, tip, tuning.tip);
+  return {&tip};
+}
+
+}  // namespace qv
