@@ -169,6 +169,20 @@ Template meteor(const WeaponBuild& b, const GauntletTuning& t) {
   };
 }
 
+// Three yellow stars in a ring, spun by the gauntlet over the confused fighter's head.
+GameObject& confusionSign(const WeaponBuild& b) {
+  GameObject& o = b.engine.create(b.blue() ? "Confusion 1" : "Confusion 2", b.links.pools.get());
+  Shape star = Shape::of(ShapeKind::Star);
+  star.points = 5;
+  for (int i = 0; i < 3; ++i) {
+    Vec2 at = rotate({0.45f, 0}, 120.0f * static_cast<float>(i));
+    weaponPiece(b.engine, o, "Star", at, star, {0.35f, 0.35f}, {1, 0.95f, 0.1f, 1}, 8).get<SpriteRenderer>()->outline = {
+        true, kOutlineDark, 0.03f};
+  }
+  o.setActive(false);
+  return o;
+}
+
 MeteoreApparition& meteorSpawner(const WeaponBuild& b, const GauntletTuning& t) {
   GameObject& o = b.engine.create(b.blue() ? "MeteorLOL 1" : "MeteorLOL 2", b.links.pools.get());
   o.setPosition({0, 0, 0});
@@ -201,6 +215,7 @@ std::vector<GameObject*> buildInfinityGauntlet(const WeaponBuild& b) {
     gauntlet.Ralentissement = &slowZone(b, tuning);
     gauntlet.Rayon = &ray(b, tuning);
     gauntlet.MeteorLOL = &meteorSpawner(b, tuning);
+    gauntlet.ConfusionSign = &confusionSign(b);
   }
   return {&finishWeapon(b, glove, tuning.glove)};
 }

@@ -18,6 +18,7 @@
 #include "weapons/encre.h"
 #include "weapons/pinceau.h"
 #include "weapons/solid_ink.h"
+#include "weapons/tether_line.h"
 
 namespace qv {
 
@@ -107,6 +108,7 @@ GameObject& inkBlob(const WeaponBuild& b, GameObject& holder, GameObject& brush,
   blob.add<DestroyerManager>().timeToDesactive = tuning.blobLife;
   auto& ink = blob.add<Encre>();
   ink.TraitEncre = &line;
+  ink.follow = &blob.add<TetherLine>();
   ink.encreOrigin = &tip;
   ink.Pinceau = &brush;
   ink.Isblue = b.blue();

@@ -84,6 +84,8 @@ std::vector<GameObject*> buildBaguette(const WeaponBuild& build);
 // "Pinceau11" (the ink pot) and "Pinceau1" (the brush) on Blue, "Pinceau22" and "Pinceau2" on Red; the
 // blob and its four pieces of solid ink under "EncreBleu" / "EncreRouge".
 std::vector<GameObject*> buildPinceau(const WeaponBuild& build);
+// "Boomerang1" on Blue, "Boomerang2" on Red.
+std::vector<GameObject*> buildBoomerang(const WeaponBuild& build);
 // The extra weapon 34: "EpeDouble1" on Blue, "EpeDouble2" on Red.
 std::vector<GameObject*> buildEpeDoublePlayer(const WeaponBuild& build);
 

@@ -46,7 +46,7 @@ const std::array<WeaponDef, kAllWeaponCount> kWeaponDefs{{
     {31, buildElectricAxe},
     // The extras, picked by number only.
     {32, buildFouet},
-    {33, nullptr},
+    {33, buildBoomerang},
     {34, buildEpeDoublePlayer},
 }};
 

@@ -40,6 +40,9 @@ inline constexpr std::string_view kSmallShot =
     "contact's distance from the part's centre, so its pushes are ten times the usual";
 inline constexpr std::string_view kHeadgear =
     "a helmet or hat worn by the weapon's fighter; it only butts, so it takes little, on our own scale";
+inline constexpr std::string_view kFlightStats =
+    "fixed by the design: the boomerang writes its weapon push and damage as it is thrown (13, 0.15) and "
+    "caught (11.5, 0.145)";
 inline constexpr std::string_view kWrittenByWeapon =
     "fixed by the design and written into each shot by the weapon as it fires";
 inline constexpr std::string_view kWrittenAfterCatch =
@@ -92,7 +95,7 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {21, "shell", {0.071f, 5, 15, 13, 17}, 0.2f, {}},
     {22, "board", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
     {22, "wave", {0.03f, 5, 15, 13, 17}, 0.08f, {}},
-    {23, "glove", {0.03f, 5, 30, 26, 34}, 0.04f, hit_reason::kRangedTournament},
+    {23, "glove", {0.025f, 5, 20, 17, 23}, 0.04f, hit_reason::kRangedTournament},
     {23, "ray", {0.054f, 5, 15, 13, 17}, 0.15f, {}},
     {23, "meteor", {0.036f, 5, 15, 13, 17}, 0.1f, {}},
     {24, "spear", {0.025f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
@@ -121,6 +124,7 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {31, "handle", {0.0075f, 5, 15, 13, 17}, 0.0075f, hit_reason::kWrittenAfterCatch},
     {31, "blast", {0.043f, 5, 5, 4, 6}, 0.12f, {}},
     {32, "tip", {0.021f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
+    {33, "boomerang", {0.145f, 11.5f, 45, 39, 51}, 0, hit_reason::kFlightStats},
     {34, "blade", {0.025f, 0, 0, 0, 0}, 0, hit_reason::kOwnPush},
 };
 

@@ -13,6 +13,7 @@
 #include "fighter/hit_resolution.h"
 #include "fighter/player_direction.h"
 #include "weapons/solid_ink.h"
+#include "weapons/tether_line.h"
 
 namespace qv {
 
@@ -36,12 +37,14 @@ void Encre::start() {
     source = effects ? effects->get<AudioSource>() : nullptr;
   }
   if (!TraitEncre) TraitEncre = object().get<LineRenderer>();
+  if (!follow) follow = object().get<TetherLine>();
+  endLineOn(traitFin.get());
 }
 
 void Encre::onEnable() {
   showBlob(true);
   releaseLink();
-  traitFin = &object();
+  endLineOn(&object());
   state = kFlying;
   count = 0;
   Col = false;
@@ -79,12 +82,10 @@ void Encre::fixedUpdate() {
   }
 }
 
-// Drawn after the frame's last step, so the line joins the tip and its end where they are shown.
-void Encre::lateUpdate() {
-  if (!TraitEncre || !encreOrigin || !traitFin) return;
-  Vec3 from = encreOrigin->position(), to = traitFin->position();
-  TraitEncre->setPoint(0, {from.x, from.y, 0});
-  TraitEncre->setPoint(1, {to.x, to.y, 0});
+// The line runs from the brush tip to `end`, redrawn after each frame's last step.
+void Encre::endLineOn(GameObject* end) {
+  traitFin = end;
+  if (follow) follow->join(encreOrigin.get(), end);
 }
 
 void Encre::onCollisionEnter(const Collision& contact) {
@@ -109,7 +110,7 @@ void Encre::link(const Collision& contact) {
   j->setConnectedBody(body);  // connected first: an enabled joint without its body is an error
   j->setEnabled(true);
   CorpsGrab = body;
-  traitFin = contact.object;
+  endLineOn(contact.object);
   float length = (traitFin->position().xy() - encreOrigin->position().xy()).length();
   // A longer line lasts longer.
   if (auto* life = object().get<DestroyerManager>()) life->time -= 2 * static_cast<int>(length);

@@ -20,6 +20,7 @@ class GameObject;
 class LineRenderer;
 class PlayerDirection;
 class Rigidbody2D;
+class TetherLine;
 
 class Encre : public WeaponPart {
  public:
@@ -36,13 +37,13 @@ class Encre : public WeaponPart {
   void onEnable() override;
   void onDisable() override;
   void fixedUpdate() override;
-  void lateUpdate() override;
   void onCollisionEnter(const Collision& contact) override;
 
   // The ink out: the blob while active and every solid-ink object standing.
   int partsOut() const;
 
   Ref<LineRenderer> TraitEncre;
+  Ref<TetherLine> follow;  // keeps TraitEncre on the tip and on traitFin
   Ref<GameObject> encreOrigin;  // the brush tip
   Ref<GameObject> traitFin;     // the line's end: the blob, or the struck body once linked
   int state = kFlying;
@@ -62,6 +63,7 @@ class Encre : public WeaponPart {
   DistanceJoint2D* joint() const;
   void releaseLink();
   void showBlob(bool shown);
+  void endLineOn(GameObject* end);
   void vanish(State outcome, const std::string& clip);
   GameObject* placeSolid();
   void makeCrate();

@@ -33,6 +33,7 @@ void InfinityGauntlet::fixedUpdate() {
     if (Cooldown > kConfusionUntil) confuse();
     if (Cooldown == kConfusionUntil) endConfusion();
   }
+  showConfusion();
 }
 
 void InfinityGauntlet::glow() {
@@ -98,7 +99,22 @@ void InfinityGauntlet::endConfusion() {
   for (Ref<PlayerDirection>& other : confused_)
     if (other) other->Devx = other->Devy = 0;
   confused_.clear();
+  confusedHead_ = nullptr;
   ChangePlayer = false;
+  if (ConfusionSign) ConfusionSign->setActive(false);
+}
+
+void InfinityGauntlet::showConfusion() {
+  if (!ChangePlayer || !ConfusionSign) return;
+  if (!confusedHead_)
+    for (const Ref<PlayerDirection>& other : confused_)
+      if (GameObject* fighter = other ? other->object().parent() : nullptr)
+        for (GameObject* part : fighter->children())
+          if (part->compareTag("tete")) confusedHead_ = part;
+  if (!confusedHead_) return;
+  constexpr float kAbove = 0.8f, kSpin = 12;
+  ConfusionSign->setPositionAndRotation(confusedHead_->position() + Vec3{0, kAbove, 0}, ConfusionSign->rotation() + kSpin);
+  ConfusionSign->setActive(true);
 }
 
 void InfinityGauntlet::stopMeteors() {

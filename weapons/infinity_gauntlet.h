@@ -44,6 +44,7 @@ class InfinityGauntlet : public Weapon, public RandomPowerFrame {
   Ref<MeteoreApparition> MeteorLOL;
   Ref<SpriteRenderer> ImageCrystale, ImageReflet;
   Ref<PlayerDirection> DirCode;  // the gauntlet's own fighter's controller, never confused
+  Ref<GameObject> ConfusionSign;  // shown spinning over a confused fighter's head
   bool ChangePlayer = false;
   float DirxLol = 0, DiryLol = 0;
 
@@ -54,7 +55,9 @@ class InfinityGauntlet : public Weapon, public RandomPowerFrame {
   void confuse();
   void endConfusion();
   void stopMeteors();
+  void showConfusion();
   std::vector<Ref<PlayerDirection>> confused_;  // every controller this confusion offset
+  Ref<GameObject> confusedHead_;
 };
 
 }  // namespace qv

@@ -24,6 +24,7 @@ enum class Gate {
   Cooldown,  // the cooldown takes its launch value
   Open,      // no gate: the flick launches whenever the weapon is at rest (the hook in the hand)
   None,      // no power hit at all (the shoes)
+  Hand,      // no gate but the hand: the weapon itself leaves it (the boomerang)
 };
 
 struct WeaponPlay {
@@ -71,6 +72,7 @@ const WeaponPlay kPlays[] = {
     {30, "Pinceau", Gate::Cooldown, 225, 4, true, 24},  // the blob and four pieces of solid ink a side
     {31, "DoubleAxe", Gate::Cooldown, 150, 4, false, 24},  // wind, blast, shock ring
     {32, "fouet", Gate::None, 0, 4, false, 12},
+    {33, "Boomerang", Gate::Hand, 0, 4, false, 8},
     {34, "EpeDoublePlayer", Gate::Charge, 0, 4, false, 40},
 };
 

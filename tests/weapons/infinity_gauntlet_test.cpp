@@ -117,12 +117,14 @@ TEST(InfinityGauntlet, TheConfusionOffsetsTheOtherFighterForAHundredStepsAndAlwa
     EXPECT_EQ(other.Devx, glove.DirxLol);
     EXPECT_EQ(other.Devy, glove.DiryLol);
     EXPECT_EQ(own.Devx, 0) << "never its own fighter";
+    EXPECT_TRUE(glove.ConfusionSign->activeSelf()) << "stars spin over the confused head";
     if (switchedOff) {
       glove.object().setActive(false);
     } else {
       duel.steps(60);
     }
     EXPECT_FALSE(glove.ChangePlayer);
+    EXPECT_FALSE(glove.ConfusionSign->activeSelf());
     EXPECT_EQ(other.Devx, 0);
     EXPECT_EQ(other.Devy, 0);
   }
