@@ -28,6 +28,7 @@ namespace qv {
 namespace {
 
 constexpr PixelSize kShot{1280, 720};
+constexpr float kLabelLeft = 170;  // past the fight's "<" in the top left corner
 constexpr int kMostSteps = 2000;  // to reach the tile's scene
 
 // Blue pushes right and Red left, towards each other; or both let go.
@@ -67,7 +68,7 @@ bool shootTile(const GalleryTile& tile, int shrink, Picture& sheet, int left, in
   DrawList list;
   list.setTextCache(renderer->textCache());
   scene.render(list);
-  list.text(tile.label, {24, kShot.height - 24.0f}, 64, {1, 1, 1, 1}, {HAlign::Left, VAlign::Top});
+  list.text(tile.label, {kLabelLeft, kShot.height - 24.0f}, 48, {1, 1, 1, 1}, {HAlign::Left, VAlign::Top});
   renderer->beginFrame(scene.clearColor());
   renderer->submit(list);
 
@@ -102,6 +103,13 @@ std::vector<GalleryTile> arenaTiles() {
   return tiles;
 }
 
+// Most power hits show best just after the flick; the axe's rock rises from the ground only once the
+// axe has leapt and struck it (shot earlier, the tile shows no power hit at all).
+int flickStepsBeforeTheShot(int weapon) {
+  constexpr int kAxe = 19;
+  return weapon == kAxe ? 80 : 12;
+}
+
 // Every weapon that is built, both sides holding it, mid power hit on the plain field.
 std::vector<GalleryTile> weaponTiles() {
   std::vector<GalleryTile> tiles;
@@ -116,7 +124,7 @@ std::vector<GalleryTile> weaponTiles() {
     tile.start.weaponRed = def.number;
     tile.scene = kDuelScene;
     tile.steps = 330;  // past the start lock and the sword's first full meter
-    tile.flickBefore = 12;
+    tile.flickBefore = flickStepsBeforeTheShot(def.number);
     tiles.push_back(tile);
   }
   return tiles;

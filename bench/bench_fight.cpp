@@ -11,6 +11,9 @@
 #include "engine/scene/screen.h"
 #include "engine/settings.h"
 #include "fighter/ai_opponent.h"
+#include "core/life_bar.h"
+#include "engine/object.h"
+#include "modes/campaign_level.h"
 #include "modes/createrrain.h"
 
 namespace qv::bench {
@@ -30,7 +33,10 @@ std::unique_ptr<Engine> startGame(const FightSetup& setup) {
   start.start = setup.mode;
   start.aiLevel = setup.redLevel;
   start.map = setup.map;
+  start.level = setup.level;
   setQuickStart(start);
+  // The first level ever played would hold the game on its tutorial.
+  engine->settings().setInt("Tutorial", 1);
   engine->loadScene(0);
   while (engine->activeSceneName() != kDuelScene && engine->stepCount() < 2000) runStep(*engine);
   return engine;
@@ -45,6 +51,21 @@ std::unique_ptr<Engine> fightInProgress(int fightSteps, const FightSetup& setup)
 void fillSurvivalPools(Engine& engine) {
   for (Createrrain* pool : engine.findBehaviours<Createrrain>())
     for (size_t i = 0; i < pool->blocs.size(); ++i) pool->CreaBlocs();
+}
+
+void fillCampaignEnemies(Engine& engine, int count) {
+  CampaignLevelWorking* spawner = CampaignLevelWorking::instance.get();
+  GameObject* player = engine.find("Perso");
+  GameObject* torso = player ? player->findInChildren("Corps") : nullptr;
+  if (!spawner || !torso) return;
+  // The player holds on: a lost level would reload the scene in the middle of the measure.
+  if (LifeBar* life = lifeBarOf(player)) life->Hp = 1;
+  for (int placed = 0; spawner->alive() < count; ++placed) {
+    spawner->SpawnEnemies();
+    GameObject* enemy = CampaignLevelWorking::Enemies_objs.get();
+    if (!enemy) return;
+    enemy->setPosition({torso->position().x + 5 + 2.5f * static_cast<float>(placed % 6), 0, 0});
+  }
 }
 
 void playWholeDuel(const FightSetup& setup) {

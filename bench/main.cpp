@@ -79,6 +79,7 @@ class Collector : public benchmark::ConsoleReporter {
 // enemy slot filled), or "map:N" (the duel on arena N).
 FightSetup setupFor(const std::string& which) {
   if (which == "survival") return {.mode = "survival"};
+  if (which == "campaign") return {.mode = "campaign", .level = 10};
   if (which.rfind("map:", 0) == 0) return {.map = std::atoi(which.c_str() + 4)};
   return {};
 }
@@ -87,9 +88,12 @@ int countSteps(const std::string& which, int steps) {
   auto engine = fightInProgress(kFightLeadSteps, setupFor(which));
   bool bare = which == "box2d";
   bool survival = which == "survival";
+  bool campaign = which == "campaign";
+  if (campaign) fillCampaignEnemies(*engine, kCampaignEnemies);
   CALLGRIND_TOGGLE_COLLECT;
   for (int i = 0; i < steps; ++i) {
     if (survival) fillSurvivalPools(*engine);
+    if (campaign) fillCampaignEnemies(*engine, kCampaignEnemies);
     if (bare)
       engine->physics().stepSolverOnly(engine->fixedDeltaTime());
     else
@@ -286,6 +290,7 @@ std::string format(const char* pattern, double value) {
 struct ModeCounts {
   StepCount flat;      // the duel on the flat arena
   StepCount survival;  // every enemy slot filled
+  StepCount campaign;  // six campaign enemies in front of the player
   StepCount busiest;   // the duel on the busiest arena
   int busiestMap = -1;
   double wholeDuel = 0;  // instructions of a whole duel with its frames
@@ -352,6 +357,9 @@ void printTable(const Collector& c, StepCount duel, StepCount bare, double memor
   row("survival step, every enemy slot filled", time("SurvivalFullStep", 1e6, "%.1f us"), "");
   row("survival step, every slot filled, instructions", count(modes.survival.total), "");
   row("  survival / flat duel, instructions", ratio(modes.survival.total, modes.flat.total), "at most 2.5");
+  row("campaign step, 6 enemies on screen", time("CampaignSixEnemiesStep", 1e6, "%.1f us"), "");
+  row("campaign step, 6 enemies on screen, instructions", count(modes.campaign.total), "");
+  row("  campaign / duel step, instructions", ratio(modes.campaign.total, duel.total), "under 3");
   std::string busiest = "busiest arena (map " + std::to_string(modes.busiestMap) + "), instructions";
   row(busiest.c_str(), count(modes.busiest.total), "");
   row("  busiest arena / flat duel, instructions", ratio(modes.busiest.total, modes.flat.total), "");
@@ -386,12 +394,14 @@ int main(int argc, char** argv) {
                                                      {"--count-steps", "box2d", kCountedSteps},
                                                      {"--count-steps", "map:0", kCountedSteps},
                                                      {"--count-steps", "survival", kCountedSteps},
-                                                     {"--count-duel", "duel", 1}});
+                                                     {"--count-duel", "duel", 1},
+                                                     {"--count-steps", "campaign", kCountedSteps}});
   StepCount duel = steps[0], bare = steps[1];
   ModeCounts modes;
   modes.flat = steps[2];
   modes.survival = steps[3];
   modes.wholeDuel = steps[4].total;
+  modes.campaign = steps[5];
   std::vector<FamilyCount> families = countFamilies();
   for (const FamilyCount& f : families)
     if (modes.busiestMap < 0 || f.step > modes.busiest.total) modes.busiestMap = f.busiestMap, modes.busiest.total = f.step;

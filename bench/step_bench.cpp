@@ -48,6 +48,16 @@ void DuelBox2dStep(benchmark::State& state) {
 }
 BENCHMARK(DuelBox2dStep)->Iterations(kMeasuredSteps)->Repetitions(kRepetitions)->ReportAggregatesOnly()->Unit(benchmark::kMicrosecond);
 
+// A campaign level with six enemies in front of the player, topped up before each step.
+void CampaignSixEnemiesStep(benchmark::State& state) {
+  auto engine = fightInProgress(kFightLeadSteps, {.mode = "campaign", .level = 10});
+  for (auto _ : state) {
+    fillCampaignEnemies(*engine, kCampaignEnemies);
+    engine->step();
+  }
+}
+BENCHMARK(CampaignSixEnemiesStep)->Iterations(kMeasuredSteps)->Repetitions(kRepetitions)->ReportAggregatesOnly()->Unit(benchmark::kMicrosecond);
+
 // A terrain survival with every enemy and flyer slot in play; copies knocked down are brought back
 // before each step, so the pools stay full.
 void SurvivalFullStep(benchmark::State& state) {

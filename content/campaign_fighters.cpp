@@ -57,11 +57,13 @@ Template campaignEnemyTemplate() {
       if (!part->body() || part->name() == "Shield") continue;
       part->add<skinad>().Player1 = true;
     }
-    // Its own life, out of sight: blows and the kill zone empty it.
+    // Its own life, out of sight: blows and the kill zone empty it. A number only: the bar is off, so
+    // it draws nothing and runs no end of the fight.
     GameObject& lifeObject = engine.create("EnemyLife", &enemy);
     auto& life = lifeObject.add<LifeBar>();
     life.SurvivalModeOff = true;
     life.Hp = 1;
+    life.setEnabled(false);
     auto* link = enemy.get<HealthBarEnemies>();
     link->enemiesHp = &life;
     if (auto* joints = enemy.get<ToGetAllJoints>()) collectLooks<SkinRouge>(enemy, *joints);
@@ -89,6 +91,11 @@ EnemyArmoury campaignArmoury() {
     int number = index + 1;
     for (GameObject* weapon : buildWeapon(engine, enemy, FighterSide::Red, links, number))
       if (change) change->weaponObjects[weapon->name()] = weapon;
+    // Many enemies at once are dear with continuous collision on their fast parts; the player's
+    // fighter keeps it, theirs make do with the step.
+    enemy.visit([](GameObject& o) {
+      if (Rigidbody2D* body = o.body()) body->setContinuous(false);
+    });
   };
 }
 

@@ -13,7 +13,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "services/tween_helpers.h"
 
 namespace qv {
 
@@ -129,15 +128,6 @@ void HouseAdService::buildCard(AdFormat format) {
 
 namespace {
 
-// It pops in (the helper's first tween, started as it was added, had the default curve).
-void popIn(GameObject& card) {
-  auto& pop = card.add<TweenScaleHelper>();
-  pop.EaseType = Ease::BackOut;
-  pop.time = 0.3f;
-  card.setLocalScale({0.1f, 0.1f, 1});
-  pop.PlayTween();
-}
-
 const std::string& drawn(const std::vector<std::string>& lines) {
   return lines[static_cast<size_t>(gameRandom().range(0, static_cast<int>(lines.size())))];
 }
@@ -156,7 +146,7 @@ void HouseAdService::buildRewardCard(GameObject& root) {
 
   GameObject& card = uiObject(engine, "Ad Panel", &root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1100, 600});
   card.add<Image>(kCardColor, rounded(36)).outline = {true, kGold, 5};
-  popIn(card);
+  popsIn(card, 0.3f);
   uiLabel(engine, "Ad Title", &card, {0.5f, 1}, {0, -70}, {1000, 80}, "Reward card", 60).get<Text>()->setColor(kGold);
   GameObject& close = uiButton(engine, "Ad Close", card, {0, -210}, {420, 110}, "CLOSE", kCloseColor,
                                [service] { service->closeCard(); }, 44);
@@ -180,7 +170,7 @@ void HouseAdService::buildTipCard(GameObject& root) {
   auto* service = this;
   GameObject& card = uiObject(engine, "Ad Panel", &root, {0.5f, 0}, {0.5f, 0}, {0, 18}, {1300, 150});
   card.add<Image>(kCardColor, rounded(30)).outline = {true, kGold, 4};
-  popIn(card);
+  popsIn(card, 0.3f);
   GameObject& title = uiObject(engine, "Ad Title", &card, {0, 0.5f}, {0, 0.5f}, {30, 32}, {900, 56});
   auto& heading = title.add<Text>("Quorvane tip", 36, kGold);
   heading.style = TextStyle::Bold;

@@ -64,8 +64,10 @@ JoystickCanvas buildJoystickCanvas(Engine& engine, GameObject* parent) {
   JoystickCanvas built;
   GameObject& canvasObject = engine.create("JoystickCanvas", parent);
   auto& canvas = canvasObject.add<Canvas>(CanvasMode::ScreenOverlay);
-  canvas.referenceResolution = {1920, 1080};
-  canvas.matchWidthOrHeight = 1;
+  // The sticks follow the screen's height, down to a tall window's width: a thumb's stick on a wide
+  // screen, and still room between the two on a tall one.
+  canvas.referenceResolution = {1280, 1080};
+  canvas.fitInside = true;
   canvasObject.add<RectTransform>();
   built.canvas = &canvasObject;
   built.leftSet = &half(engine, "LeftJoystickSet", &canvasObject, 0, 0.5f);

@@ -71,6 +71,7 @@ void privacyPanel(Engine& engine, GameObject& canvas, privacypolicy& title) {
   GameObject& pp = coverPage(engine, canvas, "PrivacyPanel");
   GameObject& box = uiObject(engine, "Box", &pp, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1100, 560});
   box.add<Image>(Color{0.12f, 0.14f, 0.22f, 1}, rounded(30)).outline = {true, kHighlight, 4};
+  popsIn(box);
   uiLabel(engine, "Title", &box, {0.5f, 1}, {0, -70}, {1000, 80}, "PRIVACY", 60);
   // Two lines: the text does not wrap by itself.
   uiLabel(engine, "Text", &box, {0.5f, 0.5f}, {0, 70}, {1000, 60}, "This game keeps your settings and progress", 34);
@@ -133,6 +134,7 @@ void addLevelCanvas(Engine& engine) {
   page.add<LevelBackground>();
   uiLabel(engine, "Title", &page, {0.5f, 1}, {0, -80}, {1000, 100}, "CAMPAIGN", 70);
   GameObject& grid = uiObject(engine, "Levels", &page, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {1600, 700});
+  popsIn(grid);
   for (int n = 1; n <= kCampaignLevels; ++n) {
     int col = (n - 1) % 8, rowIndex = (n - 1) / 8;
     Vec2 at{-700 + 200 * static_cast<float>(col), 255 - 170 * static_cast<float>(rowIndex)};
@@ -233,6 +235,7 @@ void addItemCanvas(Engine& engine) {
     screen.onselectesbtns.emplace_back(&marker);
   }
   GameObject& pane = uiObject(engine, "ItemPane", &page, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {1700, 760});
+  popsIn(pane);
   screen.ItemPane = &pane;
 
   GameObject& weapons = uiObject(engine, "Weapons", &pane, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1700, 760});

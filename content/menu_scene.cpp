@@ -48,6 +48,7 @@ void quitGuard(Engine& engine, GameObject& canvas) {
   stretch(guard);
   guard.add<Image>(Color{0, 0, 0, 0.7f});
   GameObject& box = uiObject(engine, "Box", &guard, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900, 420});
+  popsIn(box);
   box.add<Image>(Color{0.12f, 0.14f, 0.22f, 1}, rounded(30)).outline = {true, {1, 0.85f, 0.2f, 1}, 4};
   uiLabel(engine, "Question", &box, {0.5f, 0.5f}, {0, 80}, {800, 100}, "Quit the game?", 56);
   uiButton(engine, "Yes", box, {-200, -100}, {300, 110}, "QUIT", {0.75f, 0.2f, 0.2f, 1}, [] {
@@ -69,13 +70,17 @@ void buildGameManager(Engine& engine) {
   GameObject& screenObject = engine.create("GM Canvas", &root);
   auto& canvas = screenObject.add<Canvas>(CanvasMode::ScreenOverlay);
   canvas.sortingOrder = 10;
+  // Its corner button and toast keep the size the world's "<" has, on tall and wide screens alike.
+  canvas.fitInside = true;
   stretch(screenObject);
-  GameObject& toast = uiObject(engine, "Toast", &screenObject, {0.5f, 0}, {0.5f, 0.5f}, {0, 270}, {900, 110});
+  // The toast sits high in the middle, under the title's top row and over the screens' titles: every
+  // screen keeps its buttons elsewhere (the second player's arrows, the fight's sticks).
+  GameObject& toast = uiObject(engine, "Toast", &screenObject, {0.5f, 1}, {0.5f, 0.5f}, {0, -172}, {860, 84});
   toast.add<Image>(Color{0, 0, 0, 0.8f}, rounded(30)).raycastTarget = false;
   toast.add<Deactive>();
   GameObject& toastText = engine.create("ToastText", &toast);
   stretch(toastText, 10);
-  toastText.add<Text>("", 40, Color{1, 1, 1, 1});
+  toastText.add<Text>("", 36, Color{1, 1, 1, 1});
   toast.setActive(false);
   // The sound switch is a canvas button: it stays on the screen in every scene and takes taps without a
   // physics shape of its own, which would change how the fight's contacts are found.

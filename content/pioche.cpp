@@ -125,7 +125,9 @@ std::vector<GameObject*> buildPioche(const WeaponBuild& b) {
   PiocheTuning tuning;
   GameObject& pick = b.addObject(1);
   pick.setLocalRotation(-90);  // the head up
-  holdIn(pick, b.links.hand.get(), kGrip, {tuning.mass});
+  // Weightless, so it keeps pointing where it was last aimed: a hanging pick would put its rock and
+  // piston into the ground.
+  holdIn(pick, b.links.hand.get(), kGrip, {tuning.mass, 0.5f, 0});
   pick.add<BoxCollider2D>(kHandle);
   pick.add<BoxCollider2D>(Vec2{0.26f, 1.2f}, kHeadAt);
 

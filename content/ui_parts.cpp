@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "services/tween_helpers.h"
 
 namespace qv {
 
@@ -46,6 +47,17 @@ GameObject& uiButton(Engine& engine, const char* name, GameObject& parent, Vec2 
   stretch(text);
   text.add<Text>(caption, fontSize, Color{1, 1, 1, 1}).style = TextStyle::Bold;
   return o;
+}
+
+void popsIn(GameObject& box, float seconds) {
+  // Added while switched off, so the helper's first tween is this one and not its defaults'.
+  bool shown = box.activeSelf();
+  box.setActive(false);
+  auto& pop = box.add<TweenScaleHelper>();
+  pop.EaseType = Ease::BackOut;
+  pop.time = seconds;
+  box.setLocalScale({0.1f, 0.1f, 1});
+  box.setActive(shown);
 }
 
 }  // namespace qv

@@ -25,4 +25,9 @@ GameObject& uiLabel(Engine& engine, const char* name, GameObject* parent, Vec2 a
 GameObject& uiButton(Engine& engine, const char* name, GameObject& parent, Vec2 at, Vec2 size, const char* caption,
                      Color color, std::function<void()> action, float fontSize = 44);
 
+// A box that pops in from a tenth of its size, overshooting a little, each time it shows (through the
+// scale tween helper); it waits at a tenth of its size while hidden.
+inline constexpr float kPopInSeconds = 0.25f;
+void popsIn(GameObject& box, float seconds = kPopInSeconds);
+
 }  // namespace qv

@@ -13,7 +13,12 @@ namespace qv {
 
 namespace {
 constexpr float kMaxOnePlayerView = 15;
-}
+// The framings are made for a 16:9 screen; a narrower one (a tall window) sees as far to the sides by
+// seeing further up and down.
+constexpr float kFramedAspect = 16.0f / 9.0f;
+
+float widthKept(const Camera& camera) { return std::max(1.0f, kFramedAspect / camera.aspect()); }
+}  // namespace
 
 Framing frameFighters(Vec3 p1, Vec3 p2, Vec3 c, float delay, float taille, float focus, CameraStyle style) {
   float d = distance(p1, p2);
@@ -40,7 +45,7 @@ Framing frameFighters(Vec3 p1, Vec3 p2, Vec3 c, float delay, float taille, float
 }
 
 void CameraFraming::start() {
-  if (cam) cam->setOrthographicSize(tailleCamera);
+  if (cam) cam->setOrthographicSize(tailleCamera * widthKept(*cam));
   SmouthCamera = tailleCamera;
   GameObject* gmObject = engine().find("GameManager");
   SkinChoose = gmObject ? gmObject->get<GameManager>() : nullptr;
@@ -59,7 +64,7 @@ void CameraFraming::update() {
   xpos = f.speed.x;
   ypos = f.speed.y;
   tailleCamera = f.tailleCamera;
-  if (cam) cam->setOrthographicSize(f.viewSize);
+  if (cam) cam->setOrthographicSize(f.viewSize * widthKept(*cam));
   float dt = engine().deltaTime();
   object().translate({xpos * dt, 0, 0});
   object().translate({0, ypos * dt, 0});

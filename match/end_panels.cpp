@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/campaign_levels.h"
 #include "core/game_manager.h"
 #include "core/visual_state.h"
 #include "engine/engine.h"
@@ -45,7 +46,14 @@ void LosePanelScript::onEnable() {
     return;
   }
   // A campaign level starts again by itself; a duel or a terrain survival waits for the buttons.
-  if (rules.replaysAfterLoss()) invoke("replay", kReplayAfter);
+  if (rules.replaysAfterLoss()) {
+    invoke("replay", kReplayAfter);
+    // The defeat screen's score line tells which level is played again.
+    if (unsurvivalPanel)
+      unsurvivalPanel->visit([](GameObject& o) {
+        if (o.name() == "Score") setText(o, "LEVEL " + std::to_string(campaign::levelPlayed()) + " FAILED");
+      });
+  }
   if (unsurvivalPanel) unsurvivalPanel->setActive(true);
 }
 

@@ -188,6 +188,11 @@ void Rigidbody2D::setAngularDrag(float drag) {
   savedAngularDamping_ = drag;
 }
 
+void Rigidbody2D::setContinuous(bool continuous) {
+  settings_.continuous = continuous;
+  if (native_->body && !continuous) native_->body->SetBullet(false);
+}
+
 void Rigidbody2D::setGravityScale(float scale) {
   if (!accept(scale, "gravity scale")) return;
   settings_.gravityScale = scale;

@@ -52,6 +52,8 @@ class Rigidbody2D final : public Component {
   void setAngularDrag(float drag);
   float gravityScale() const { return settings_.gravityScale; }
   void setGravityScale(float scale);
+  bool continuous() const { return settings_.continuous; }
+  void setContinuous(bool continuous);
   int constraints() const { return settings_.constraints; }
   void setConstraints(int bits);
 

@@ -10,7 +10,10 @@ namespace qv {
 class ViewportAnchor final : public Behaviour {
  public:
   // `viewport` 0..1 over the screen; the object keeps its size on screen as authored for a camera
-  // of half height `referenceSize`.
+  // of half height `referenceSize` on a screen of `referenceAspect`. On a narrower screen (a tall
+  // window) it shrinks with the view's width, so it never reaches past the screen's edge; on a wider
+  // one it keeps its authored distance to the nearer side.
+  static constexpr float kReferenceAspect = 16.0f / 9.0f;
   ViewportAnchor(Vec2 viewport, float referenceSize) : viewport_(viewport), referenceSize_(referenceSize) {}
   const char* typeName() const override { return "ViewportAnchor"; }
   // After every game behaviour, the cameras included.

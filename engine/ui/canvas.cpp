@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/object.h"
@@ -23,6 +24,7 @@ float Canvas::scaleFactor() const {
   if (!scaleWithScreen) return 1;
   if (!(referenceResolution.x > 0) || !(referenceResolution.y > 0)) return 1;
   Vec2 screen = screenSize();
+  if (fitInside) return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
   float m = clampValue(isFinite(matchWidthOrHeight) ? matchWidthOrHeight : 0.0f, 0.0f, 1.0f);
   float byWidth = std::log(screen.x / referenceResolution.x);
   float byHeight = std::log(screen.y / referenceResolution.y);

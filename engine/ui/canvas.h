@@ -28,6 +28,9 @@ class Canvas final : public Component {
   bool scaleWithScreen = true;
   Vec2 referenceResolution{1920, 1080};
   float matchWidthOrHeight = 0;
+  // Instead of the blend: whichever of width and height gives the smaller scale, so the whole reference
+  // rect fits on any screen, tall or wide.
+  bool fitInside = false;
 
   // Canvases draw in this order, higher on top; overlays draw over camera-space canvases.
   int sortingOrder = 0;

@@ -17,11 +17,12 @@ bool overlap(const ScreenRect& a, const ScreenRect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-// The life bars and the scores keep clear of the corner buttons (home, sound) and of each other, from
-// 4:3 to 21:9.
+// The life bars and the scores keep clear of the corner buttons (home, sound) and of each other, and all
+// of them stay whole on the screen, from a tall window to a very wide one.
 TEST(DuelHud, TheLifeBarsCoverNoButtonAtAnyAspectRatio) {
   ScreenSize saved = Screen::size();
-  for (ScreenSize size : {ScreenSize{1280, 960}, ScreenSize{1920, 1080}, ScreenSize{2560, 1080}, ScreenSize{1024, 768}}) {
+  for (ScreenSize size : {ScreenSize{1280, 960}, ScreenSize{1920, 1080}, ScreenSize{2560, 1080}, ScreenSize{1024, 768},
+                          ScreenSize{600, 900}, ScreenSize{800, 600}, ScreenSize{1600, 500}, ScreenSize{3840, 2160}}) {
     Screen::setSize(size.width, size.height);
     QuickStart start = swordDuel("duel", 1);
     start.lifeBars = 1;
@@ -38,6 +39,8 @@ TEST(DuelHud, TheLifeBarsCoverNoButtonAtAnyAspectRatio) {
                           &duel.object("ScoreGauche"), &duel.object("ScoreDroite")}) {
       ScreenRect r;
       ASSERT_TRUE(screenRectOf(duel.engine, *o, r)) << o->path();
+      EXPECT_TRUE(r.min.x >= 0 && r.min.y >= 0 && r.max.x <= size.width && r.max.y <= size.height)
+          << size.width << "x" << size.height << ": " << o->path() << " is cut at the screen's edge";
       rects.push_back(r);
     }
     for (size_t i = 0; i < rects.size(); ++i)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../support/menu_rig.h"
+#include "app/screen_rect.h"
+#include "engine/physics/physics.h"
 #include "core/fight_pause.h"
 #include "core/life_bar.h"
 #include "engine/scene/audio_source.h"
@@ -178,6 +180,66 @@ TEST(MenuPages, SurvivalShowsOnlyTheChoicesThatApply) {
   menu.tap("Player1");
   menu.steps(2);
   for (const char* name : {"AiLevel", "map+", "map-"}) EXPECT_NE(menu.shownObject(name), nullptr) << name;
+}
+
+// A toast ("Sorry, Object is Locked!!") covers none of the buttons of the screen it shows over: the
+// title and the selection screens of one and two players, at 16:9, 4:3 and 21:9.
+TEST(MenuToast, CoversNoButtonOfTheSelectionScreens) {
+  for (ScreenSize size : {ScreenSize{1920, 1080}, ScreenSize{1280, 960}, ScreenSize{2560, 1080}}) {
+    for (const char* entry : {"", "Player1", "Player2"}) {
+      SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " " + entry);
+      MenuRig menu(true, {}, size.width, size.height);
+      if (*entry) {
+        ASSERT_TRUE(menu.tap(entry));
+      }
+      menu.gm().ToastMsg("Sorry, Object is Locked!!");
+      menu.steps(2);
+      ScreenRect toast;
+      ASSERT_TRUE(screenRectOf(menu.engine, *menu.gm().totaster, toast));
+      menu.engine.forEachObject([&](GameObject& o) {
+        bool button = o.get<Button>() || (o.get<Collider2D>() && !o.body());
+        ScreenRect r;
+        if (!button || !o.activeInHierarchy() || &o == menu.gm().totaster.get() || !screenRectOf(menu.engine, o, r)) return;
+        bool overlaps = r.min.x < toast.max.x && toast.min.x < r.max.x && r.min.y < toast.max.y && toast.min.y < r.max.y;
+        EXPECT_FALSE(overlaps) << o.path();
+      });
+    }
+  }
+}
+
+// The menu's boxes pop in each time they open: a tenth of their size at first, overshooting on the
+// way, whole after a quarter of a second; closed and opened again, they pop in again.
+TEST(MenuBoxes, PopInEachTimeTheyOpen) {
+  struct Case {
+    const char* box;
+    void (*open)(GameManager&);
+    void (*close)(GameManager&);
+  };
+  const Case cases[] = {
+      {"QuitGuard", openQuitGuard, closeQuitGuard},
+      {"ItemPane", openItemCanvas, closeItemCanvas},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    MenuRig menu;
+    for (int time = 0; time < 2; ++time) {
+      c.open(menu.gm());
+      GameObject* found = menu.shownObject(c.box);
+      ASSERT_TRUE(found) << "opened";
+      GameObject& box = std::string(c.box) == "QuitGuard" ? *found->findInChildren("Box") : *found;
+      menu.steps(1);
+      float first = box.localScale().x, most = first;
+      for (int i = 0; i < 20; ++i) {
+        menu.steps(1);
+        most = std::max(most, box.localScale().x);
+      }
+      EXPECT_LT(first, 0.6f);
+      EXPECT_GT(most, 1.0f) << "it overshoots";
+      EXPECT_FLOAT_EQ(box.localScale().x, 1);
+      c.close(menu.gm());
+      menu.steps(1);
+    }
+  }
 }
 
 }  // namespace

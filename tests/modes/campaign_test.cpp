@@ -14,6 +14,7 @@
 #include "engine/physics/physics.h"
 #include "engine/random.h"
 #include "engine/settings.h"
+#include "engine/ui/button.h"
 #include "fighter/joystick.h"
 #include "match/game_begin_manager.h"
 #include "menu/level_screen.h"
@@ -27,7 +28,7 @@ namespace {
 // A fight scene reached from the menu in `mode`, at campaign level `level`; the tutorial was seen.
 struct Level {
   Engine engine;
-  Level(Mode mode, int level) {
+  Level(Mode mode, int level, bool tutorialSeen = true) {
     Engine::resetStatics();
     gameRandom().reseed(11);
     engine.addScene("Splash", [](Engine&) {});
@@ -37,7 +38,7 @@ struct Level {
     engine.runFrame(0);
     GameManager::instance->setMode(mode);
     GameManager::instance->HealthBar = true;  // a duel is lost with its life too
-    engine.settings().setInt("Tutorial", 1);
+    engine.settings().setInt("Tutorial", tutorialSeen ? 1 : 0);
     campaign::selectedLevel = level;
     engine.loadScene("duel");
     engine.runFrame(0);
@@ -201,6 +202,23 @@ TEST(CampaignLevels, KillCountSurvivalPlaysACourseWithoutItsGoal) {
   EXPECT_EQ(l.spawner().spawned(), 1) << "the first after 4 s, the next only on a kill";
   l.steps(400);
   EXPECT_EQ(l.spawner().spawned(), 1);
+}
+
+// The first level ever started holds the game on the tutorial until it is closed, once; the
+// kill-count survival is no level and never shows it.
+TEST(CampaignLevels, TheFirstLevelEverPausesOnTheTutorialUntilItIsClosed) {
+  {
+    Level l(Mode::Campaign, 1, false);
+    EXPECT_TRUE(l.shown("TutorialPanel"));
+    EXPECT_EQ(l.engine.timeScale(), 0);
+    EXPECT_EQ(l.engine.settings().getInt("Tutorial", 0), 1);
+    l.named("Close")->get<Button>()->click();
+    EXPECT_FALSE(l.shown("TutorialPanel"));
+    EXPECT_EQ(l.engine.timeScale(), 1);
+  }
+  Level kills(Mode::KillCountSurvival, 1, false);
+  EXPECT_FALSE(kills.shown("TutorialPanel"));
+  EXPECT_EQ(kills.engine.timeScale(), 1);
 }
 
 // The co-operative goal wants both heads inside the line at once.
