@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "core/arena_table.h"
+#include "core/campaign_levels.h"
 #include "core/loadout.h"
 #include "engine/host/text_file.h"
 #include "engine/platform/events.h"
@@ -225,7 +226,8 @@ class Parser {
     const Field fields[] = {{"ai-level", &q.aiLevel, -1, 9},      {"weapon-blue", &q.weaponBlue, -1, kAllWeaponCount},
                             {"weapon-red", &q.weaponRed, -1, kAllWeaponCount}, {"map", &q.map, -1, maps::kCount - 1},
                             {"life-bars", &q.lifeBars, -1, 1},    {"left-handed", &q.leftHanded, -1, 1},
-                            {"blue-ai", &q.blueAi, -1, 9},        {"hash-every", &s.hashEvery, 0, 1 << 30}};
+                            {"blue-ai", &q.blueAi, -1, 9},        {"level", &q.level, -1, campaign::kLevels},
+                            {"hash-every", &s.hashEvery, 0, 1 << 30}};
     int network = -1;
     std::vector<std::string> seen;
     auto once = [&](std::string_view key) {
@@ -265,7 +267,7 @@ class Parser {
         if (rest.empty()) return fail(std::string(key) + ": expected a name or '-'");
         std::string value = rest == "-" ? "" : std::string(rest);
         if (key == "start" && !value.empty() && !quickStartMode(value))
-          return fail("start: expected duel, two-players, survival, two-player-survival or '-', got " + shownText(value));
+          return fail("start: expected duel, two-players, survival, two-player-survival, campaign, coop, kills or '-', got " + shownText(value));
         (key == "scene" ? s.scene : q.start) = value;
       } else if (key == "network") {
         std::optional<int> value = w.size() == 2 ? parseWhole<int>(w[1]) : std::nullopt;
@@ -284,6 +286,7 @@ class Parser {
       }
     }
     s.network = network == 1;
+    // Only these are required: a field an older recording lacks (as "level") keeps its default.
     for (const char* required : {"seed", "screen", "scene", "start", "network"}) {
       bool found = false;
       for (const std::string& k : seen) found = found || k == required;
@@ -453,7 +456,7 @@ std::string formatReplay(const Replay& r) {
   out << "start " << (q.start.empty() ? "-" : q.start) << '\n';
   out << "ai-level " << q.aiLevel << "\nweapon-blue " << q.weaponBlue << "\nweapon-red " << q.weaponRed << "\nmap "
       << q.map << "\nlife-bars " << q.lifeBars << "\nleft-handed " << q.leftHanded << "\nblue-ai " << q.blueAi
-      << "\nhash-every " << s.hashEvery << "\nnetwork " << (s.network ? 1 : 0) << '\n';
+      << "\nlevel " << q.level << "\nhash-every " << s.hashEvery << "\nnetwork " << (s.network ? 1 : 0) << '\n';
   for (const auto& [key, value] : s.settings) {
     out << "setting ";
     if (const int* i = std::get_if<int>(&value))

@@ -105,6 +105,12 @@ CampaignHud buildCampaignHud(Engine& engine, GameObject& course, int level, Game
   progress.killsBar = &kills;
   progress.killsBartext = &killsText;
   progress.tutpanel = firstNamed(engine, "TutorialPanel");
+  // The sticks' canvas covers the screen above the fight's canvas: it goes while the tutorial is up,
+  // so a touch reaches the panel's button, and its closing brings it back.
+  GameObject* sticks = firstNamed(engine, "JoystickCanvas");
+  progress.tutorialHides = sticks;
+  GameObject* tutorialCanvas = progress.tutpanel ? progress.tutpanel->parent() : nullptr;
+  if (CanvasSetting* settings = tutorialCanvas ? tutorialCanvas->get<CanvasSetting>() : nullptr) settings->tutorialHides = sticks;
   if (GoHint* hint = engine.findBehaviour<GoHint>(true)) progress.gobtn = hint->goBtn;
   return hud;
 }

@@ -42,6 +42,7 @@ void CanvasSetting::homeBtn() { goHome(engine()); }
 void CanvasSetting::panelofftut() {
   engine().setTimeScale(1);
   if (tutorialPanel) tutorialPanel->setActive(false);
+  if (tutorialHides) tutorialHides->setActive(true);
 }
 
 void CanvasSetting::adcall() { AdCaller::callads(); }

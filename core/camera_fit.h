@@ -37,6 +37,7 @@ class CanvasSetting : public Behaviour {
   Ref<Canvas> canvasRez;
   Ref<GameObject> pp;
   Ref<GameObject> tutorialPanel;
+  Ref<GameObject> tutorialHides;  // shown again when the tutorial closes
 };
 
 }  // namespace qv

@@ -76,6 +76,7 @@ void DistanceToCheckpoint::onEnable() {
     engine().setTimeScale(0);
     engine().settings().setInt("Tutorial", 1);
     tutpanel->setActive(true);
+    if (tutorialHides) tutorialHides->setActive(false);
   }
   if (distanceText) setText(*distanceText, "LEVEL " + std::to_string(campaign::levelPlayed()));
 }

@@ -36,6 +36,8 @@ class DistanceToCheckpoint : public Behaviour {
   Ref<GameObject> checkpoint, distanceText, movingObj;
   Ref<Slider> disBar;
   Ref<GameObject> winPanel, gobtn, tutpanel, flag, endLine, killsBar, killsBartext;
+  // Hidden while the tutorial is up: the sticks' canvas lies over the panel and would take its touches.
+  Ref<GameObject> tutorialHides;
 
   float distance = 0, totaldis = 0, value = 1, invertValue = 0;
   bool ischeckstart = false;

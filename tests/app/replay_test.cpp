@@ -22,6 +22,7 @@ Replay sample() {
   r.start.quick.aiLevel = 9;
   r.start.quick.blueAi = 3;
   r.start.quick.lifeBars = 0;
+  r.start.quick.level = 5;
   r.start.hashEvery = 10;
   r.start.network = true;
   // Keys and texts with spaces, percent signs, bytes of every kind and nothing at all come back whole.
@@ -44,6 +45,13 @@ TEST(ReplayFile, ComesBackExactlyAsWritten) {
   auto parsed = parseReplay(formatReplay(r), "r.txt");
   ASSERT_TRUE(std::holds_alternative<Replay>(parsed)) << std::get<ReplayError>(parsed).message;
   EXPECT_EQ(std::get<Replay>(parsed), r);
+
+  // A recording from before levels were kept loads with the default level.
+  std::string text = formatReplay(r);
+  text.erase(text.find("level 5\n"), 8);
+  auto older = parseReplay(text, "old.txt");
+  ASSERT_TRUE(std::holds_alternative<Replay>(older)) << std::get<ReplayError>(older).message;
+  EXPECT_EQ(std::get<Replay>(older).start.quick.level, -1);
 
   Replay empty;
   auto parsedEmpty = parseReplay(formatReplay(empty), "e.txt");
@@ -110,21 +118,21 @@ TEST(ReplayFile, BadFilesAreRefusedWithWhatIsWrong) {
       {"empty", "", "r.txt: empty file"},
       {"not a replay", "0 down 0 1 1\n", "r.txt: not a replay"},
       {"another version", replaceLine(good, "quorvane-replay 2", "quorvane-replay 1"), "another version of the game (replay format 1"},
-      {"cut before its events", good.substr(0, good.find("events")), "truncated: it stops after line 18 before its events"},
+      {"cut before its events", good.substr(0, good.find("events")), "truncated: it stops after line 19 before its events"},
       {"cut in the middle", good.substr(0, good.find("s 20")), "truncated: it stops after line"},
-      {"cut end line", replaceLine(good, lastLine, "end 40 33\n"), "r.txt:27: expected 'end FRAMES STEPS EVENTS HASHES'"},
+      {"cut end line", replaceLine(good, lastLine, "end 40 33\n"), "r.txt:28: expected 'end FRAMES STEPS EVENTS HASHES'"},
       {"lost a touch", replaceLine(good, "f 9 cancel\n", ""), "truncated or edited: the end line counts 5 touches"},
       {"something after the end", good + "h 40 0123456789abcdef\n", "nothing may follow the 'end' line"},
       {"missing field", replaceLine(good, "seed 18446744073709551615\n", ""), "'seed' is missing before 'events'"},
       {"field twice", replaceLine(good, "map -1\n", "map -1\nmap 2\n"), "'map' is given twice"},
       {"unknown field", replaceLine(good, "map -1\n", "mop -1\n"), "unknown field 'mop'"},
       {"level out of range", replaceLine(good, "ai-level 9", "ai-level 10"), "ai-level: expected a whole number -1..9"},
-      {"bad mode", replaceLine(good, "start two-player-survival", "start chess"), "start: expected duel, two-players, survival, two-player-survival or '-', got 'chess'"},
+      {"bad mode", replaceLine(good, "start two-player-survival", "start chess"), "start: expected duel, two-players, survival, two-player-survival, campaign, coop, kills or '-', got 'chess'"},
       {"no network state", replaceLine(good, "network 1\n", ""), "'network' is missing before 'events'"},
       {"bad escape", replaceLine(good, "setting int Items%203%20%25 1", "setting int Items%2 1"), "setting: a bad %XX escape"},
       {"setting twice", replaceLine(good, "setting int Items%203%20%25 1", "setting int HighScore 1"), "setting 'HighScore' is given twice"},
       {"setting of no type", replaceLine(good, "setting int Items%203%20%25 1", "setting bool Items 1"), "setting: expected int, float or string, got 'bool'"},
-      {"bad number", replaceLine(good, "f 3 down 0 0.1", "f 3 down 0 zero"), "r.txt:20: down: expected FINGER (0..63) X Y"},
+      {"bad number", replaceLine(good, "f 3 down 0 0.1", "f 3 down 0 zero"), "r.txt:21: down: expected FINGER (0..63) X Y"},
       {"binary record", replaceLine(good, "f 9 cancel", std::string("\x1b[2J") + std::string(500, 'z')), "unknown record '\\x1b[2J"},
       {"not finite", replaceLine(good, "f 3 down 0 0.1", "f 3 down 0 inf"), "down: expected FINGER"},
       {"back in time", replaceLine(good, "s 20 up", "s 4 up"), "goes back in time (4 after 5)"},
@@ -284,6 +292,8 @@ TEST_F(Replays, EveryModeReplaysAsRecorded) {
       {"two-players", "--seed 8 --start two-players"},
       {"survival", "--seed 8 --start survival"},
       {"two-player-survival", "--seed 8 --start two-player-survival"},
+      {"campaign level 5", "--seed 8 --start campaign --level 5"},
+      {"coop level 5", "--seed 8 --start coop --level 5"},
       {"menu with a settings file", "--seed 8 --settings " + store},
       {"offline duel", "--seed 8 --start duel --offline"},
       {"duel on the clock's seed", "--start duel"},
@@ -304,6 +314,9 @@ TEST_F(Replays, EveryModeReplaysAsRecorded) {
     EXPECT_EQ(played.exitCode, 0) << played.out;
     if (c.flags.find("--settings") != std::string::npos) {
       EXPECT_NE(text.find("\nsetting int SplashEvent 1\n"), std::string::npos);
+    }
+    if (c.flags.find("--level") != std::string::npos) {
+      EXPECT_NE(text.find("\nlevel 5\n"), std::string::npos);
     }
     if (c.flags.find("--offline") != std::string::npos) {
       EXPECT_NE(text.find("\nnetwork 0\n"), std::string::npos);

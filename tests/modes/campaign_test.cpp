@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "app/screen_rect.h"
 #include "content/campaign_course.h"
 #include "content/scenes.h"
 #include "core/campaign_levels.h"
@@ -14,7 +15,7 @@
 #include "engine/physics/physics.h"
 #include "engine/random.h"
 #include "engine/settings.h"
-#include "engine/ui/button.h"
+#include "engine/input/touch_input.h"
 #include "fighter/joystick.h"
 #include "match/game_begin_manager.h"
 #include "menu/level_screen.h"
@@ -203,17 +204,23 @@ TEST(CampaignLevels, KillCountSurvivalPlaysACourseWithoutItsGoal) {
   EXPECT_EQ(l.spawner().spawned(), 1);
 }
 
-// The first level ever started holds the game on the tutorial until it is closed, once; the
-// kill-count survival is no level and never shows it.
+// The first level ever started holds the game on the tutorial until it is closed, once, by a touch on
+// its button (nothing over the panel takes it); the kill-count survival is no level and never shows it.
 TEST(CampaignLevels, TheFirstLevelEverPausesOnTheTutorialUntilItIsClosed) {
   {
     Level l(Mode::Campaign, 1, false);
     EXPECT_TRUE(l.shown("TutorialPanel"));
     EXPECT_EQ(l.engine.timeScale(), 0);
     EXPECT_EQ(l.engine.settings().getInt("Tutorial", 0), 1);
-    l.named("Close")->get<Button>()->click();
+    ScreenRect close;
+    ASSERT_TRUE(screenRectOf(l.engine, *l.named("Close"), close));
+    l.engine.input().pointerDown(3, close.centre());
+    l.engine.runFrame(0.02);
+    l.engine.input().pointerUp(3, close.centre());
+    l.engine.runFrame(0.02);
     EXPECT_FALSE(l.shown("TutorialPanel"));
     EXPECT_EQ(l.engine.timeScale(), 1);
+    EXPECT_TRUE(l.shown("JoystickCanvas")) << "the sticks are back for the fight";
   }
   Level kills(Mode::KillCountSurvival, 1, false);
   EXPECT_FALSE(kills.shown("TutorialPanel"));
