@@ -130,8 +130,9 @@ GameObject& puff(const WeaponBuild& b, const IronHandTuning& tuning) {
 GameObject& jet(const WeaponBuild& b) {
   GameObject& j = b.engine.create(b.blue() ? "Propulsion 1" : "Propulsion 2", b.links.pools.get());
   Shape cone = polygonShape({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}});
-  weaponPiece(b.engine, j, "Jet", {0, 0.9f}, cone, {0.6f, 1.4f}, {0.45f, 0.8f, 1, 0.8f}, 4);
-  weaponPiece(b.engine, j, "Core", {0, 0.65f}, cone, {0.3f, 0.8f}, {1, 1, 1, 0.9f}, 5);
+  Shape exhaust = polygonShape({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.15f, 0.5f}, {-0.15f, 0.5f}});
+  weaponPiece(b.engine, j, "Jet", {0, 1.2f}, exhaust, {0.8f, 2.0f}, {1, 0.5f, 0.05f, 0.9f}, 4);
+  weaponPiece(b.engine, j, "Core", {0, 0.85f}, cone, {0.45f, 1.2f}, {1, 0.95f, 0.6f, 1}, 5);
   j.setActive(false);
   return j;
 }

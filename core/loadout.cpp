@@ -12,13 +12,6 @@ void registerWeaponTable(bool (*isBuilt)(int number)) { builtQuery = isBuilt; }
 
 bool weaponBuilt(int number) { return builtQuery && builtQuery(number); }
 
-int drawWeaponIndex(Random& random, int end) {
-  int built[kWeaponCount];
-  int count = 0;
-  for (int index = 0; index < end && index < kWeaponCount; ++index)
-    if (weaponBuilt(index + 1)) built[count++] = index;
-  if (count == 0) return random.range(0, end);
-  return built[random.range(0, count)];
-}
+int drawWeaponIndex(Random& random, int end) { return random.range(0, end); }
 
 }  // namespace qv

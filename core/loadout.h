@@ -90,8 +90,8 @@ inline const WeaponEntry* weaponEntry(int number) {
 bool weaponBuilt(int number);
 void registerWeaponTable(bool (*isBuilt)(int number));
 
-// A random weapon as a drawn index (number index + 1), uniform over the indices below `end` whose
-// weapon is built: exactly the plain draw once every weapon exists, and never an empty hand before.
+// A random weapon as a drawn index (number index + 1), uniform over the indices below `end`: every
+// loadout weapon is built, so the draw never leaves a hand empty (the tests hold every one to it).
 int drawWeaponIndex(Random& random, int end = kWeaponCount);
 
 // Whether a side plays weapon `number`: chosen by number, or drawn as index number - 1.

@@ -206,20 +206,23 @@ TEST(Loadout, OnlineDuelFightsWithTheWeaponsOfTheIntroCards) {
   }
 }
 
-// A random weapon is always one a fighter can hold, and every built loadout weapon comes up.
-TEST(Loadout, ARandomWeaponIsAlwaysABuiltOneAndEveryBuiltOneComesUp) {
-  Random random(3);
+// The random draw is the plain draw over the loadout, so every loadout weapon must be one a fighter can
+// hold; over many seeds every one comes up and no extra ever does.
+TEST(Loadout, ARandomWeaponIsAlwaysABuiltOneAndEveryLoadoutWeaponComesUp) {
+  for (int n = 1; n <= kWeaponCount; ++n) EXPECT_TRUE(weaponBuilt(n)) << n << " is drawn at random";
   std::set<int> seen;
-  for (int i = 0; i < 3000; ++i) {
-    int index = drawWeaponIndex(random);
-    ASSERT_TRUE(weaponBuilt(index + 1)) << index;
-    seen.insert(index + 1);
-    int online = drawWeaponIndex(random, 30);  // the online draw stops short of the last weapon
-    ASSERT_LT(online, 30);
-    ASSERT_TRUE(weaponBuilt(online + 1));
+  for (uint64_t seed = 1; seed <= 300; ++seed) {
+    Random random(seed);
+    for (int i = 0; i < 10; ++i) {
+      int index = drawWeaponIndex(random);
+      ASSERT_TRUE(index >= 0 && index < kWeaponCount && weaponBuilt(index + 1)) << "seed " << seed << ": " << index;
+      seen.insert(index + 1);
+      int online = drawWeaponIndex(random, kOnlineDrawnWeapons);  // never the last weapon
+      ASSERT_TRUE(online >= 0 && online < kOnlineDrawnWeapons) << "seed " << seed;
+    }
   }
   for (int n = 1; n <= kAllWeaponCount; ++n)
-    EXPECT_EQ(seen.count(n) == 1, !isExtraWeapon(n) && weaponBuilt(n)) << n << ": the extras are never drawn";
+    EXPECT_EQ(seen.count(n) == 1, !isExtraWeapon(n)) << n << ": the extras are never drawn";
 }
 
 }  // namespace

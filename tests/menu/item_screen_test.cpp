@@ -88,12 +88,17 @@ TEST(ItemScreen, LockedItemsWaitForTheirUnlock) {
   EXPECT_FALSE(overlay.findInChildren("Caption")->activeInHierarchy()) << "an open cell no longer says LOCKED";
 }
 
-// A weapon not built yet is shown but cannot be picked: a fighter would hold nothing.
-TEST(ItemScreen, AWeaponNotBuiltYetCannotBePicked) {
+// Every loadout weapon can be picked; an extra not built yet is shown but cannot be: a fighter would
+// hold nothing.
+TEST(ItemScreen, EveryLoadoutWeaponCanBePickedAndAnExtraNotBuiltYetCannot) {
   ItemScreen s;
   for (int number = 1; number <= kAllWeaponCount; ++number) {
     GameObject& button = *s.grid("Weapons").child(number - 1);
-    EXPECT_EQ(button.findInChildren("Coming Soon") != nullptr, !weaponBuilt(number)) << number;
+    bool soon = button.findInChildren("Coming Soon") != nullptr;
+    EXPECT_EQ(soon, !weaponBuilt(number)) << number;
+    if (!isExtraWeapon(number)) {
+      EXPECT_FALSE(soon) << number;
+    }
   }
 }
 

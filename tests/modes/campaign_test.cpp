@@ -71,7 +71,7 @@ TEST(CampaignCourses, EveryLevelBuildsItsCourseSpawnsOnScheduleAndHoldsItsHazard
   for (int level = 1; level <= campaign::kLevels; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
     Level l(Mode::Campaign, level);
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, "Campaign %02d", level);
     EXPECT_EQ(l.course().name(), name);
     float length = 140 + 8.0f * static_cast<float>(level - 1);
