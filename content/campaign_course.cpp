@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "content/arenas/arenas.h"
@@ -66,10 +65,10 @@ unsigned scramble(int level, int slot) {
   return h ^ (h >> 15);
 }
 
+// "Campaign 01" .. "Campaign 31".
 std::string mapName(int level) {
-  char name[16];
-  std::snprintf(name, sizeof name, "Campaign %02d", level);
-  return name;
+  std::string number = std::to_string(level);
+  return "Campaign " + (level < 10 ? "0" + number : number);
 }
 
 // What the course's builders reach outside the course: the player and the fight's set-up.

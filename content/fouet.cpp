@@ -60,7 +60,9 @@ std::vector<GameObject*> buildFouet(const WeaponBuild& b) {
   whip.Bras = b.links.hand;
   whip.speed = tuning.speed;
   whip.YOYO = &addReadyTrail(b.engine, tip, b.blue());
+  // The knock-back is set on start like the yo-yo's, but the whip has no power hit to switch it on.
   KnockBackParts push = addKnockBack(b.engine, tip, b.side);
+  push.effector->object().setActive(false);
   whip.KnockBack = push.effector;
   whip.KnockBackTaille = push.area;
   whip.ImageIsReady = &readyIndicator(b.engine, tip, "ImageIsReady", {}, Shape::of(ShapeKind::Circle), {0.14f, 0.14f});

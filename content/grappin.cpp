@@ -20,10 +20,10 @@ namespace {
 
 // The hook's numbers, tuned for a step of 0.02 s and fighters of about 17.4 mass units.
 struct HookTuning {
-  float maniment = 3000;
-  float speed = -8;  // the haul toward an anchor
-  float shoot = 12;
-  float heldMass = 0.3f;
+  float maniment = 4500;
+  float speed = -3;  // the haul toward an anchor
+  float shoot = 8;
+  float heldMass = 0.6f;
   float flyingMass = 0.3f;  // a shot of 12 x 1.2 leaves at about 48 units a second
   HitTuning flying = weaponHits(3, "hook");
   HitTuning held = weaponHits(3, "held hook");

@@ -26,6 +26,8 @@ void fouet::fixedUpdate() {
     Vec2 d = target - rb->position();
     rb->addForce(YoyoMoove * (speed * dt));
     rb->addForce(d * (d.sqrLength() * dt));
+    // The lash's crack: its push works while the tip flies, not while it hangs.
+    if (KnockBack) KnockBack->object().setActive(rb->velocity().sqrLength() > kCrackSpeed * kCrackSpeed);
   }
   yoyo::showReady(*this);
   yoyo::damp(*this);

@@ -10,6 +10,7 @@ namespace qv {
 class fouet : public Weapon, public YoyoFrame {
  public:
   static constexpr float kReach = 40;  // the target's distance per unit of stick deflection
+  static constexpr float kCrackSpeed = 20;  // the knock-back pushes only while the tip is this fast
 
   fouet() { speed = 3000; }
   const char* typeName() const override { return "fouet"; }

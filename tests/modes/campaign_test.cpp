@@ -71,9 +71,8 @@ TEST(CampaignCourses, EveryLevelBuildsItsCourseSpawnsOnScheduleAndHoldsItsHazard
   for (int level = 1; level <= campaign::kLevels; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
     Level l(Mode::Campaign, level);
-    char name[32];
-    std::snprintf(name, sizeof name, "Campaign %02d", level);
-    EXPECT_EQ(l.course().name(), name);
+    std::string number = std::to_string(level);
+    EXPECT_EQ(l.course().name(), "Campaign " + (level < 10 ? "0" + number : number));
     float length = 140 + 8.0f * static_cast<float>(level - 1);
     GameObject* line = l.named("EndLine");
     ASSERT_NE(line, nullptr);
