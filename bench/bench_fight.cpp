@@ -64,7 +64,7 @@ void fillCampaignEnemies(Engine& engine, int count) {
     spawner->SpawnEnemies();
     GameObject* enemy = CampaignLevelWorking::Enemies_objs.get();
     if (!enemy) return;
-    enemy->setPosition({torso->position().x + 5 + 2.5f * static_cast<float>(placed % 6), 0, 0});
+    enemy->setPosition({torso->position().x + 5 + 2.5f * static_cast<float>(placed), 0, 0});
   }
 }
 

@@ -76,10 +76,12 @@ class Collector : public benchmark::ConsoleReporter {
 };
 
 // What --count-steps counts: "duel" (the menu's map), "box2d" (its bare Box2D step), "survival" (every
-// enemy slot filled), or "map:N" (the duel on arena N).
+// enemy slot filled), "campaign" (six enemies), "fighters:N" (the player and N - 1 campaign enemies),
+// or "map:N" (the duel on arena N).
 FightSetup setupFor(const std::string& which) {
   if (which == "survival") return {.mode = "survival"};
   if (which == "campaign") return {.mode = "campaign", .level = 10};
+  if (which.rfind("fighters:", 0) == 0) return {.mode = "campaign", .level = 10};
   if (which.rfind("map:", 0) == 0) return {.map = std::atoi(which.c_str() + 4)};
   return {};
 }
@@ -88,12 +90,14 @@ int countSteps(const std::string& which, int steps) {
   auto engine = fightInProgress(kFightLeadSteps, setupFor(which));
   bool bare = which == "box2d";
   bool survival = which == "survival";
-  bool campaign = which == "campaign";
-  if (campaign) fillCampaignEnemies(*engine, kCampaignEnemies);
+  bool fighters = which.rfind("fighters:", 0) == 0;
+  bool campaign = which == "campaign" || fighters;
+  int enemies = fighters ? std::atoi(which.c_str() + std::strlen("fighters:")) - 1 : kCampaignEnemies;
+  if (campaign) fillCampaignEnemies(*engine, enemies);
   CALLGRIND_TOGGLE_COLLECT;
   for (int i = 0; i < steps; ++i) {
     if (survival) fillSurvivalPools(*engine);
-    if (campaign) fillCampaignEnemies(*engine, kCampaignEnemies);
+    if (campaign) fillCampaignEnemies(*engine, enemies);
     if (bare)
       engine->physics().stepSolverOnly(engine->fixedDeltaTime());
     else
@@ -380,6 +384,23 @@ void printTable(const Collector& c, StepCount duel, StepCount bare, double memor
 
 }  // namespace
 
+// The scale line: a campaign step with the player and more and more enemies in front of them.
+void printScale() {
+  constexpr int kScaleSteps = 500;
+  constexpr int kFighters[] = {2, 4, 8, 16};
+  std::vector<CountedRun> runs;
+  for (int n : kFighters) runs.push_back({"--count-steps", "fighters:" + std::to_string(n), kScaleSteps});
+  std::vector<StepCount> counted = instructionsForAll(runs);
+  std::printf("\nCampaign step by fighters (level 10)           fighters   step, instructions   per fighter   per fighter / with 2\n");
+  for (size_t i = 0; i < runs.size(); ++i) {
+    double perFighter = counted[i].total / kFighters[i];
+    double perFighterOfTwo = counted[0].total / kFighters[0];
+    std::printf("  %-44s %8d %20.0f %13.0f %22s\n", "", kFighters[i], counted[i].total, perFighter,
+                perFighterOfTwo > 0 ? format("%.2f", perFighter / perFighterOfTwo).c_str() : "-");
+  }
+  std::printf("  (growing no worse than linearly: the last column at most 1)\n");
+}
+
 int main(int argc, char** argv) {
   qv::registerGameTables();
   if (argc == 4 && std::strcmp(argv[1], "--count-steps") == 0) return countSteps(argv[2], std::atoi(argv[3]));
@@ -407,5 +428,6 @@ int main(int argc, char** argv) {
     if (modes.busiestMap < 0 || f.step > modes.busiest.total) modes.busiestMap = f.busiestMap, modes.busiest.total = f.step;
   printTable(collector, duel, bare, peakMemoryOfAFight(), modes);
   printFamilies(families);
+  printScale();
   return 0;
 }

@@ -177,7 +177,7 @@ void pausePanel(Engine& engine, CanvasSetting& settings) {
   auto& canvas = holder.add<Canvas>(CanvasMode::ScreenOverlay);
   canvas.sortingOrder = kPauseOrder;
   canvas.referenceResolution = {1920, 1080};
-  fitCanvasToScreen(canvas);
+  canvas.fitInside = true;
   stretch(holder);
   auto& pause = holder.add<FightPause>();
   GameObject& dim = panel(engine, "PausePanel", holder);

@@ -30,7 +30,7 @@ GameObject& overlayCanvas(Engine& engine, const char* name, GameObject& host) {
   GameObject& root = engine.create(name, &host);
   auto& canvas = root.add<Canvas>(CanvasMode::ScreenOverlay);
   canvas.sortingOrder = kCardOrder;
-  canvas.matchWidthOrHeight = 0.5f;
+  canvas.fitInside = true;
   stretch(root);
   return root;
 }

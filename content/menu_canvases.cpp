@@ -129,6 +129,7 @@ void addTitleCanvas(Engine& engine) {
 
 void addLevelCanvas(Engine& engine) {
   GameObject& canvas = canvasRoot(engine, "LevelCanvas", 4);
+  canvas.get<Canvas>()->fitInside = true;  // the whole grid on a tall or a very wide screen
   GameObject& page = coverPage(engine, canvas, "LevelPanel");
   page.add<LevelSelector>();
   page.add<LevelBackground>();
@@ -219,6 +220,7 @@ void comingSoon(Engine& engine, GameObject& button) {
 
 void addItemCanvas(Engine& engine) {
   GameObject& canvas = canvasRoot(engine, "ItemCanvas", 4);
+  canvas.get<Canvas>()->fitInside = true;  // the whole grid on a tall or a very wide screen
   GameObject& page = coverPage(engine, canvas, "Items");
   auto& screen = page.add<CharacterItemSelScript>();
   Ref<CharacterItemSelScript> s = &screen;

@@ -62,6 +62,7 @@ void buildOverlay(Engine& engine) {
   auto& canvas = overlay.add<Canvas>(CanvasMode::ScreenOverlay);
   canvas.sortingOrder = 20;
   canvas.referenceResolution = {1920, 1080};
+  canvas.fitInside = true;  // both cards whole on a tall or a very wide screen
   stretch(overlay);
   GameObject& shade = engine.create("Shade", &overlay);
   stretch(shade);

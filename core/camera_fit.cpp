@@ -37,6 +37,10 @@ void CanvasSetting::awake() {
   fitCanvasToScreen(*canvasRez);
 }
 
+void CanvasSetting::update() {
+  if (canvasRez) fitCanvasToScreen(*canvasRez);
+}
+
 void CanvasSetting::homeBtn() { goHome(engine()); }
 
 void CanvasSetting::panelofftut() {

@@ -28,6 +28,8 @@ class CanvasSetting : public Behaviour {
   CanvasSetting();
   const char* typeName() const override { return "CanvasSetting"; }
   void awake() override;
+  // The fit follows the window's size when it changes.
+  void update() override;
 
   void homeBtn();
   void panelofftut();

@@ -61,6 +61,8 @@ class Engine {
   // Every loaded object of every scene, the persistent ones first, depth first.
   template <class F>
   void forEachObject(F&& f) const;
+  // Whether forEachObject meets `a` before `b` (both loaded, neither the same object).
+  static bool walkedBefore(const GameObject& a, const GameObject& b);
   // The root object (with its children) survives scene loads.
   void markPersistent(GameObject& object);
 

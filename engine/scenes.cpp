@@ -17,6 +17,22 @@ bool Engine::objectOrder(const GameObject* a, const GameObject* b) {
   return a->serial_ < b->serial_;
 }
 
+bool Engine::walkedBefore(const GameObject& a, const GameObject& b) {
+  auto fromRoot = [](const GameObject& o) {
+    std::vector<const GameObject*> path;
+    for (const GameObject* p = &o; p; p = p->parent()) path.push_back(p);
+    std::reverse(path.begin(), path.end());
+    return path;
+  };
+  std::vector<const GameObject*> pa = fromRoot(a), pb = fromRoot(b);
+  if (pa.front() != pb.front()) return objectOrder(pa.front(), pb.front());
+  size_t i = 1;
+  while (i < pa.size() && i < pb.size() && pa[i] == pb[i]) ++i;
+  if (i == pa.size() || i == pb.size()) return pa.size() < pb.size();  // an ancestor is met first
+  const std::vector<GameObject*>& siblings = pa[i - 1]->children();
+  return std::find(siblings.begin(), siblings.end(), pa[i]) < std::find(siblings.begin(), siblings.end(), pb[i]);
+}
+
 GameObject& Engine::create(std::string name, GameObject* parent) {
   if (parent && parent->destroyed()) {
     logWarning("creating " + name + " under " + parent->path() + ", which is being destroyed");

@@ -133,7 +133,7 @@ void KillZone::watchTheWorldsEdges() {
   if (++sinceScan_ >= kFighterScanSteps) {
     sinceScan_ = 0;
     fighters_.clear();
-    for (HealthBarEnemies* link : engine().findBehaviours<HealthBarEnemies>(true)) fighters_.emplace_back(link);
+    for (HealthBarEnemies* link : fighterLinks(engine())) fighters_.emplace_back(link);
   }
   std::erase_if(gone_, [&](const Ref<GameObject>& f) { return !f || !f->activeInHierarchy() || !leftTheWorld(*f, edges); });
   for (const Ref<HealthBarEnemies>& link : fighters_) {

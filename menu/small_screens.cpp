@@ -94,6 +94,10 @@ void privacypolicy::awake() {
   if (pp) pp->setActive(privacyPanelDue(engine()));
 }
 
+void privacypolicy::update() {
+  if (canvasRez) fitCanvasToScreen(*canvasRez);
+}
+
 namespace {
 GameManager* manager() { return GameManager::instance.get(); }
 }  // namespace

@@ -47,6 +47,8 @@ class privacypolicy : public Behaviour {
   static Ref<privacypolicy> insatnce;
   const char* typeName() const override { return "privacypolicy"; }
   void awake() override;
+  // The fit follows the window's size when it changes.
+  void update() override;
 
   void playbtn();
   void gobtn();

@@ -161,6 +161,41 @@ TEST(KillZone, AFighterOverTheZoneIsStillInTheWorld) {
   EXPECT_FALSE(pit.losePanelUp());
 }
 
+// The kill zone's fighter list comes from the links as they were attached; it must keep the order of a
+// walk over every object (later children under earlier roots, inactive trees, nested fighters), drop
+// destroyed ones and leave out another engine's.
+TEST(KillZone, FighterLinksKeepTheOrderOfAWalkOverEveryObject) {
+  Engine other;
+  other.addScene("s", [](Engine& e) { e.create("Elsewhere").add<HealthBarEnemies>(); });
+  other.loadScene(0);
+  other.step();
+  Engine engine;
+  engine.addScene("s", [](Engine& e) {
+    GameObject& pool = e.create("Pool");
+    e.create("Loose").add<HealthBarEnemies>();
+    e.create("Copy", &pool).add<HealthBarEnemies>();
+    GameObject& asleep = e.create("Asleep");
+    asleep.setActive(false);
+    e.create("Nested", &e.create("Holder", &asleep)).add<HealthBarEnemies>();
+    e.create("Doomed", &pool).add<HealthBarEnemies>();
+  });
+  engine.loadScene(0);
+  engine.step();
+  // Made after the scene: under the first root, so walked before the later roots.
+  engine.spawn(Template([](Engine& e, GameObject* parent) -> GameObject& {
+    GameObject& late = e.create("Late", parent);
+    late.add<HealthBarEnemies>();
+    return late;
+  }), engine.find("Pool"));
+  engine.destroy(engine.find("Doomed"));
+  engine.step();
+  std::vector<std::string> walked, listed;
+  for (HealthBarEnemies* link : engine.findBehaviours<HealthBarEnemies>(true)) walked.push_back(link->object().name());
+  for (HealthBarEnemies* link : fighterLinks(engine)) listed.push_back(link->object().name());
+  EXPECT_EQ(walked, (std::vector<std::string>{"Copy", "Late", "Loose", "Nested"}));
+  EXPECT_EQ(listed, walked);
+}
+
 TEST(ScreenFades, FlashRisesUntilItWouldPassNineTenthsThenFallsAndOneTimeHoldsAtFull) {
   test::Match m([](Engine& e, GameManager&) {
     for (bool once : {false, true}) {

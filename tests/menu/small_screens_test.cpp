@@ -3,6 +3,8 @@
 #include "../support/menu_rig.h"
 #include "app/screen_rect.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/canvas.h"
+#include "core/camera_fit.h"
 #include "core/fight_pause.h"
 #include "core/life_bar.h"
 #include "engine/scene/audio_source.h"
@@ -239,6 +241,19 @@ TEST(MenuBoxes, PopInEachTimeTheyOpen) {
       c.close(menu.gm());
       menu.steps(1);
     }
+  }
+}
+
+// A window resized from 16:9 to a very wide strip and back: the title's canvas takes the fit of the new
+// shape at once, not the one of the size the game started with.
+TEST(SmallScreens, TheTitlesFitFollowsAResizedWindow) {
+  MenuRig menu(true, {}, 1280, 720);
+  Canvas& title = *menu.object("TitleCanvas").get<Canvas>();
+  EXPECT_EQ(title.matchWidthOrHeight, 0);
+  for (ScreenSize size : {ScreenSize{1600, 500}, ScreenSize{600, 900}}) {
+    Screen::setSize(size.width, size.height);
+    menu.steps(1);
+    EXPECT_EQ(title.matchWidthOrHeight, canvasMatchFor(size.width, size.height)) << size.width << "x" << size.height;
   }
 }
 
