@@ -72,7 +72,8 @@ void DistanceToCheckpoint::awake() {
 
 void DistanceToCheckpoint::onEnable() {
   // The first level ever started explains the controls, the game held still until the panel is closed.
-  if (tutpanel && !rules().countsKills() && engine().settings().getInt("Tutorial", 0) == 0) {
+  // A run the computer plays for Blue has nobody to read it or close it: it keeps it for the player.
+  if (tutpanel && !rules().countsKills() && blueAiLevel() == 0 && engine().settings().getInt("Tutorial", 0) == 0) {
     engine().setTimeScale(0);
     engine().settings().setInt("Tutorial", 1);
     tutpanel->setActive(true);

@@ -16,6 +16,7 @@
 #include "engine/random.h"
 #include "engine/settings.h"
 #include "engine/input/touch_input.h"
+#include "fighter/ai_opponent.h"
 #include "fighter/joystick.h"
 #include "match/game_begin_manager.h"
 #include "menu/level_screen.h"
@@ -29,8 +30,9 @@ namespace {
 // A fight scene reached from the menu in `mode`, at campaign level `level`; the tutorial was seen.
 struct Level {
   Engine engine;
-  Level(Mode mode, int level, bool tutorialSeen = true) {
+  Level(Mode mode, int level, bool tutorialSeen = true, int blueAi = 0) {
     Engine::resetStatics();
+    setBlueAiLevel(blueAi);
     gameRandom().reseed(11);
     engine.addScene("Splash", [](Engine&) {});
     engine.addScene("Menu", [](Engine& e) { e.create("GameManager").add<GameManager>(); });
@@ -225,6 +227,12 @@ TEST(CampaignLevels, TheFirstLevelEverPausesOnTheTutorialUntilItIsClosed) {
   Level kills(Mode::KillCountSurvival, 1, false);
   EXPECT_FALSE(kills.shown("TutorialPanel"));
   EXPECT_EQ(kills.engine.timeScale(), 1);
+  // With the computer on Blue nobody could close it: the level runs, and the player still gets it.
+  Level demo(Mode::Campaign, 1, false, 9);
+  EXPECT_FALSE(demo.shown("TutorialPanel"));
+  EXPECT_EQ(demo.engine.timeScale(), 1);
+  EXPECT_EQ(demo.engine.settings().getInt("Tutorial", 0), 0);
+  setBlueAiLevel(0);
 }
 
 // The co-operative goal wants both heads inside the line at once.
