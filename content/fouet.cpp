@@ -32,22 +32,8 @@ constexpr Color kLeather{0.45f, 0.27f, 0.12f, 1};
 
 std::vector<GameObject*> buildFouet(const WeaponBuild& b) {
   WhipTuning tuning;
-  GameObject& tip = b.addObject(0);
-  // On the other weapon layer, so that it meets the ground instead of hanging through it.
-  tip.setLayer(b.blue() ? layer::kBlueAltWeapon : layer::kRedAltWeapon);
+  GameObject& tip = addTetheredBall(b, {tuning.tipMass, kTipRadius, tuning.lash, 1.5f});
   GameObject* hand = b.links.hand.get();
-  Vec2 handAt = hand ? hand->position().xy() - b.root.position().xy() : Vec2{0, 1.624f};
-  tip.setLocalPosition({handAt + Vec2{0, -1.5f}, -0.03f});
-  Rigidbody2D::Settings body;
-  body.mass = tuning.tipMass;
-  body.linearDrag = body.angularDrag = 0.5f;
-  body.continuous = true;
-  tip.add<Rigidbody2D>(body);
-  tip.add<CircleCollider2D>(kTipRadius);
-  if (hand && hand->body()) {
-    auto& lash = tip.add<DistanceJoint2D>(hand->body(), Vec2{}, Vec2{}, tuning.lash);
-    lash.setMaxDistanceOnly(true);
-  }
   float d = 2 * kTipRadius;
   drawOn(tip, Shape::of(ShapeKind::Circle), Vec2{d, d}, kLeather, 3, kOutlineDark);
   // The cracker: a frayed end in the side's colour.

@@ -308,4 +308,23 @@ Shape crescentShape() {
   return polygonShape(std::move(points));
 }
 
+GameObject& addTetheredBall(const WeaponBuild& b, const TetheredBall& tethered) {
+  GameObject& ball = b.addObject(0);
+  ball.setLayer(b.blue() ? layer::kBlueAltWeapon : layer::kRedAltWeapon);
+  GameObject* hand = b.links.hand.get();
+  Vec2 handAt = hand ? hand->position().xy() - b.root.position().xy() : Vec2{0, 1.624f};
+  ball.setLocalPosition({handAt + Vec2{0, -tethered.drop}, -0.03f});
+  Rigidbody2D::Settings body;
+  body.mass = tethered.mass;
+  body.linearDrag = body.angularDrag = 0.5f;
+  body.continuous = true;
+  ball.add<Rigidbody2D>(body);
+  ball.add<CircleCollider2D>(tethered.radius);
+  if (hand && hand->body()) {
+    auto& rope = ball.add<DistanceJoint2D>(hand->body(), Vec2{}, Vec2{}, tethered.length);
+    rope.setMaxDistanceOnly(true);
+  }
+  return ball;
+}
+
 }  // namespace qv

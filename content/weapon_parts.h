@@ -161,6 +161,14 @@ KnockBackParts addKnockBack(Engine& engine, GameObject& weapon, FighterSide side
 // colour while it is ready (the boot, the yo-yo, the whip).
 GameObject& addReadyTrail(Engine& engine, GameObject& weapon, bool blue);
 
+// A ball on a string (the yo-yo, the whip's tip): the entry's field 0 as a small round body `drop`
+// below the weapon hand, tied to it by a rope of at most `length`, on the side's other weapon layer so
+// that it meets the ground instead of hanging through it. The builder draws it.
+struct TetheredBall {
+  float mass, radius, length, drop;
+};
+GameObject& addTetheredBall(const WeaponBuild& build, const TetheredBall& ball);
+
 // A block that rises where a power hit puts it (Montagne) in `container`, inactive: a unit shape with
 // its box collider, centred at `centre` from its origin so that it grows out of that origin (a rock up
 // from its foot, a piston out from its end), standing for `life` steps. No body: it is part of the

@@ -72,22 +72,8 @@ GameObject& pushZone(Engine& engine, const WeaponLinks& links, FighterSide side,
 
 std::vector<GameObject*> buildYoyo(const WeaponBuild& b) {
   YoyoTuning tuning;
-  GameObject& ball = b.addObject(0);
-  // On the other weapon layer, so that it meets the ground instead of hanging through it.
-  ball.setLayer(b.blue() ? layer::kBlueAltWeapon : layer::kRedAltWeapon);
+  GameObject& ball = addTetheredBall(b, {tuning.mass, kRadius, tuning.string, 1.2f});
   GameObject* hand = b.links.hand.get();
-  Vec2 handAt = hand ? hand->position().xy() - b.root.position().xy() : Vec2{0, 1.624f};
-  ball.setLocalPosition({handAt + Vec2{0, -1.2f}, -0.03f});
-  Rigidbody2D::Settings body;
-  body.mass = tuning.mass;
-  body.linearDrag = body.angularDrag = 0.5f;
-  body.continuous = true;
-  ball.add<Rigidbody2D>(body);
-  ball.add<CircleCollider2D>(kRadius);
-  if (hand && hand->body()) {
-    auto& string = ball.add<DistanceJoint2D>(hand->body(), Vec2{}, Vec2{}, tuning.string);
-    string.setMaxDistanceOnly(true);
-  }
   drawBall(b.engine, ball, sideColour(b.side));
 
   auto& yoyo = addWeaponBehaviour<Yoyo>(b, ball);
