@@ -15,6 +15,8 @@ namespace {
 
 // Counting every object is a walk over the scene: every few steps is enough to see a trend.
 constexpr uint64_t kSampleSteps = 10;
+// A scene load's set-up: what it makes in these first steps belongs to the scene as built.
+constexpr uint64_t kSettleSteps = 100;
 // The first minute of play fills caches, pools and the allocator's free lists for good.
 constexpr double kFirstMinuteSeconds = 60;
 // After it, live heap may move by this much (scene loads differ in size) and no more.
@@ -40,6 +42,8 @@ void MonkeyWatch::afterStep(const Engine& engine) {
 
 void MonkeyWatch::sample(const Engine& engine, uint64_t step) {
   bool newLoad = engine.scenesLoaded() != visit_.load;
+  // What the scene's set-up makes in its first moments (an arena, a generated course) counts as built.
+  bool settling = newLoad || step < visit_.firstStep + kSettleSteps;
   size_t loaded = 0, active = 0;
   uint64_t lastSerial = 0;
   std::unordered_map<std::string, size_t> spawned;  // subtrees spawned during play, by their root's name
@@ -47,15 +51,18 @@ void MonkeyWatch::sample(const Engine& engine, uint64_t step) {
     ++loaded;
     active += o.activeInHierarchy();
     lastSerial = std::max(lastSerial, o.serial());
-    bool spawnedRoot = !newLoad && o.serial() > visit_.lastBuiltSerial &&
+    bool spawnedRoot = !settling && o.serial() > visit_.lastBuiltSerial &&
                        (!o.parent() || o.parent()->serial() <= visit_.lastBuiltSerial);
     if (spawnedRoot) ++spawned[o.name()];
   });
   if (newLoad) {
     closeVisit();
     visit_ = {engine.scenesLoaded(), engine.activeSceneName(), loaded, loaded, active, step, step, lastSerial, {}, 0};
-    mostBuilt_ = std::max(mostBuilt_, loaded);
+  } else if (settling) {
+    visit_.built = visit_.mostLoaded = loaded;
+    visit_.lastBuiltSerial = lastSerial;
   }
+  if (settling) mostBuilt_ = std::max(mostBuilt_, loaded);
   for (const auto& [kind, count] : spawned)
     if (count > visit_.crowd) visit_.crowd = count, visit_.crowdKind = kind;
   visit_.mostLoaded = std::max(visit_.mostLoaded, loaded);
