@@ -210,6 +210,14 @@ TEST(CampaignLevels, AScriptedRunOfTheFirstLevelWinsAndNextPlaysTheSecond) {
   EXPECT_TRUE(l.shown("LevelWinPanel"));
   EXPECT_EQ(l.engine.settings().getInt("LevelUnlock2", 0), 1);
   EXPECT_EQ(LevelSelector::LevelselNum, 2);
+  // The confetti at once, "LEVEL COMPLETE" a second later, and only then, in its own time, the ad card.
+  EXPECT_TRUE(l.shown("Confetti"));
+  EXPECT_FALSE(l.shown("AdCard"));
+  l.steps(52);
+  EXPECT_TRUE(l.shown("LEVEL COMPLETE"));
+  EXPECT_FALSE(l.shown("AdCard")) << "nothing covers the win while it is new";
+  l.steps(76);
+  EXPECT_TRUE(l.shown("AdCard"));
   l.named("LevelWinPanel")->get<LevelWinScript>()->nextBtn();
   l.engine.runFrame(0);
   l.steps(1);
@@ -261,13 +269,27 @@ TEST(CampaignLevels, TheFirstLevelEverPausesOnTheTutorialUntilItIsClosed) {
     EXPECT_EQ(l.engine.settings().getInt("Tutorial", 0), 1);
     ScreenRect close;
     ASSERT_TRUE(screenRectOf(l.engine, *l.named("Close"), close));
-    l.engine.input().pointerDown(3, close.centre());
+    // Off the button's middle, over the left half of the screen, where the floating stick would come.
+    Vec2 tap{close.min.x + close.halfSize().x * 0.3f, close.centre().y};
+    std::vector<Joystick*> sticks = l.engine.findBehaviours<Joystick>(true);
+    ASSERT_EQ(sticks.size(), 2u);
+    ScreenRect sticksBefore[2];
+    for (size_t i = 0; i < 2; ++i) ASSERT_TRUE(screenRectOf(l.engine, sticks[i]->object(), sticksBefore[i]));
+    l.engine.input().pointerDown(3, tap);
     l.engine.runFrame(0.02);
-    l.engine.input().pointerUp(3, close.centre());
+    l.engine.input().pointerUp(3, tap);
     l.engine.runFrame(0.02);
     EXPECT_FALSE(l.shown("TutorialPanel"));
     EXPECT_EQ(l.engine.timeScale(), 1);
     EXPECT_TRUE(l.shown("JoystickCanvas")) << "the sticks are back for the fight";
+    // The tap that closed the panel was the panel's: no stick came to it.
+    l.engine.runFrame(0.02);
+    for (size_t i = 0; i < 2; ++i) {
+      ScreenRect now;
+      ASSERT_TRUE(screenRectOf(l.engine, sticks[i]->object(), now));
+      EXPECT_EQ(now.min, sticksBefore[i].min) << sticks[i]->object().name();
+      EXPECT_FALSE(sticks[i]->IsTouching);
+    }
   }
   Level kills(Mode::KillCountSurvival, 1, false);
   EXPECT_FALSE(kills.shown("TutorialPanel"));
