@@ -280,7 +280,7 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   auto* weaponsOption = app.add_option("--weapons", weapons, "Weapons of every fight, BLUE:RED weapon numbers")
       ->type_name("B:R")->check(weaponPair())->group(tournaments);
   weaponsOption->excludes(app.get_option("--weapon-blue"))->excludes(app.get_option("--weapon-red"));
-  app.add_option("--fights", o.fights, "Fights per match, seeds from --seed on (default 100)")
+  app.add_option("--fights", o.fights, "Fights per match, seeds from --seed on (default 100; a pair in the weapon table, default 20)")
       ->type_name("N")->check(wholeNumberIn(1, 1000000))->group(tournaments);
   app.add_option("--jobs", o.jobs, "Fights at once (default one per core)")
       ->type_name("N")->check(wholeNumberIn(1, 1024))->group(tournaments);

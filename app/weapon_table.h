@@ -17,8 +17,9 @@
 
 namespace qv {
 
-// Fights a pair when --fights is not given: the whole table plays in under half an hour on 15 cores.
-inline constexpr int kWeaponTableFights = 10;
+// Fights a pair when --fights is not given, ten on each side: the whole table takes about 6 minutes of
+// 15 idle cores (see bench/results/weapon-table.md).
+inline constexpr int kWeaponTableFights = 20;
 inline constexpr int kWeaponTableLevel = 9;
 
 // Two different weapons, `first` the lower number, and the pair's place in the whole table.

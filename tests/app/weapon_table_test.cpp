@@ -209,5 +209,24 @@ TEST(WeaponTable, TheHeatMapIsWrittenWithEveryShareColour) {
   EXPECT_NE(error.find("missing"), std::string::npos) << error;
 }
 
+TEST(WeaponTable, TheBinaryPlaysARowAndWritesItsFiles) {
+  test::ScratchDir dir;
+  std::string prefix = (dir.path / "row").string();
+  auto played = test::runBinary("--tournament --weapon-row 34 --fights 1 --rule on --time-limit 1 --jobs 4 --table-out " +
+                                prefix);
+  ASSERT_EQ(played.exitCode, 0) << played.out;
+  EXPECT_NE(played.out.find("weapon table: 33 fights over 4 processes"), std::string::npos) << played.out;
+  EXPECT_NE(played.out.find("34  two-player sword"), std::string::npos) << played.out;
+  std::string csv = test::slurp(prefix + ".csv");
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 33) << csv;
+  EXPECT_NE(csv.find("\non,34,two-player sword,1,sword,1,"), std::string::npos) << csv;
+  EXPECT_NE(test::slurp(prefix + "-summary.csv").find("\non,34,two-player sword,33,33,"), std::string::npos);
+  EXPECT_TRUE(loadPicture(prefix + ".png"));
+
+  auto unwritable = test::runBinary("--weapon-row 34 --fights 1 --table-out " + (dir.path / "no/such/t").string());
+  EXPECT_EQ(unwritable.exitCode, 4) << unwritable.out;
+  EXPECT_EQ(unwritable.out.find("fights over"), std::string::npos) << "found before any fight: " << unwritable.out;
+}
+
 }  // namespace
 }  // namespace qv
