@@ -48,6 +48,9 @@ inline constexpr std::string_view kWrittenByWeapon =
 inline constexpr std::string_view kWrittenAfterCatch =
     "fixed by the design: the axe writes it after every catch, so it is authored the same and hits alike "
     "before its first throw";
+inline constexpr std::string_view kWeaponTable =
+    "tuned by the weapon table (every weapon against every other at level 9 v 9, both rules) toward an even "
+    "share";
 inline constexpr std::string_view kOwnPush =
     "the design gives this sword no damage, only its own shoves: it takes the sword's damage, and its "
     "resolver pushes nothing, the sword's contact response does";
@@ -72,8 +75,8 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {8, "blast", {0.036f, 5, 15, 13, 17}, 0.1f, {}},
     {9, "glove", {0.021f, 5, 15, 13, 17}, 0.06f, {}},
     {9, "jet", {0.036f, 5, 15, 13, 17}, 0.1f, {}},
-    {10, "cone", {0.015f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
-    {10, "scoop", {0.03f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
+    {10, "cone", {0.03f, 5, 30, 26, 34}, 0, hit_reason::kWeaponTable},
+    {10, "scoop", {0.06f, 5, 30, 26, 34}, 0, hit_reason::kWeaponTable},
     {11, "shoe", {0.05f, 5, 15, 18, 17}, 0, hit_reason::kKickOnly},
     {12, "blade", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
     {12, "slice", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
@@ -84,7 +87,7 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {15, "held bomb", {0.025f, 5, 45, 39, 51}, 0.03f, hit_reason::kRangedTournament},
     {15, "bomb", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
     {15, "blast", {0.12f, 5, 5, 4, 6}, 0.15f, hit_reason::kRangedTournament},
-    {16, "gun", {0.011f, 5, 15, 13, 17}, 0.03f, {}},
+    {16, "gun", {0.045f, 5, 30, 26, 34}, 0.03f, hit_reason::kWeaponTable},
     {17, "blade", {0.013f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
     {18, "blade", {0.015f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
     {18, "small blade", {0.012f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
