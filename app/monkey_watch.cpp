@@ -19,12 +19,11 @@ constexpr uint64_t kSampleSteps = 10;
 constexpr uint64_t kSettleSteps = 100;
 // The first minute of play fills caches, pools and the allocator's free lists for good.
 constexpr double kFirstMinuteSeconds = 60;
-// After it the heap moves with the scene being played, but does not climb: the most it holds in the
-// later half of the run's minutes may pass the most of the earlier half by this much and no more.
+// After it the heap moves with the scene being played, but one scene loaded again with the same
+// objects (the same arena, the same level) holds what it held the first time after that minute, give or
+// take this much; more is memory kept from the loads between.
 constexpr double kHeapSlackMegabytes = 1;
-constexpr double kHeapSlackShare = 0.5;
-// Fewer minutes than this after the first give no verdict on the heap.
-constexpr size_t kFewestMinutesJudged = 4;
+constexpr double kHeapSlackShare = 0.25;
 // A scene load may spawn subtrees during play (a level's waves of enemies: 17 at most on the last
 // level), but no endless stream of one kind: more than this alive at once is a scene that keeps making
 // what it does not reuse.
@@ -34,8 +33,8 @@ constexpr size_t kMostSpawnedOfAKind = 24;
 
 void MonkeyWatch::afterStep(const Engine& engine) {
   uint64_t step = engine.stepCount();
-  if (step % kSampleSteps == 0) sample(engine, step);
   auto minute = static_cast<uint64_t>(std::llround(kFirstMinuteSeconds / engine.fixedDeltaTime()));
+  if (step % kSampleSteps == 0) sample(engine, step, step > minute);
   if (step == minute) {
     heapAtMinute_ = heapInUseMegabytes();
     residentAtMinute_ = residentMemoryMegabytes();
@@ -46,7 +45,7 @@ void MonkeyWatch::afterStep(const Engine& engine) {
   }
 }
 
-void MonkeyWatch::sample(const Engine& engine, uint64_t step) {
+void MonkeyWatch::sample(const Engine& engine, uint64_t step, bool pastFirstMinute) {
   bool newLoad = engine.scenesLoaded() != visit_.load;
   // What the scene's set-up makes in its first moments (an arena, a generated course) counts as built.
   bool settling = newLoad || step < visit_.firstStep + kSettleSteps;
@@ -63,12 +62,13 @@ void MonkeyWatch::sample(const Engine& engine, uint64_t step) {
   });
   if (newLoad) {
     closeVisit();
-    visit_ = {engine.scenesLoaded(), engine.activeSceneName(), loaded, loaded, active, step, step, lastSerial, {}, 0};
+    visit_ = {engine.scenesLoaded(), engine.activeSceneName(), loaded, loaded, active, step, step, lastSerial, {}, 0, false};
   } else if (settling) {
     visit_.built = visit_.mostLoaded = loaded;
     visit_.lastBuiltSerial = lastSerial;
   }
   if (settling) mostBuilt_ = std::max(mostBuilt_, loaded);
+  if (!settling && !visit_.heapCompared && pastFirstMinute) compareHeap();
   for (const auto& [kind, count] : spawned)
     if (count > visit_.crowd) visit_.crowd = count, visit_.crowdKind = kind;
   visit_.mostLoaded = std::max(visit_.mostLoaded, loaded);
@@ -77,6 +77,18 @@ void MonkeyWatch::sample(const Engine& engine, uint64_t step) {
   mostLoaded_ = std::max(mostLoaded_, loaded);
   mostActive_ = std::max(mostActive_, active);
   lookForWeapons(engine);
+}
+
+// The heap just after the scene's set-up, against the first load after the first minute of the same
+// scene with as many objects.
+void MonkeyWatch::compareHeap() {
+  visit_.heapCompared = true;
+  double heap = heapInUseMegabytes();
+  auto [first, fresh] = heapAtLoad_.try_emplace(visit_.scene + " of " + std::to_string(visit_.built) + " objects", heap);
+  if (fresh) return;
+  ++loadsCompared_;
+  double excess = heap - first->second;
+  if (excess > mostHeapExcess_) mostHeapExcess_ = excess, mostHeapExcessLoad_ = first->first, mostHeapExcessFirst_ = first->second;
 }
 
 void MonkeyWatch::closeVisit() {
@@ -125,16 +137,11 @@ std::vector<std::string> MonkeyWatch::faults() const {
                     "' at once within one load (steps " + std::to_string(crowded.firstStep) + " to " +
                     std::to_string(crowded.lastStep) + "): more than " + std::to_string(kMostSpawnedOfAKind) +
                     " means it keeps making what it does not reuse");
-  if (minutePeaks_.size() >= kFewestMinutesJudged) {
-    auto [earlier, later] = heapHalves();
-    if (later > earlier * (1 + kHeapSlackShare) + kHeapSlackMegabytes) {
-      char line[200];
-      std::snprintf(line, sizeof line,
-                    "live heap grew: at most %.1f MB in the earlier half of the minutes after the first, %.1f MB in "
-                    "the later half",
-                    earlier, later);
-      found.emplace_back(line);
-    }
+  if (mostHeapExcess_ > std::max(kHeapSlackMegabytes, kHeapSlackShare * mostHeapExcessFirst_)) {
+    char line[300];
+    std::snprintf(line, sizeof line, "live heap grew: %s held %.1f MB after its set-up the first time, %.1f MB later",
+                  mostHeapExcessLoad_.c_str(), mostHeapExcessFirst_, mostHeapExcessFirst_ + mostHeapExcess_);
+    found.emplace_back(line);
   }
   return found;
 }
@@ -157,9 +164,10 @@ void MonkeyWatch::report() const {
     auto [earlier, later] = heapHalves();
     std::fprintf(stderr,
                  "monkey memory: heap %.1f MB at 1 min, most %.1f MB in the earlier half of the minutes after, %.1f MB "
-                 "in the later half, %.1f MB at the end; resident %.1f MB at 1 min, %.1f MB at the end, peak %.1f MB\n",
+                 "in the later half, %.1f MB at the end; resident %.1f MB at 1 min, %.1f MB at the end, peak %.1f MB; "
+                 "%d loads of a scene met again, most above its first %.2f MB\n",
                  heapAtMinute_, earlier, later, heapNow, residentAtMinute_, residentMemoryMegabytes(),
-                 peakMemoryMegabytes());
+                 peakMemoryMegabytes(), loadsCompared_, mostHeapExcess_);
   }
   for (const std::string& fault : faults()) std::fprintf(stderr, "monkey fault: %s\n", fault.c_str());
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <bitset>
+#include <map>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -22,14 +23,16 @@ class MonkeyWatch {
   // What was watched, as "monkey ...:" lines on stderr.
   void report() const;
   // What went wrong: spawned objects of one kind that kept coming within one scene load (more than a
-  // level's waves bring), memory that grew after the first minute. Empty for a sound run.
+  // level's waves bring), a scene loaded again with the same objects that holds more memory than the
+  // first time after the first minute. Empty for a sound run.
   std::vector<std::string> faults() const;
 
   // The weapon numbers (1..34) seen in play.
   std::vector<int> weaponsSeen() const;
 
  private:
-  void sample(const Engine& engine, uint64_t step);
+  void sample(const Engine& engine, uint64_t step, bool pastFirstMinute);
+  void compareHeap();
   void lookForWeapons(const Engine& engine);
 
   // The scene load being watched: what it built, the most it held since, and for how long; and of
@@ -42,6 +45,7 @@ class MonkeyWatch {
     uint64_t lastBuiltSerial = 0;  // objects made later were spawned during play
     std::string crowdKind;
     size_t crowd = 0;
+    bool heapCompared = false;
     size_t grown() const { return mostLoaded - built; }
   };
   void closeVisit();
@@ -57,6 +61,11 @@ class MonkeyWatch {
 
   double heapAtMinute_ = -1, residentAtMinute_ = -1;
   std::vector<double> minutePeaks_;  // the most live heap of each minute after the first
+  // The heap after the set-up of each scene load after the first minute, by the scene and its object count.
+  std::map<std::string, double> heapAtLoad_;
+  int loadsCompared_ = 0;
+  double mostHeapExcess_ = 0, mostHeapExcessFirst_ = 0;
+  std::string mostHeapExcessLoad_;
 };
 
 }  // namespace qv

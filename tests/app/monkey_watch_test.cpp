@@ -23,11 +23,13 @@ struct Watched {
     engine.runFrame(0);
   }
   ~Watched() { setLogLevel(LogLevel::Info); }
+  // The scene is loaded again every 1000 steps, as a player goes from fight to fight.
   void play(int steps, const std::function<void(Engine&, int step)>& each) {
     for (int i = 1; i <= steps; ++i) {
       engine.runFrame(engine.fixedDeltaTime());
       each(engine, i);
       watch.afterStep(engine);
+      if (i % 1000 == 0) engine.loadScene(0);
     }
   }
 };
@@ -38,7 +40,7 @@ void buildPool(Engine& e) {
 }
 
 // A scene may spawn a bounded crowd during play and reuse its pools for ever; one that keeps making
-// objects of one kind, or whose heap keeps growing after the first minute, is a fault.
+// objects of one kind, or that holds more heap each time it is loaded after the first minute, is a fault.
 TEST(MonkeyWatch, FlagsWhatKeepsComingAndNotWhatIsBoundedOrReused) {
   std::vector<std::unique_ptr<char[]>> kept;
   struct Case {
@@ -50,18 +52,18 @@ TEST(MonkeyWatch, FlagsWhatKeepsComingAndNotWhatIsBoundedOrReused) {
       {"pool reused", [](Engine& e, int step) {
          for (GameObject* shot : e.findAll("Shot")) shot->setActive(step % 7 == 0);
        }, nullptr},
-      {"a wave of twelve", [](Engine& e, int step) {
-         if (step > 200 && step <= 200 + 12 * 50 && step % 50 == 0) e.create("Enemy");
+      {"a wave of twelve each load", [](Engine& e, int step) {
+         if (step % 1000 > 200 && step % 1000 <= 200 + 12 * 50 && step % 50 == 0) e.create("Enemy");
        }, nullptr},
       {"spawned and destroyed", [](Engine& e, int step) {
          if (step % 20 == 0) e.create("Spark");
          for (GameObject* s : e.findAll("Spark"))
            if (step % 20 == 10) e.destroy(s);
        }, nullptr},
-      {"an endless stream", [](Engine& e, int step) {
-         if (step > 200 && step % 60 == 0) e.create("Enemy", e.find("Pool"));
+      {"a stream within one load", [](Engine& e, int step) {
+         if (step > 5200 && step < 6000 && step % 20 == 0) e.create("Enemy", e.find("Pool"));
        }, "'Enemy'"},
-      {"heap growing", [&kept](Engine&, int step) {
+      {"heap kept from load to load", [&kept](Engine&, int step) {
          if (step > 3100 && step % 10 == 0)
            for (int i = 0; i < 100; ++i) kept.push_back(std::make_unique<char[]>(200));
        }, "live heap grew"},
@@ -69,7 +71,7 @@ TEST(MonkeyWatch, FlagsWhatKeepsComingAndNotWhatIsBoundedOrReused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Watched w(buildPool);
-    w.play(15500, c.each);  // five minutes after the first
+    w.play(9500, c.each);
     std::vector<std::string> faults = w.watch.faults();
     if (!c.fault) {
       EXPECT_TRUE(faults.empty()) << faults.front();
