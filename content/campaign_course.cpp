@@ -20,6 +20,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/text_label.h"
 #include "fighter/destroyer_manager.h"
+#include "fighter/low_zone.h"
 #include "match/game_begin_manager.h"
 #include "modes/campaign_level.h"
 #include "modes/createrrain.h"
@@ -268,8 +269,9 @@ void CourseBuilder::rockfall(float x) {
 }
 
 void CourseBuilder::fence(float x) {
-  // It hangs above head height: walking under it is safe, jumping into it is not.
-  constexpr float kBottom = 4.6f, kTop = 10;
+  // It hangs above head height, even of a fighter a pickup made bigger: walking under it is safe,
+  // jumping into it is not.
+  constexpr float kBottom = 5.5f, kTop = 11;
   GameObject& strip = engine_.create("Electric Fence", &hazards());
   strip.setLocalPosition({x, (kBottom + kTop) / 2, 0.2f});
   strip.add<BoxCollider2D>(Vec2{0.5f, kTop - kBottom}).setTrigger(true);
@@ -277,6 +279,7 @@ void CourseBuilder::fence(float x) {
                                            Color{0.4f, 0.95f, 1, 0.85f});
   sparks.outline = {true, {1, 1, 1, 0.9f}, 0.05f};
   strip.add<electricity>();
+  strip.add<LowZone>();
 }
 
 void CourseBuilder::bar(float x) {

@@ -51,6 +51,8 @@ inline constexpr std::string_view kWrittenAfterCatch =
 inline constexpr std::string_view kWeaponTable =
     "tuned against a dozen weapons at level 9 v 9 under both rules on random arenas; the pushes doubled "
     "from the design's so that a fight without life bars ends by a fall";
+inline constexpr std::string_view kWeaponRow =
+    "tuned against every other weapon at level 9 v 9 under both rules on random arenas";
 inline constexpr std::string_view kOwnPush =
     "the design gives this sword no damage, only its own shoves: it takes the sword's damage, and its "
     "resolver pushes nothing, the sword's contact response does";
@@ -75,8 +77,8 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {8, "blast", {0.036f, 5, 15, 13, 17}, 0.1f, {}},
     {9, "glove", {0.021f, 5, 15, 13, 17}, 0.06f, {}},
     {9, "jet", {0.036f, 5, 15, 13, 17}, 0.1f, {}},
-    {10, "cone", {0.015f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
-    {10, "scoop", {0.03f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
+    {10, "cone", {0.03f, 5, 30, 26, 34}, 0, hit_reason::kWeaponRow},
+    {10, "scoop", {0.06f, 5, 30, 26, 34}, 0, hit_reason::kWeaponRow},
     {11, "shoe", {0.05f, 5, 15, 18, 17}, 0, hit_reason::kKickOnly},
     {12, "blade", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
     {12, "slice", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
@@ -87,7 +89,7 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {15, "held bomb", {0.025f, 5, 45, 39, 51}, 0.03f, hit_reason::kRangedTournament},
     {15, "bomb", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
     {15, "blast", {0.12f, 5, 5, 4, 6}, 0.15f, hit_reason::kRangedTournament},
-    {16, "gun", {0.011f, 5, 15, 13, 17}, 0.03f, {}},
+    {16, "gun", {0.045f, 5, 30, 26, 34}, 0.03f, hit_reason::kWeaponRow},
     {17, "blade", {0.011f, 5, 30, 26, 34}, 0, hit_reason::kWeaponTable},
     {18, "blade", {0.013f, 5, 30, 26, 34}, 0, hit_reason::kWeaponTable},
     {18, "small blade", {0.01f, 5, 30, 26, 34}, 0, hit_reason::kWeaponTable},

@@ -8,9 +8,11 @@
 #include "app/screen_rect.h"
 #include "content/campaign_course.h"
 #include "content/scenes.h"
+#include "core/articulation.h"
 #include "core/campaign_levels.h"
 #include "core/game_manager.h"
 #include "core/life_bar.h"
+#include "core/visual_state.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
@@ -127,6 +129,15 @@ TEST(CampaignCourses, EveryLevelBuildsItsCourseSpawnsOnScheduleAndHoldsItsHazard
     ASSERT_EQ(l.spawner().spawned(), 1);
     GameObject* first = CampaignLevelWorking::Enemies_objs.get();
     EXPECT_EQ(first->name(), "PersoDoubles");
+    // Whatever colour it was drawn in, its outline is red: it reads as an enemy, never as the player.
+    int outlines = 0;
+    first->visit([&outlines](GameObject& o) {
+      if (!o.get<Articulation>()) return;
+      ++outlines;
+      Color c = tintColor(o);
+      EXPECT_TRUE(c.r > 0.8f && c.g < 0.2f && c.b < 0.2f) << o.path();
+    });
+    EXPECT_GT(outlines, 10);
     EXPECT_NEAR(first->position().x, 25, 0.5f);
     int bound = 1 + level / 2;
     EXPECT_NEAR(l.spawner().spawnDelay, 6 - 3.0f * static_cast<float>(level - 1) / 30, 1e-4f);
