@@ -246,6 +246,7 @@ void GameObject::poseChanged(bool fromPhysics) {
 void GameObject::attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->object_ = this;
+  c->classNumber_ = detail::componentClassNumber(typeid(*c));
   components_.push_back(std::move(component));
   engine_->registerComponent(*c);
 }
@@ -253,7 +254,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
 int GameObject::sendMessage(std::string_view method) {
   int ran = 0;
   for (size_t i = 0; i < components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+    auto* b = componentCast<Behaviour>(components_[i].get());
     if (b && b->hasMethod(method)) {
       ++ran;
       b->call(method);

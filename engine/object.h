@@ -160,14 +160,14 @@ T& GameObject::add(Args&&... args) {
 template <class T>
 T* GameObject::get() const {
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = componentCast<T>(c.get())) return t;
   return nullptr;
 }
 
 template <class T>
 void GameObject::getAll(std::vector<T*>& out) const {
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = componentCast<T>(c.get())) out.push_back(t);
 }
 
 template <class F>
