@@ -377,6 +377,11 @@ void PhysicsWorld::beforeSolve(float dt) {
 
 
 void PhysicsWorld::afterSolve() {
+  // The parts of one fighter hang from one parent: its frame is read once for all of them. Writing a
+  // body's pose moves only it and what hangs under it, never the parent of the next body that has
+  // the same parent.
+  const GameObject* framed = nullptr;
+  WorldFrame frame;
   for (Rigidbody2D* rb : bodies_) {
     b2Body* b = rb->native_->body;
     if (!b || !b->IsEnabled()) continue;
@@ -403,7 +408,13 @@ void PhysicsWorld::afterSolve() {
     if (b->GetType() == b2_staticBody) continue;
     b2Vec2 p = b->GetPosition();
     GameObject& o = rb->object();
-    o.applyWorldPose({p.x, p.y}, wrapAngle(b->GetAngle() * kDegPerRad));
+    float degrees = wrapAngle(b->GetAngle() * kDegPerRad);
+    if (GameObject* parent = o.parent()) {
+      if (parent != framed) frame = parent->frame(), framed = parent;
+      o.applyWorldPose({p.x, p.y}, degrees, frame);
+    } else {
+      o.applyWorldPose({p.x, p.y}, degrees);
+    }
   }
 }
 
