@@ -270,6 +270,33 @@ TEST_F(OffscreenTest, TextLightsPixelsInsideItsMeasuredBox) {
   EXPECT_EQ(outside, 0);
 }
 
+// Upright text is copied from its texture, turned text goes through triangles: both show the tint
+// and its opacity, and nothing else.
+TEST_F(OffscreenTest, TextShowsItsTintAndOpacityUprightAndTurned) {
+  if (!fontsAvailable()) GTEST_SKIP() << "no system font";
+  for (float rotation : {0.0f, 90.0f}) {
+    SCOPED_TRACE(rotation);
+    list.clear();
+    list.text("HH", {100, 75}, 40, kRed.withAlpha(0.5f), {HAlign::Center, VAlign::Middle}, rotation);
+    drawFrame();
+    float strongest = 0;
+    int offTint = 0;
+    for (int y = 0; y < 150; ++y)
+      for (int x = 0; x < 200; ++x) {
+        Color c = at(x, y);
+        // Every pixel lies between the background and the red over it at half opacity.
+        constexpr Color kHalfRed{0.55f, 0.05f, 0.1f, 1};
+        float t = (c.r - kBackground.r) / (kHalfRed.r - kBackground.r);
+        Color expected{kBackground.r + (kHalfRed.r - kBackground.r) * t, kBackground.g + (kHalfRed.g - kBackground.g) * t,
+                       kBackground.b + (kHalfRed.b - kBackground.b) * t, 1};
+        offTint += t < -0.05f || t > 1.05f || !near(c, expected, 0.03f);
+        strongest = std::max(strongest, t);
+      }
+    EXPECT_EQ(offTint, 0);
+    EXPECT_NEAR(strongest, 1, 0.05f);  // the stems of the H are solid: half way to red
+  }
+}
+
 TEST(Text, MissingFontWarnsOnceAndDrawsNothing) {
   test::LogCapture log;
   setFontPaths("/nonexistent/regular.ttf", "/nonexistent/bold.ttf");
