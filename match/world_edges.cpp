@@ -6,6 +6,7 @@
 #include "core/layers.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
+#include "fighter/player_direction.h"
 
 namespace qv {
 
@@ -25,7 +26,9 @@ bool leftTheWorld(const GameObject& fighter, const WorldEdges& edges) {
   float leftmost = std::numeric_limits<float>::infinity(), rightmost = -leftmost;
   bool any = false;
   for (const GameObject* part : fighter.children()) {
-    if (!part->activeSelf() || !part->body()) continue;
+    // The hand its controller steers is held up by the steering, not by the ground: it never falls,
+    // so it says nothing of where the fighter is (a limp enemy would be watched for ever).
+    if (!part->activeSelf() || !part->body() || part->get<PlayerDirection>()) continue;
     Vec3 p = part->position();
     top = std::max(top, p.y);
     leftmost = std::min(leftmost, p.x);
