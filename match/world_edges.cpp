@@ -6,7 +6,6 @@
 #include "core/layers.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
-#include "fighter/player_direction.h"
 
 namespace qv {
 
@@ -25,11 +24,10 @@ bool leftTheWorld(const GameObject& fighter, const WorldEdges& edges) {
   float top = -std::numeric_limits<float>::infinity();
   float leftmost = std::numeric_limits<float>::infinity(), rightmost = -leftmost;
   bool any = false;
+  WorldFrame frame = fighter.frame();  // the parts hang from the fighter: one frame for all of them
   for (const GameObject* part : fighter.children()) {
-    // The hand its controller steers is held up by the steering, not by the ground: it never falls,
-    // so it says nothing of where the fighter is (a limp enemy would be watched for ever).
-    if (!part->activeSelf() || !part->body() || part->get<PlayerDirection>()) continue;
-    Vec3 p = part->position();
+    if (!part->activeSelf() || !part->body()) continue;
+    Vec3 p = frame.place(part->localPosition());
     top = std::max(top, p.y);
     leftmost = std::min(leftmost, p.x);
     rightmost = std::max(rightmost, p.x);

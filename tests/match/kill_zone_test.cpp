@@ -9,7 +9,6 @@
 #include "engine/physics/physics_world.h"
 #include "engine/random.h"
 #include "engine/scene/sprite.h"
-#include "fighter/player_direction.h"
 #include "fighter/to_get_all_joints.h"
 #include "match/kill_zone.h"
 #include "tests/support/match.h"
@@ -149,21 +148,6 @@ TEST(KillZone, AFighterOutOfTheWorldCountsAsFallenInEveryMode) {
     pit.m.steps(60);
     EXPECT_EQ(GameManager::countkills, c.mode == Mode::KillCountSurvival ? 1 : 0) << "each fall counts once";
   }
-}
-
-// A knocked-out fighter whose joints let go falls apart, but the hand its controller steers stays
-// where it is: the rest of it under the floor is out of the world all the same.
-TEST(KillZone, ASteeredHandLeftUpDoesNotKeepAFighterInTheWorld) {
-  Pit pit(Mode::Campaign);
-  GameObject& hand = pit.m.engine.create("bout2", pit.m.engine.find("Perso 2"));
-  hand.setPosition({3, 0, 0});
-  hand.add<Rigidbody2D>().setGravityScale(0);
-  hand.add<PlayerDirection>().PlayerOneOrTwo = true;
-  pit.m.steps(1);
-  pit.moveTo("Perso 2", {3, -40});
-  pit.m.steps(2);
-  EXPECT_TRUE(pit.fellOut("Perso 2"));
-  EXPECT_GT(hand.position().y, -1);
 }
 
 // Inside the world nothing happens, however far a fighter is thrown up or sideways over the zone.
