@@ -53,6 +53,9 @@ inline constexpr std::string_view kWeaponTable =
     "from the design's so that a fight without life bars ends by a fall";
 inline constexpr std::string_view kWeaponRow =
     "tuned against every other weapon at level 9 v 9 under both rules on random arenas";
+inline constexpr std::string_view kSmallPartRow =
+    "tuned against every other weapon at level 9 v 9 under both rules on random arenas; the part is small, "
+    "and a push grows with the contact's distance from the part's centre, so its pushes are ten times the usual";
 inline constexpr std::string_view kOwnPush =
     "the design gives this sword no damage, only its own shoves: it takes the sword's damage, and its "
     "resolver pushes nothing, the sword's contact response does";
@@ -62,15 +65,15 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {1, "blade", {0.025f, 5, 45, 39, 51}, 0.07f, {}},
     {2, "head", {0.05f, 5, 15, 13, 17}, 0, hit_reason::kWeaponTable},
     {2, "handle", {0.01f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
-    {3, "hook", {0.05f, 5, 300, 260, 340}, 0.04f, hit_reason::kSmallShot},
-    {3, "held hook", {0.025f, 5, 200, 170, 220}, 0.03f, hit_reason::kSmallShot},
+    {3, "hook", {0.065f, 5, 300, 260, 340}, 0.04f, hit_reason::kSmallPartRow},
+    {3, "held hook", {0.033f, 5, 200, 170, 220}, 0.03f, hit_reason::kSmallPartRow},
     {4, "pistol", {0.025f, 5, 90, 78, 102}, 0.03f, hit_reason::kRangedTournament},
-    {4, "bullet", {0.08f, 5, 150, 130, 170}, 0.06f, hit_reason::kSmallShot},
+    {4, "bullet", {0.07f, 5, 150, 130, 170}, 0.06f, hit_reason::kSmallPartRow},
     {4, "power bullet", {0.1f, 5, 150, 130, 170}, 0.08f, hit_reason::kSmallShot},
-    {5, "wand", {0.025f, 5, 90, 78, 102}, 0.04f, hit_reason::kRangedTournament},
-    {5, "bolt", {0.04f, 5, 150, 130, 170}, 0.06f, hit_reason::kRangedTournament},
+    {5, "wand", {0.025f, 5, 180, 156, 204}, 0.04f, hit_reason::kWeaponRow},
+    {5, "bolt", {0.04f, 5, 300, 260, 340}, 0.06f, hit_reason::kWeaponRow},
     {5, "hat", {0.008f, 5, 15, 13, 17}, 0, hit_reason::kHeadgear},
-    {6, "yo-yo", {0.06f, 5, 90, 78, 102}, 0.06f, hit_reason::kRangedTournament},
+    {6, "yo-yo", {0.07f, 5, 180, 156, 204}, 0.06f, hit_reason::kWeaponRow},
     {7, "bow", {0.016f, 5, 30, 26, 34}, 0.03f, hit_reason::kRangedTournament},
     {7, "arrow", {0.05f, 5, 15, 13, 17}, 0.1f, hit_reason::kRangedTournament},
     {8, "boot", {0.025f, 5, 15, 13, 17}, 0.07f, {}},
