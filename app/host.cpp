@@ -248,7 +248,7 @@ class Run {
                      std::to_string(engine_->stepCount()) + ", before step " + std::to_string(options_.screenshotSteps[i]));
     if (recording_) finishRecording();
     if (playback_ && playbackLength_) checkEnd();
-    if (monkey_) monkey_->report(*engine_);
+    if (monkey_ && !monkey_->report(*engine_) && exitCode_ == exit_code::kOk) exitCode_ = exit_code::kRunFailed;
     if (fightWatch_) {
       FightResult result = fightWatch_->result();
       result.frames = frames_;

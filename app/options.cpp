@@ -233,9 +233,9 @@ ParseResult parseOptions(int argc, const char* const* argv) {
 
   const std::string quick = "Quick start of a fight";
   app.add_option("--start", o.quick.start,
-                 "Go straight to a fight: duel, two-players, survival, two-player-survival, campaign, coop or kills")
+                 "Go straight to a fight: duel, two-players, survival, two-player-survival, campaign, coop, kills or online")
       ->type_name("MODE")
-      ->check(oneOf({"duel", "two-players", "survival", "two-player-survival", "campaign", "coop", "kills"}))
+      ->check(oneOf({"duel", "two-players", "survival", "two-player-survival", "campaign", "coop", "kills", "online"}))
       ->group(quick);
   app.add_option("--level", o.quick.level, "Campaign level, 1..31 (with --start campaign or coop)")
       ->type_name("N")->check(wholeNumberIn(1, 31))->group(quick);

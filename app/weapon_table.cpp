@@ -23,6 +23,7 @@ namespace {
 constexpr double kLowestMean = 0.40, kHighestMean = 0.60;
 constexpr double kLowestPairShare = 0.25;
 constexpr double kMostTimeLimit = 0.03;
+constexpr size_t kListedPairs = 20;
 
 const char* weaponName(int number) {
   const WeaponEntry* entry = weaponEntry(number);
@@ -206,9 +207,10 @@ std::string weaponSummaryText(const WeaponTable& table) {
         limitsOut += line;
       }
     }
-    // Each pair once: from the row weapon's side, or from the lower number's when both are rows.
+    // Each pair once: from the row weapon's side, or from the lower number's when both are rows. The
+    // worst pairs are listed first, the first kListedPairs of them.
     int pairs = 0, pairsIn = 0;
-    std::string pairsOut;
+    std::vector<std::pair<double, std::string>> worstPairs;
     for (int row : table.rows())
       for (int column = 1; column <= kAllWeaponCount; ++column) {
         const PairTally& t = table.cell(rule, row, column);
@@ -223,8 +225,14 @@ std::string weaponSummaryText(const WeaponTable& table) {
         bool rowLoses = t.share() < 0.5;
         std::snprintf(line, sizeof line, " %s %d%% v %s,", weaponName(rowLoses ? row : column), percent(low),
                       weaponName(rowLoses ? column : row));
-        pairsOut += line;
+        worstPairs.push_back({low, line});
       }
+    std::stable_sort(worstPairs.begin(), worstPairs.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string pairsOut;
+    for (size_t i = 0; i < worstPairs.size() && i < kListedPairs; ++i) pairsOut += worstPairs[i].second;
+    if (worstPairs.size() > kListedPairs)
+      pairsOut += " and " + std::to_string(worstPairs.size() - kListedPairs) + " more (see the CSV),";
     int rows = static_cast<int>(table.rows().size());
     auto trimmed = [](std::string list) {
       if (!list.empty()) list.pop_back();
@@ -251,7 +259,7 @@ constexpr int kNameLines = 4;
 constexpr float kNameLineH = 19;
 constexpr float kTitleH = 40, kNamesH = kNameLineH * kNameLines + 6, kNumbersH = 24, kPanelGap = 30, kLegendH = 40;
 constexpr float kSummaryGap = 16;
-constexpr float kSummaryWidths[] = {64, 150, 84, 84};  // mean, worst, median s, time limit
+constexpr float kSummaryWidths[] = {64, 190, 84, 84};  // mean, worst, median s, time limit
 constexpr float kCellText = 15, kNameText = 14, kLabelText = 16, kTitleText = 22;
 
 const Color kBackground{0.11f, 0.11f, 0.13f, 1};
