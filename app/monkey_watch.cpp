@@ -19,8 +19,12 @@ constexpr uint64_t kSampleSteps = 10;
 constexpr uint64_t kSettleSteps = 100;
 // The first minute of play fills caches, pools and the allocator's free lists for good.
 constexpr double kFirstMinuteSeconds = 60;
-// After it, live heap may move by this much (scene loads differ in size) and no more.
-constexpr double kHeapSlackMegabytes = 4;
+// After it the heap moves with the scene being played, but does not climb: the most it holds in the
+// later half of the run's minutes may pass the most of the earlier half by this much and no more.
+constexpr double kHeapSlackMegabytes = 1;
+constexpr double kHeapSlackShare = 0.5;
+// Fewer minutes than this after the first give no verdict on the heap.
+constexpr size_t kFewestMinutesJudged = 4;
 // A scene load may spawn subtrees during play (a level's waves of enemies: 17 at most on the last
 // level), but no endless stream of one kind: more than this alive at once is a scene that keeps making
 // what it does not reuse.
@@ -36,7 +40,9 @@ void MonkeyWatch::afterStep(const Engine& engine) {
     heapAtMinute_ = heapInUseMegabytes();
     residentAtMinute_ = residentMemoryMegabytes();
   } else if (step > minute && step % kSampleSteps == 0) {
-    mostHeapAfterMinute_ = std::max(mostHeapAfterMinute_, heapInUseMegabytes());
+    auto window = static_cast<size_t>((step - minute - 1) / minute);
+    if (minutePeaks_.size() <= window) minutePeaks_.resize(window + 1, 0);
+    minutePeaks_[window] = std::max(minutePeaks_[window], heapInUseMegabytes());
   }
 }
 
@@ -104,6 +110,13 @@ std::pair<MonkeyWatch::Visit, MonkeyWatch::Visit> MonkeyWatch::worstVisits() con
   return {grown, crowded};
 }
 
+std::pair<double, double> MonkeyWatch::heapHalves() const {
+  auto middle = minutePeaks_.begin() + static_cast<std::ptrdiff_t>(minutePeaks_.size() / 2);
+  double earlier = middle == minutePeaks_.begin() ? 0 : *std::max_element(minutePeaks_.begin(), middle);
+  double later = middle == minutePeaks_.end() ? 0 : *std::max_element(middle, minutePeaks_.end());
+  return {earlier, later};
+}
+
 std::vector<std::string> MonkeyWatch::faults() const {
   std::vector<std::string> found;
   Visit crowded = worstVisits().second;
@@ -112,11 +125,16 @@ std::vector<std::string> MonkeyWatch::faults() const {
                     "' at once within one load (steps " + std::to_string(crowded.firstStep) + " to " +
                     std::to_string(crowded.lastStep) + "): more than " + std::to_string(kMostSpawnedOfAKind) +
                     " means it keeps making what it does not reuse");
-  if (heapAtMinute_ >= 0 && mostHeapAfterMinute_ - heapAtMinute_ > kHeapSlackMegabytes) {
-    char line[160];
-    std::snprintf(line, sizeof line, "live heap grew from %.1f MB at the first minute to %.1f MB", heapAtMinute_,
-                  mostHeapAfterMinute_);
-    found.emplace_back(line);
+  if (minutePeaks_.size() >= kFewestMinutesJudged) {
+    auto [earlier, later] = heapHalves();
+    if (later > earlier * (1 + kHeapSlackShare) + kHeapSlackMegabytes) {
+      char line[200];
+      std::snprintf(line, sizeof line,
+                    "live heap grew: at most %.1f MB in the earlier half of the minutes after the first, %.1f MB in "
+                    "the later half",
+                    earlier, later);
+      found.emplace_back(line);
+    }
   }
   return found;
 }
@@ -136,10 +154,11 @@ void MonkeyWatch::report() const {
     std::fprintf(stderr, "monkey memory: heap %.1f MB, resident %.1f MB, peak resident %.1f MB (a run shorter than a minute)\n",
                  heapNow, residentMemoryMegabytes(), peakMemoryMegabytes());
   } else {
+    auto [earlier, later] = heapHalves();
     std::fprintf(stderr,
-                 "monkey memory: heap %.1f MB at 1 min, most after %.1f MB, %.1f MB at the end; resident %.1f MB at "
-                 "1 min, %.1f MB at the end, peak %.1f MB\n",
-                 heapAtMinute_, mostHeapAfterMinute_, heapNow, residentAtMinute_, residentMemoryMegabytes(),
+                 "monkey memory: heap %.1f MB at 1 min, most %.1f MB in the earlier half of the minutes after, %.1f MB "
+                 "in the later half, %.1f MB at the end; resident %.1f MB at 1 min, %.1f MB at the end, peak %.1f MB\n",
+                 heapAtMinute_, earlier, later, heapNow, residentAtMinute_, residentMemoryMegabytes(),
                  peakMemoryMegabytes());
   }
   for (const std::string& fault : faults()) std::fprintf(stderr, "monkey fault: %s\n", fault.c_str());

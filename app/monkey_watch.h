@@ -52,7 +52,11 @@ class MonkeyWatch {
   Visit mostCrowded_;  // the visit with the most spawned subtrees of one kind alive at once
   size_t mostLoaded_ = 0, mostActive_ = 0, mostBuilt_ = 0;
   std::bitset<kAllWeaponCount + 1> seen_;
-  double heapAtMinute_ = -1, residentAtMinute_ = -1, mostHeapAfterMinute_ = 0;
+  // The most live heap of the earlier and of the later half of the minutes after the first.
+  std::pair<double, double> heapHalves() const;
+
+  double heapAtMinute_ = -1, residentAtMinute_ = -1;
+  std::vector<double> minutePeaks_;  // the most live heap of each minute after the first
 };
 
 }  // namespace qv

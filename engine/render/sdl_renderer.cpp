@@ -170,7 +170,7 @@ void SdlRenderer::submit(const DrawList& list) {
       SDL_RenderGeometry(renderer_, texture, first, batch.vertexCount, batchIndices, batch.indexCount);
       continue;
     }
-    submitSoftware(first, batch.vertexCount, batchIndices, batch.indexCount);
+    submitSoftware(first, batchIndices, batch.indexCount);
   }
 }
 
@@ -178,7 +178,7 @@ void SdlRenderer::submit(const DrawList& list) {
 // a scratch surface of that box, and fills the rectangles it finds in a list with blending too. An
 // opaque triangle written straight, or an opaque rectangle filled as one, gives the same pixels for
 // a fraction of the work, so opaque runs go unblended and opaque rectangles become fills.
-void SdlRenderer::submitSoftware(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
+void SdlRenderer::submitSoftware(const SDL_Vertex* vertices, const int* indices, int indexCount) {
   PixelSize size = outputSize();
   auto opaque = [&](const int* t) {
     return vertices[t[0]].color.a == 255 && vertices[t[1]].color.a == 255 && vertices[t[2]].color.a == 255;
@@ -194,23 +194,24 @@ void SdlRenderer::submitSoftware(const SDL_Vertex* vertices, int vertexCount, co
   auto flush = [&] {
     if (run_.empty()) return;
     SDL_SetRenderDrawBlendMode(renderer_, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, nullptr, vertices, vertexCount, run_.data(), static_cast<int>(run_.size()));
+    SDL_RenderGeometry(renderer_, nullptr, run_.data(), static_cast<int>(run_.size()), nullptr, 0);
     run_.clear();
   };
   for (int at = 0; at < indexCount;) {
     const int* t = indices + at;
     SDL_FRect box;
     if (software_ && at + 6 <= indexCount && uprightRectangle(vertices, t, box)) {
-      // Cut down to whole pixels as SDL's own rectangles are: corner and size each.
-      SDL_Rect fill{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w), static_cast<int>(box.h)};
+      // The pixels SDL's rasteriser gives its triangles, widened as below: the rectangle meets the
+      // triangles beside and below it without a hairline.
+      SDL_Rect fill;
+      boxPixels(box.x, box.x + box.w, fill.x, fill.w);
+      boxPixels(box.y, box.y + box.h, fill.y, fill.h);
       const SDL_Color& c = vertices[t[0]].color;
       SDL_Texture* glass = c.a < 255 && fill.w * fill.h >= kLargeFill ? solidTexture(c, size) : nullptr;
-      if (c.a == 255 || glass) {
-        flush();
-        fillRectangle(fill, c, glass, size);
-        at += 6;
-        continue;
-      }
+      flush();
+      fillRectangle(fill, c, glass, size);
+      at += 6;
+      continue;
     }
     at += 3;
     if (offScreen(t)) continue;
@@ -218,10 +219,19 @@ void SdlRenderer::submitSoftware(const SDL_Vertex* vertices, int vertexCount, co
       flush();
       runOpaque = !runOpaque;
     }
-    run_.insert(run_.end(), t, t + 3);
+    for (int k = 0; k < 3; ++k) run_.push_back(vertices[t[k]]);
   }
   flush();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+// The pixels SDL's rasteriser gives two triangles that make an upright rectangle: cut at the whole
+// pixel at or before each edge (toward zero), as each of their neighbours is cut there too. SDL's own
+// rectangles from such pairs are a pixel short whenever the far edge lies less far into its pixel than
+// the near one: a hairline between them and the triangles beside them.
+void SdlRenderer::boxPixels(float low, float high, int& first, int& count) {
+  first = static_cast<int>(low);
+  count = static_cast<int>(high) - first;
 }
 
 // SDL's software rasteriser maps each pixel of a textured triangle through its own interpolation; an
@@ -300,12 +310,12 @@ bool SdlRenderer::uprightRectangle(const SDL_Vertex* vertices, const int* six, S
   return source->w > 0 && source->h > 0;
 }
 
-// An opaque rectangle is a plain fill. A translucent one is a copy of an opaque texture of its colour
-// with the texture's alpha: SDL blends such a copy several times faster than a blended fill.
+// A rectangle is a plain fill, blended when translucent. A large translucent one is a copy of an opaque
+// texture of its colour with the texture's alpha: SDL blends such a copy several times faster.
 void SdlRenderer::fillRectangle(SDL_Rect fill, SDL_Color c, SDL_Texture* glass, PixelSize screen) {
   if (!glass) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(renderer_, &fill);
     return;
   }

@@ -41,7 +41,8 @@ class SdlRenderer final : public Renderer, private TextRasterizer {
   TextureRef rasterize(std::string_view text, int renderSize, TextStyle style, int& width, int& height) override;
   void release(TextureRef texture) override;
   SDL_Texture* lookup(TextureRef texture) const;
-  void submitSoftware(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+  void submitSoftware(const SDL_Vertex* vertices, const int* indices, int indexCount);
+  static void boxPixels(float low, float high, int& first, int& count);
   void submitTexturedSoftware(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                               int indexCount);
   static bool uprightRectangle(const SDL_Vertex* vertices, const int* six, SDL_FRect& box, SDL_Rect* source = nullptr,
@@ -64,7 +65,7 @@ class SdlRenderer final : public Renderer, private TextRasterizer {
   std::vector<SDL_Texture*> textures_;  // by id - 1; null slots are free
   std::vector<uint32_t> freeIds_;
   std::vector<SDL_Vertex> scratch_;
-  std::vector<int> run_;  // the triangles of one software draw call
+  std::vector<SDL_Vertex> run_;  // the triangles of one untextured draw call, three corners each
   std::vector<Glass> glass_;  // solid textures of the colours of large translucent rectangles
   TextCache text_;
 };

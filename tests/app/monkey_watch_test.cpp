@@ -63,13 +63,13 @@ TEST(MonkeyWatch, FlagsWhatKeepsComingAndNotWhatIsBoundedOrReused) {
        }, "'Enemy'"},
       {"heap growing", [&kept](Engine&, int step) {
          if (step > 3100 && step % 10 == 0)
-           for (int i = 0; i < 1000; ++i) kept.push_back(std::make_unique<char[]>(200));
+           for (int i = 0; i < 100; ++i) kept.push_back(std::make_unique<char[]>(200));
        }, "live heap grew"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Watched w(buildPool);
-    w.play(4500, c.each);
+    w.play(15500, c.each);  // five minutes after the first
     std::vector<std::string> faults = w.watch.faults();
     if (!c.fault) {
       EXPECT_TRUE(faults.empty()) << faults.front();
