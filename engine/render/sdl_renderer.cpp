@@ -84,14 +84,31 @@ bool SdlRenderer::onSoftwareOpenGl() const {
 
 double SdlRenderer::probeFrameSeconds() {
   PixelSize size = outputSize();
-  DrawList list;
   Vec2 screen{static_cast<float>(size.width), static_cast<float>(size.height)};
-  list.gradientQuad(Affine2::identity(), screen * 0.5f, screen,
-                    {{0.3f, 0.5f, 0.8f, 1}, {0.3f, 0.5f, 0.8f, 1}, {0.6f, 0.8f, 1, 1}, {0.6f, 0.8f, 1, 1}});
-  for (int i = 0; i < 200; ++i) {
-    Vec2 at{screen.x * static_cast<float>((i * 37) % 100) / 100, screen.y * static_cast<float>((i * 61) % 100) / 100};
-    list.circle(Affine2::identity(), at, screen.y / 40, {1, 0.8f, 0.2f, 0.8f});
+  Affine2 place = Affine2::scaling(screen);  // drawn in screen fractions
+  // A frame much like a fight's: hills behind, a ground block over their feet, a translucent band,
+  // round limbs, rounded buttons and a line of text.
+  DrawList list;
+  list.setTextCache(&text_);
+  for (int layer = 0; layer < 2; ++layer) {
+    std::vector<Vec2> top;
+    for (int i = 0; i <= 60; ++i) {
+      float x = static_cast<float>(i) / 60;
+      top.push_back({x, 0.55f - 0.1f * static_cast<float>(layer) + 0.12f * std::sin(7 * x + static_cast<float>(layer))});
+    }
+    list.ridge(place, top, -0.1f, {0.5f + 0.1f * static_cast<float>(layer), 0.6f, 0.7f, 1});
   }
+  list.rect(place, {0.5f, 0.2f}, {1, 0.4f}, {0.4f, 0.5f, 0.6f, 0.6f});
+  list.rect(place, {0.6f, 0.2f}, {0.8f, 0.4f}, {0.35f, 0.25f, 0.2f, 1});
+  for (int i = 0; i < 40; ++i) {
+    Vec2 at{0.3f + 0.01f * static_cast<float>(i % 20), 0.45f + 0.02f * static_cast<float>(i / 20)};
+    list.capsule(place, at, at + Vec2{0.01f, 0.04f}, 0.006f, {1, 1, 0.3f, 1});
+  }
+  for (int i = 0; i < 6; ++i)
+    list.roundedRect(Affine2::identity(), {screen.x * (0.1f + 0.15f * static_cast<float>(i)), screen.y * 0.08f},
+                     screen * 0.08f, screen.y * 0.015f, {0.3f, 0.3f, 0.35f, 1});
+  list.text("push toward the enemy to strike", Vec2{screen.x * 0.5f, screen.y * 0.15f}, screen.y * 0.025f, {1, 1, 1, 0.55f},
+            {HAlign::Center, VAlign::Middle});
   constexpr int kWarm = 2, kTimed = 6;
   std::chrono::steady_clock::time_point begun;
   for (int i = 0; i < kWarm + kTimed; ++i) {
