@@ -201,6 +201,7 @@ class Run {
       if (minimized_ || paused_) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));  // no busy loop while hidden
         nextFrame = Clock::now();
+        lastPresent_ = {};
         continue;
       }
       uint64_t frameIndex = engine_->frameCount();
@@ -216,7 +217,7 @@ class Run {
         draw(window_->renderer());
         window_->renderer().present();
       }
-      countFrame(Clock::now() - frameBegun);
+      countFrame(frameBegun, Clock::now());
       if (window_) {
         // The game runs on fixed frames; the wall clock only paces the display.
         nextFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frame));
@@ -247,7 +248,7 @@ class Run {
                      std::to_string(engine_->stepCount()) + ", before step " + std::to_string(options_.screenshotSteps[i]));
     if (recording_) finishRecording();
     if (playback_ && playbackLength_) checkEnd();
-    if (monkey_) monkey_->report(*engine_);
+    if (monkey_ && !monkey_->report(*engine_) && exitCode_ == exit_code::kOk) exitCode_ = exit_code::kRunFailed;
     if (fightWatch_) {
       FightResult result = fightWatch_->result();
       result.frames = frames_;
@@ -260,10 +261,17 @@ class Run {
     return exitCode_;
   }
 
-  // A frame's work, from its update to its present, against what a 60 Hz display allows.
-  void countFrame(std::chrono::steady_clock::duration work) {
+  // A frame's work, from its update to its present, against what a 60 Hz display allows. A present
+  // that waits for the display's refresh is not all work: there a frame is late when it shows a
+  // refresh or more after the one before it.
+  void countFrame(std::chrono::steady_clock::time_point begun, std::chrono::steady_clock::time_point presented) {
+    constexpr std::chrono::microseconds kRefresh(16667);
     ++frames_;
-    if (work > std::chrono::microseconds(16667)) ++framesOver60Hz_;
+    bool waited = window_ && window_->renderer().waitsForDisplay();
+    bool shownBefore = lastPresent_ != std::chrono::steady_clock::time_point{};
+    bool late = waited ? shownBefore && presented - lastPresent_ > kRefresh * 3 / 2 : presented - begun > kRefresh;
+    if (late) ++framesOver60Hz_;
+    lastPresent_ = presented;
   }
 
   void pollWindow() {
@@ -451,6 +459,7 @@ class Run {
   bool quit_ = false, minimized_ = false, paused_ = false;
   int exitCode_ = 0;
   uint64_t frames_ = 0, framesOver60Hz_ = 0;  // frames run, and those slower than 60 Hz
+  std::chrono::steady_clock::time_point lastPresent_;
   int stopAt_ = -1;
   int pendingScreenshot_ = -1;
   std::unique_ptr<StepTrace> trace_;

@@ -28,6 +28,7 @@ void MonkeyRun::beforeFrame(Engine& engine, const Send& send) {
 
 void MonkeyRun::afterStep(const Engine& engine) {
   lastStepFrame_ = engine.frameCount();
+  watch_.afterStep(engine);
   // The game manager counts the games of one sitting and starts again at 0 with a new manager.
   int games = GameManager::instance ? GameManager::instance->nombreParty : 0;
   if (games > lastGames_) fightsEnded_ += games - lastGames_;
@@ -40,11 +41,13 @@ bool MonkeyRun::stuck(const Engine& engine) const {
   return true;
 }
 
-void MonkeyRun::report(const Engine& engine) const {
+bool MonkeyRun::report(const Engine& engine) const {
   std::fprintf(stderr,
                "monkey: %llu steps, %llu frames, %llu gestures, %d scene changes, %d fights ended, peak memory %.1f MB\n",
                static_cast<unsigned long long>(engine.stepCount()), static_cast<unsigned long long>(engine.frameCount()),
                static_cast<unsigned long long>(monkey_.gestures()), sceneChanges_, fightsEnded_, peakMemoryMegabytes());
+  watch_.report();
+  return watch_.faults().empty();
 }
 
 }  // namespace qv

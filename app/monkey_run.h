@@ -1,5 +1,6 @@
-// A soak run's monkey at work: its touches before each frame, and what it saw of the game (scene
-// changes, fights ended, frames since the last step) for the report at the end.
+// A soak run's monkey at work: its touches, keys and pad input before each frame, and what it saw of
+// the game (scene changes, fights ended, frames since the last step, objects, weapons, memory) for the
+// report at the end.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "app/input_event.h"
 #include "app/monkey.h"
+#include "app/monkey_watch.h"
 
 namespace qv {
 
@@ -23,11 +25,12 @@ class MonkeyRun {
   void afterStep(const Engine& engine);
   // No step ran for so long that the game stays paused for good.
   bool stuck(const Engine& engine) const;
-  // The one-line summary on stderr.
-  void report(const Engine& engine) const;
+  // The summary on stderr; false when the watch found a fault.
+  bool report(const Engine& engine) const;
 
  private:
   Monkey monkey_;
+  MonkeyWatch watch_;
   std::vector<InputEvent> inputs_;
   uint64_t lastStepFrame_ = 0;
   std::string lastScene_;

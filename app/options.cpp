@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <climits>
@@ -10,6 +11,7 @@
 
 #include "core/arena_table.h"
 #include "core/loadout.h"
+#include "app/weapon_table.h"
 
 namespace qv {
 
@@ -116,6 +118,29 @@ CLI::Validator weaponPair() {
       "");
 }
 
+// Weapon numbers 1..34, comma separated, each once.
+std::optional<std::vector<int>> parseWeaponList(std::string_view text) {
+  std::vector<int> list;
+  while (true) {
+    size_t comma = text.find(',');
+    std::optional<int> n = parseNumber<int>(text.substr(0, comma));
+    if (!n || *n < 1 || *n > kAllWeaponCount || std::find(list.begin(), list.end(), *n) != list.end()) return std::nullopt;
+    list.push_back(*n);
+    if (comma == std::string_view::npos) return list;
+    text.remove_prefix(comma + 1);
+  }
+}
+
+CLI::Validator weaponList() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        if (parseWeaponList(text)) return {};
+        return "expected weapon numbers W[,W2...], each 1.." + std::to_string(kAllWeaponCount) + " and once, got '" +
+               text + "'";
+      },
+      "");
+}
+
 CLI::Validator matchOfLevels() {
   return CLI::Validator(
       [](std::string& text) -> std::string {
@@ -208,9 +233,9 @@ ParseResult parseOptions(int argc, const char* const* argv) {
 
   const std::string quick = "Quick start of a fight";
   app.add_option("--start", o.quick.start,
-                 "Go straight to a fight: duel, two-players, survival, two-player-survival, campaign, coop or kills")
+                 "Go straight to a fight: duel, two-players, survival, two-player-survival, campaign, coop, kills or online")
       ->type_name("MODE")
-      ->check(oneOf({"duel", "two-players", "survival", "two-player-survival", "campaign", "coop", "kills"}))
+      ->check(oneOf({"duel", "two-players", "survival", "two-player-survival", "campaign", "coop", "kills", "online"}))
       ->group(quick);
   app.add_option("--level", o.quick.level, "Campaign level, 1..31 (with --start campaign or coop)")
       ->type_name("N")->check(wholeNumberIn(1, 31))->group(quick);
@@ -255,7 +280,7 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   auto* weaponsOption = app.add_option("--weapons", weapons, "Weapons of every fight, BLUE:RED weapon numbers")
       ->type_name("B:R")->check(weaponPair())->group(tournaments);
   weaponsOption->excludes(app.get_option("--weapon-blue"))->excludes(app.get_option("--weapon-red"));
-  app.add_option("--fights", o.fights, "Fights per match, seeds from --seed on (default 100)")
+  app.add_option("--fights", o.fights, "Fights per match, seeds from --seed on (default 100; a pair in the weapon table, default 20)")
       ->type_name("N")->check(wholeNumberIn(1, 1000000))->group(tournaments);
   app.add_option("--jobs", o.jobs, "Fights at once (default one per core)")
       ->type_name("N")->check(wholeNumberIn(1, 1024))->group(tournaments);
@@ -265,6 +290,21 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   ruleOption->excludes(app.get_option("--life-bars"));
   app.add_option("--time-limit", o.timeLimit, "Fight seconds before a fight counts as a draw (default 180)")
       ->type_name("SECONDS")->check(positiveSeconds())->group(tournaments);
+
+  std::string weaponRows;
+  auto* weaponTable = app.add_flag("--weapon-table", o.weaponTable,
+                                   "Play every pair of weapons 1..34, level 9 v 9, sides swapped half the time, both "
+                                   "rules over random maps; write the table as CSV and PNG (see --table-out)")
+      ->group(tournaments);
+  auto* weaponRow = app.add_option("--weapon-row", weaponRows,
+                                   "With the weapon table: only these weapons against every other, W[,W2...]")
+      ->type_name("W,...")->check(weaponList())->group(tournaments);
+  app.add_option("--table-out", o.tableOut,
+                 "Where the weapon table goes: PREFIX.csv, PREFIX-summary.csv and PREFIX.png (default "
+                 "bench/results/weapon-table)")
+      ->type_name("PREFIX")->group(tournaments);
+  for (const char* name : {"--match", "--weapons", "--weapon-blue", "--weapon-red", "--blue-bot", "--blue-ai", "--ai-level"})
+    weaponTable->excludes(app.get_option(name)), weaponRow->excludes(app.get_option(name));
 
   auto* gallery = app.add_option("--gallery", o.gallery, "Write the contact sheet NAME (arenas, weapons) to the --screenshot file; menu writes each menu screen beside it")
       ->type_name("NAME")->group(tournaments);
@@ -280,6 +320,10 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   monkeySteps->excludes(app.get_option("--input"));
   tournament->excludes(record)->excludes(replay)->excludes(monkey)->excludes(monkeySteps)->excludes(fightResult);
   tournament->excludes(app.get_option("--input"));
+  for (CLI::Option* table : {weaponTable, weaponRow}) {
+    table->excludes(record)->excludes(replay)->excludes(monkey)->excludes(monkeySteps)->excludes(fightResult);
+    table->excludes(app.get_option("--input"))->excludes(gallery);
+  }
 
   try {
     app.parse(argc, argv);
@@ -289,7 +333,8 @@ ParseResult parseOptions(int argc, const char* const* argv) {
     return failure(e.what());
   }
 
-  if (app.count("--seed") == 0 && !o.tournament && o.gallery.empty() && o.replayPath.empty()) {
+  if (app.count("--seed") == 0 && !o.tournament && !o.weaponTable && weaponRows.empty() && o.gallery.empty() &&
+      o.replayPath.empty()) {
     o.seed = clockSeed();
     o.seedFromClock = true;
   }
@@ -302,6 +347,15 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   if (!leftHanded.empty()) o.quick.leftHanded = leftHanded == "on" ? 1 : 0;
   for (const std::string& match : matches) o.matches.push_back(*parseMatch(match));
   if (auto pair = parseWeaponPair(weapons)) std::tie(o.quick.weaponBlue, o.quick.weaponRed) = *pair;
+  if (!weaponRows.empty() || o.weaponTable) {
+    o.tournament = o.weaponTable = true;
+    if (auto rows = parseWeaponList(weaponRows)) o.weaponRows = *rows;
+    if (app.count("--fights") == 0) o.fights = kWeaponTableFights;
+    if (app.count("--rule") == 0 && lifeBars.empty()) o.bothRules = true;
+    if (app.count("--map") == 0) o.quick.map = maps::kRandom;
+  } else if (app.count("--table-out") > 0) {
+    return failure("--table-out: needs --weapon-table or --weapon-row");
+  }
 
   // The fight's choices only count for a fight started from the command line (or a tournament's).
   if (o.quick.start.empty() && !o.tournament)

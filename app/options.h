@@ -56,8 +56,13 @@ struct Options {
   int fights = 100;                 // per match
   int jobs = 0;                     // parallel fights, 0 = one per core
   double timeLimit = 180;           // fight seconds before it counts as a draw
-  bool bothRules = false;
-  std::string blueBot;              // --blue-bot NAME: a scripted player on the Blue stick ("newcomer")           // --rule both: every match with life bars off, then on
+  bool bothRules = false;           // --rule both: every match with life bars off, then on
+  std::string blueBot;              // --blue-bot NAME: a scripted player on the Blue stick ("newcomer")
+
+  // The weapon table: every pair of weapons at level 9 v 9 (see app/weapon_table.h).
+  bool weaponTable = false;
+  std::vector<int> weaponRows;      // --weapon-row: only these weapons against every other; empty = all
+  std::string tableOut = "bench/results/weapon-table";  // writes PREFIX.csv, PREFIX-summary.csv, PREFIX.png
   bool monkey() const { return monkeySeconds >= 0 || monkeySteps >= 0; }
 };
 

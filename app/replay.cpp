@@ -267,7 +267,7 @@ class Parser {
         if (rest.empty()) return fail(std::string(key) + ": expected a name or '-'");
         std::string value = rest == "-" ? "" : std::string(rest);
         if (key == "start" && !value.empty() && !quickStartMode(value))
-          return fail("start: expected duel, two-players, survival, two-player-survival, campaign, coop, kills or '-', got " + shownText(value));
+          return fail("start: expected duel, two-players, survival, two-player-survival, campaign, coop, kills, online or '-', got " + shownText(value));
         (key == "scene" ? s.scene : q.start) = value;
       } else if (key == "network") {
         std::optional<int> value = w.size() == 2 ? parseWhole<int>(w[1]) : std::nullopt;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <random>
 #include <thread>
 
+#include "app/weapon_table.h"
 #include "core/arena_table.h"
 #include "engine/random.h"
 
@@ -86,8 +88,10 @@ std::string lastLines(const std::vector<std::string>& lines, size_t count) {
 
 }  // namespace
 
-std::vector<std::string> fightArguments(const Options& o, const Options::Match& match, uint64_t seed, int lifeBars) {
-  if (lifeBars < 0) lifeBars = o.quick.lifeBars;
+std::vector<std::string> fightArguments(const Options& o, const FightJob& job) {
+  const Options::Match& match = job.match;
+  uint64_t seed = job.seed;
+  int lifeBars = job.lifeBars < 0 ? o.quick.lifeBars : job.lifeBars;
   std::vector<std::string> args = {"--headless", "--memory-settings", "--log-level", "error", "--start", "duel",
                                    "--ai-level", std::to_string(match.red), "--seed", std::to_string(seed),
                                    "--fight-result", "--time-limit", std::to_string(o.timeLimit)};
@@ -104,8 +108,8 @@ std::vector<std::string> fightArguments(const Options& o, const Options::Match& 
     args.push_back(flag);
     args.push_back(std::to_string(value));
   };
-  optional("--weapon-blue", o.quick.weaponBlue);
-  optional("--weapon-red", o.quick.weaponRed);
+  optional("--weapon-blue", job.weaponBlue >= 0 ? job.weaponBlue : o.quick.weaponBlue);
+  optional("--weapon-red", job.weaponRed >= 0 ? job.weaponRed : o.quick.weaponRed);
   optional("--map", o.quick.map == maps::kRandom ? mapForFight(seed, lifeBars == 1) : o.quick.map);
   if (lifeBars >= 0) {
     args.push_back("--life-bars");
@@ -255,55 +259,69 @@ std::string formatTournamentTable(const std::vector<MatchSummary>& rows) {
   return out;
 }
 
-int runTournament(const Options& options) {
+std::optional<std::vector<FightOutcome>> playFights(const Options& options, const std::vector<FightJob>& jobs,
+                                                    const std::string& label) {
   std::error_code error;
   std::string binary = std::filesystem::read_symlink("/proc/self/exe", error).string();
   if (error || binary.empty()) {
     std::fprintf(stderr, "quorvane: error: --tournament: cannot find this program's own file to start the fights\n");
-    return 2;
+    return std::nullopt;
   }
-  std::vector<Options::Match> matches = options.matches.empty() ? std::vector<Options::Match>{{9, 1}} : options.matches;
-  struct Job {
-    size_t match;
-    int lifeBars;
-    uint64_t seed;
-  };
-  std::vector<int> rules = options.bothRules ? std::vector<int>{0, 1} : std::vector<int>{options.quick.lifeBars};
-  std::vector<Job> jobs;
-  for (int rule : rules)
-    for (size_t m = 0; m < matches.size(); ++m)
-      for (int i = 0; i < options.fights; ++i) jobs.push_back({m, rule, options.seed + static_cast<uint64_t>(i)});
-
   int workers = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  workers = std::min<int>(workers, static_cast<int>(jobs.size()));
-  std::fprintf(stderr, "tournament: %zu fights over %d processes at a time\n", jobs.size(), workers);
-  if (options.quick.weaponBlue >= 0 && options.quick.weaponRed >= 0)
-    std::fprintf(stderr, "tournament: blue weapon %d against red weapon %d\n", options.quick.weaponBlue,
-                 options.quick.weaponRed);
+  workers = std::max(1, std::min<int>(workers, static_cast<int>(jobs.size())));
+  std::fprintf(stderr, "%s: %zu fights over %d processes at a time\n", label.c_str(), jobs.size(), workers);
 
+  // Progress every 50 fights, or every 1% of a long run.
+  size_t reportEvery = std::max<size_t>(50, jobs.size() / 100);
+  auto begun = std::chrono::steady_clock::now();
   std::vector<FightOutcome> outcomes(jobs.size());
   std::atomic<size_t> next{0}, done{0};
   std::mutex printing;
   auto work = [&] {
     for (size_t i = next++; i < jobs.size(); i = next++) {
       std::string output;
-      const Job& job = jobs[i];
-      int status = runProcess(binary, fightArguments(options, matches[job.match], job.seed, job.lifeBars), output);
+      const FightJob& job = jobs[i];
+      int status = runProcess(binary, fightArguments(options, job), output);
       outcomes[i] = parseFightOutput(output, status);
-      outcomes[i].lifeBars = job.lifeBars;
-      if (options.quick.map == maps::kRandom) outcomes[i].map = mapForFight(job.seed, job.lifeBars == 1);
+      int rule = job.lifeBars < 0 ? options.quick.lifeBars : job.lifeBars;
+      outcomes[i].lifeBars = rule;
+      if (options.quick.map == maps::kRandom) outcomes[i].map = mapForFight(job.seed, rule == 1);
       size_t finished = ++done;
       std::lock_guard<std::mutex> lock(printing);
       if (!outcomes[i].ran)
-        std::fprintf(stderr, "tournament: fight %d v %d, seed %llu failed: %s\n", matches[job.match].blue,
-                     matches[job.match].red, static_cast<unsigned long long>(job.seed), outcomes[i].failure.c_str());
-      if (finished % 50 == 0 || finished == jobs.size())
-        std::fprintf(stderr, "tournament: %zu of %zu fights done\n", finished, jobs.size());
+        std::fprintf(stderr, "%s: fight %d v %d, weapons %d v %d, seed %llu failed: %s\n", label.c_str(), job.match.blue,
+                     job.match.red, job.weaponBlue, job.weaponRed, static_cast<unsigned long long>(job.seed),
+                     outcomes[i].failure.c_str());
+      if (finished % reportEvery == 0 || finished == jobs.size()) {
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        std::fprintf(stderr, "%s: %zu of %zu fights done, %.0f s\n", label.c_str(), finished, jobs.size(), seconds);
+      }
     }
   };
   std::vector<std::thread> threads;
   for (int w = 0; w < workers; ++w) threads.emplace_back(work);
   for (std::thread& t : threads) t.join();
+  return outcomes;
+}
+
+int runTournament(const Options& options) {
+  if (options.weaponTable) return runWeaponTable(options);
+  std::vector<Options::Match> matches = options.matches.empty() ? std::vector<Options::Match>{{9, 1}} : options.matches;
+  std::vector<int> rules = options.bothRules ? std::vector<int>{0, 1} : std::vector<int>{options.quick.lifeBars};
+  std::vector<FightJob> jobs;
+  std::vector<size_t> matchOf;
+  for (int rule : rules)
+    for (size_t m = 0; m < matches.size(); ++m)
+      for (int i = 0; i < options.fights; ++i) {
+        jobs.push_back({matches[m], rule, options.seed + static_cast<uint64_t>(i)});
+        matchOf.push_back(m);
+      }
+  if (options.quick.weaponBlue >= 0 && options.quick.weaponRed >= 0)
+    std::fprintf(stderr, "tournament: blue weapon %d against red weapon %d\n", options.quick.weaponBlue,
+                 options.quick.weaponRed);
+  std::optional<std::vector<FightOutcome>> played = playFights(options, jobs, "tournament");
+  if (!played) return 2;
+  const std::vector<FightOutcome>& outcomes = *played;
 
   std::vector<MatchSummary> rows;
   bool anyFailed = false;
@@ -311,7 +329,7 @@ int runTournament(const Options& options) {
     for (size_t m = 0; m < matches.size(); ++m) {
       std::vector<FightOutcome> mine;
       for (size_t i = 0; i < jobs.size(); ++i)
-        if (jobs[i].match == m && jobs[i].lifeBars == rule) mine.push_back(outcomes[i]);
+        if (matchOf[i] == m && jobs[i].lifeBars == rule) mine.push_back(outcomes[i]);
       rows.push_back(summarizeMatch(matches[m], mine, 0.02, rule));
       if (!options.blueBot.empty()) rows.back().blue = 0;
       anyFailed = anyFailed || rows.back().failed > 0;

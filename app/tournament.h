@@ -3,6 +3,7 @@
 // and its own seed, and reporting how it ended as one JSON line.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,24 @@ int mapForFight(uint64_t seed, bool lifeBars);
 // Per arena family: fights, ends and lengths, for a tournament over random maps.
 std::string formatFamilyTable(const std::vector<FightOutcome>& outcomes, double stepSeconds, double limitSeconds);
 
-// The command line of one fight, without the program name; `lifeBars` -1 takes the options' rule.
-std::vector<std::string> fightArguments(const Options& options, const Options::Match& match, uint64_t seed,
-                                        int lifeBars = -1);
+// One fight of a tournament: the levels, the rule, the seed and, when at least 0, the weapons that
+// override the options' own.
+struct FightJob {
+  Options::Match match;
+  int lifeBars = -1;  // -1 takes the options' rule
+  uint64_t seed = 1;
+  int weaponBlue = -1, weaponRed = -1;
+};
+
+// The command line of one fight, without the program name.
+std::vector<std::string> fightArguments(const Options& options, const FightJob& job);
+
+// Plays every job, options.jobs processes at a time (one per core when 0), each fight a process of
+// this binary; the outcomes come back in the jobs' order, each with its map and rule. Progress and
+// failures go to stderr, prefixed with `label`. Nothing, with a message, when this program's own file
+// cannot be found.
+std::optional<std::vector<FightOutcome>> playFights(const Options& options, const std::vector<FightJob>& jobs,
+                                                    const std::string& label);
 
 // Reads a fight's output: its last line that is a result.
 FightOutcome parseFightOutput(const std::string& output, int exitStatus);

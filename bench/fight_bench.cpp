@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 
 #include "bench_fight.h"
 #include "bench_names.h"
@@ -36,13 +37,23 @@ void FightSceneLoad(benchmark::State& state) {
 }
 BENCHMARK(FightSceneLoad)->Iterations(50)->Repetitions(3)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);
 
+double processCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // One frame without a step: the frame's updates, the draw list, the renderer's work on it and the
-// present. Counter: how many frames took longer than a 60 Hz display allows.
+// present. Counters: how many frames took longer than a 60 Hz display allows, the wall time of the
+// present alone (through a window: waiting for the display's drawing and copying), and the CPU time
+// of every thread of the process (a software OpenGL draws on threads of its own).
 void drawFrames(benchmark::State& state, qv::Renderer& renderer) {
   auto engine = fightInProgress(kFightLeadSteps);
   qv::SceneRenderer scene(*engine);
   qv::DrawList list;
   int late = 0, frames = 0;
+  std::chrono::steady_clock::duration presenting{};
+  double cpuBegun = processCpuSeconds();
   for (auto _ : state) {
     auto begun = std::chrono::steady_clock::now();
     engine->frameUpdate();
@@ -51,11 +62,17 @@ void drawFrames(benchmark::State& state, qv::Renderer& renderer) {
     scene.render(list, 1);
     renderer.beginFrame(scene.clearColor());
     renderer.submit(list);
+    auto submitted = std::chrono::steady_clock::now();
     renderer.present();
-    late += std::chrono::steady_clock::now() - begun > std::chrono::microseconds(16667);
+    auto ended = std::chrono::steady_clock::now();
+    presenting += ended - submitted;
+    late += ended - begun > std::chrono::microseconds(16667);
     ++frames;
   }
-  state.counters["over60Hz"] = frames > 0 ? static_cast<double>(late) / frames : 0;
+  double perFrame = frames > 0 ? 1.0 / frames : 0;
+  state.counters["over60Hz"] = late * perFrame;
+  state.counters["presentMs"] = std::chrono::duration<double, std::milli>(presenting).count() * perFrame;
+  state.counters["processCpuMs"] = (processCpuSeconds() - cpuBegun) * 1e3 * perFrame;
 }
 
 void FrameDrawListOnly(benchmark::State& state) {

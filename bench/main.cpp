@@ -2,6 +2,8 @@
 // the peak memory of a whole fight in its own process, and prints one table against the targets.
 //
 //   quorvane_bench [benchmark flags]     everything
+//   quorvane_bench --timings-only [benchmark flags]
+//                                        the timed benchmarks alone, e.g. --benchmark_filter=Frame
 //   quorvane_bench --count-steps duel|box2d N
 //                                        the steps callgrind counts (collection on only around them)
 #include <benchmark/benchmark.h>
@@ -304,12 +306,12 @@ struct ModeCounts {
 constexpr int kCountedFrames = 5;
 
 // The software frame layer by layer: each drawn alone on a cleared screen, without the update.
-void printLayers(const Collector& c) {
+void printLayers(const Collector& c, bool countInstructions) {
   std::vector<CountedRun> runs;
   for (int layer = 0; layer <= kFrameLayers; ++layer)
     runs.push_back({"--count-frames", layer < kFrameLayers ? kFrameLayerNames[static_cast<size_t>(layer)] : "clear", kCountedFrames});
   runs.push_back({"--count-frames", "all", kCountedFrames});
-  std::vector<StepCount> counted = instructionsForAll(runs);
+  std::vector<StepCount> counted = countInstructions ? instructionsForAll(runs) : std::vector<StepCount>(runs.size());
   auto millions = [](double instructions) { return instructions > 0 ? format("%.2f M", instructions / 1e6) : std::string("-"); };
   std::printf("\nSoftware frame 1920x1080 by layer, each alone      ms    instructions  triangles  screens visited\n");
   for (int layer = 0; layer <= kFrameLayers; ++layer) {
@@ -328,7 +330,8 @@ void printLayers(const Collector& c) {
   std::printf("  %-44s %8s %13s\n", "every layer", "", millions(counted.back().total).c_str());
 }
 
-void printTable(const Collector& c, StepCount duel, StepCount bare, double memory, const ModeCounts& modes) {
+void printTable(const Collector& c, StepCount duel, StepCount bare, double memory, const ModeCounts& modes,
+                bool countInstructions = true) {
   auto seconds = [&](const char* name) {
     auto found = c.seconds.find(name);
     return found == c.seconds.end() ? 0.0 : found->second;
@@ -379,7 +382,7 @@ void printTable(const Collector& c, StepCount duel, StepCount bare, double memor
   row("frame through the window, SDL software renderer", time("FrameWindowSoftware", 1e3, "%.2f ms"), "");
   row("  of its frames over 60 Hz", share("FrameWindowSoftware"), "");
   row("peak memory of a whole fight", memory > 0 ? format("%.1f MB", memory) : "not measured", "under 80 MB");
-  printLayers(c);
+  printLayers(c, countInstructions);
 }
 
 }  // namespace
@@ -406,11 +409,24 @@ int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "--count-steps") == 0) return countSteps(argv[2], std::atoi(argv[3]));
   if (argc == 4 && std::strcmp(argv[1], "--count-duel") == 0) return countDuel(argv[2]);
   if (argc == 4 && std::strcmp(argv[1], "--count-frames") == 0) return countFrames(argv[2], std::atoi(argv[3]));
+  // --timings-only: the timed benchmarks and their table, without the counts under callgrind.
+  bool timingsOnly = false;
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--timings-only") == 0) {
+      timingsOnly = true;
+      std::copy(argv + i + 1, argv + argc + 1, argv + i);
+      --argc;
+      break;
+    }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
   benchmark::Shutdown();
+  if (timingsOnly) {
+    printTable(collector, {}, {}, 0, {}, false);
+    return 0;
+  }
   std::vector<StepCount> steps = instructionsForAll({{"--count-steps", "duel", kCountedSteps},
                                                      {"--count-steps", "box2d", kCountedSteps},
                                                      {"--count-steps", "map:0", kCountedSteps},

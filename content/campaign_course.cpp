@@ -20,6 +20,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/text_label.h"
 #include "fighter/destroyer_manager.h"
+#include "fighter/low_zone.h"
 #include "match/game_begin_manager.h"
 #include "modes/campaign_level.h"
 #include "modes/createrrain.h"
@@ -50,7 +51,7 @@ const ArenaLook& lookOf(int level) { return kLooks[static_cast<size_t>((level - 
 // The kinds a level may hold: each band of five levels adds two.
 std::vector<Hazard> kindsFor(int level) {
   std::vector<Hazard> kinds{Hazard::Mine, Hazard::Wall};
-  if (level >= 6) kinds.insert(kinds.end(), {Hazard::Crate, Hazard::Building});
+  if (level >= 6) kinds.insert(kinds.end(), {Hazard::Crate, Hazard::Building, Hazard::Lift, Hazard::Shuttle});
   if (level >= 11) kinds.insert(kinds.end(), {Hazard::Crumble, Hazard::Bounce});
   if (level >= 16) kinds.insert(kinds.end(), {Hazard::TimeBomb, Hazard::Rockfall});
   if (level >= 21) kinds.insert(kinds.end(), {Hazard::Fence, Hazard::Bar});
@@ -108,6 +109,8 @@ class CourseBuilder {
   void wall(float x);
   void crate(float x, int n);
   void building(float x);
+  void liftUp(float x);
+  void shuttle(float x);
   void timeBomb(float x);
   void rockfall(float x);
   void fence(float x);
@@ -139,20 +142,30 @@ GameObject& CourseBuilder::box(GameObject& parent, const char* name, Vec2 at, Ve
 }
 
 void CourseBuilder::ground(const std::vector<PlacedHazard>& plan) {
-  // Solid ground but where a crumbling floor lies in the way.
+  // Solid ground but where a crumbling floor lies in the way, or the well a lift rests in.
   constexpr int kCrumbleBlocks = 3;
   const float crumbleWidth = kCrumbleBlocks * kCrumblingBlockSide;
   float from = kStartLeft;
   int piece = 0;
+  auto solidTo = [&](float to) {
+    groundBlock(engine_, root_, ("Ground " + std::to_string(piece++)).c_str(), from, to, 0, look_);
+  };
   for (const PlacedHazard& h : plan) {
-    if (h.kind != Hazard::Crumble) continue;
-    float gapLeft = h.x - crumbleWidth / 2;
-    groundBlock(engine_, root_, ("Ground " + std::to_string(piece++)).c_str(), from, gapLeft, 0, look_);
-    for (int b = 0; b < kCrumbleBlocks; ++b)
-      crumblingBlock(engine_, root_, gapLeft + kCrumblingBlockSide * (static_cast<float>(b) + 0.5f), look_);
-    from = gapLeft + crumbleWidth;
+    if (h.kind == Hazard::Crumble) {
+      float gapLeft = h.x - crumbleWidth / 2;
+      solidTo(gapLeft);
+      for (int b = 0; b < kCrumbleBlocks; ++b)
+        crumblingBlock(engine_, root_, gapLeft + kCrumblingBlockSide * (static_cast<float>(b) + 0.5f), look_);
+      from = gapLeft + crumbleWidth;
+    } else if (h.kind == Hazard::Lift) {
+      float wellLeft = h.x - kPlatformWidth / 2;
+      solidTo(wellLeft);
+      groundBlock(engine_, root_, "Lift Well", wellLeft, wellLeft + kPlatformWidth, -kPlatformThickness, look_,
+                  kGroundDepth - kPlatformThickness);
+      from = wellLeft + kPlatformWidth;
+    }
   }
-  groundBlock(engine_, root_, ("Ground " + std::to_string(piece)).c_str(), from, length_ + kPastTheLine, 0, look_);
+  solidTo(length_ + kPastTheLine);
 }
 
 GameObject& CourseBuilder::blast(const char* name, float radius, float damage) {
@@ -208,6 +221,24 @@ void CourseBuilder::building(float x) {
   }
 }
 
+// The lift rests flush with the ground in a shallow well and rises to a platform that holds a pickup.
+void CourseBuilder::liftUp(float x) {
+  lift(engine_, hazards(), {x, 0}, look_);
+  GameObject& top = floatingPlatform(engine_, hazards(), {x + kPlatformWidth + 0.5f, kLiftRise}, look_);
+  pickup(engine_, top, {0, kPlatformThickness / 2 + 0.9f});
+}
+
+// A platform shuttles above head height over a jump pad that throws fighters up to it and its pickup.
+void CourseBuilder::shuttle(float x) {
+  constexpr float kTop = 5.6f, kSpeed = 2.5f;
+  constexpr int kSteps = 120, kPause = 60;
+  const float run = kSpeed * static_cast<float>(kSteps) * 0.02f;
+  GameObject& p = movingPlatform(engine_, hazards(), "Shuttle", {x - run / 2, kTop}, look_, {kSpeed, 0}, {-kSpeed, 0},
+                                 kSteps, kPause);
+  pickup(engine_, p, {0, kPlatformThickness / 2 + 0.9f});
+  jumpPad(engine_, &hazards(), x, 0);
+}
+
 void CourseBuilder::timeBomb(float x) {
   GameObject& bomb = engine_.create("Time Bomb", &hazards());
   bomb.setLocalPosition({x, 0.5f, 0.3f});
@@ -238,8 +269,9 @@ void CourseBuilder::rockfall(float x) {
 }
 
 void CourseBuilder::fence(float x) {
-  // It hangs above head height: walking under it is safe, jumping into it is not.
-  constexpr float kBottom = 4.6f, kTop = 10;
+  // It hangs above head height, even of a fighter a pickup made bigger: walking under it is safe,
+  // jumping into it is not.
+  constexpr float kBottom = 5.5f, kTop = 11;
   GameObject& strip = engine_.create("Electric Fence", &hazards());
   strip.setLocalPosition({x, (kBottom + kTop) / 2, 0.2f});
   strip.add<BoxCollider2D>(Vec2{0.5f, kTop - kBottom}).setTrigger(true);
@@ -247,6 +279,7 @@ void CourseBuilder::fence(float x) {
                                            Color{0.4f, 0.95f, 1, 0.85f});
   sparks.outline = {true, {1, 1, 1, 0.9f}, 0.05f};
   strip.add<electricity>();
+  strip.add<LowZone>();
 }
 
 void CourseBuilder::bar(float x) {
@@ -327,6 +360,8 @@ void CourseBuilder::build() {
       case Hazard::Wall: wall(h.x); break;
       case Hazard::Crate: crate(h.x, crates++); break;
       case Hazard::Building: building(h.x); break;
+      case Hazard::Lift: liftUp(h.x); break;
+      case Hazard::Shuttle: shuttle(h.x); break;
       case Hazard::Crumble: break;  // part of the ground
       case Hazard::Bounce: bounceBlock(engine_, hazards(), h.x, 0); break;
       case Hazard::TimeBomb: timeBomb(h.x); break;

@@ -11,7 +11,7 @@
 namespace qv {
 
 // What a course holds, by kind: the generator's plan, which the rows' builders and the tests share.
-enum class Hazard { Mine, Wall, Crate, Building, Crumble, Bounce, TimeBomb, Rockfall, Fence, Bar };
+enum class Hazard { Mine, Wall, Crate, Building, Lift, Shuttle, Crumble, Bounce, TimeBomb, Rockfall, Fence, Bar };
 
 struct PlacedHazard {
   Hazard kind;
@@ -19,7 +19,8 @@ struct PlacedHazard {
 };
 
 // Level n's hazards, in course order: from the bands of levels 1-5 (mines, walls), 6-10 (crates,
-// falling buildings), 11-15 (crumbling floors, bounce blocks), 16-20 (time bombs, rockfall) and 21-25
+// falling buildings, a lift up to a platform and a platform shuttling over a jump pad, each with a
+// pickup on it), 11-15 (crumbling floors, bounce blocks), 16-20 (time bombs, rockfall) and 21-25
 // (electric fences, rotating bars) up to its own; 26-31 have them all, and more.
 std::vector<PlacedHazard> courseHazards(int level);
 

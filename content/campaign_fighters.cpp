@@ -4,11 +4,13 @@
 
 #include "content/fighter_template.h"
 #include "content/weapon_defs.h"
+#include "core/articulation.h"
 #include "core/health_bar_enemies.h"
 #include "core/life_bar.h"
 #include "core/loadout.h"
 #include "core/layers.h"
 #include "core/loadout_markers.h"
+#include "core/visual_state.h"
 #include "core/weapons_change_script.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
@@ -23,6 +25,7 @@ namespace qv {
 namespace {
 
 constexpr int kLooks = 31;
+constexpr Color kEnemyOutline{0.9f, 0.08f, 0.06f, 1};
 
 GameObject* firstNamed(Engine& engine, const char* name) {
   auto all = engine.findAll(name);
@@ -57,6 +60,10 @@ Template campaignEnemyTemplate() {
       if (!part->body() || part->name() == "Shield") continue;
       part->add<skinad>().Player1 = true;
     }
+    // Whatever colour it is drawn in, an enemy reads as one by its red outline.
+    enemy.visit([](GameObject& o) {
+      if (o.get<Articulation>()) setTint(o, kEnemyOutline);
+    });
     // Its own life, out of sight: blows and the kill zone empty it. A number only: the bar is off, so
     // it draws nothing and runs no end of the fight.
     GameObject& lifeObject = engine.create("EnemyLife", &enemy);

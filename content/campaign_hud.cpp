@@ -65,7 +65,11 @@ GameObject& winPanel(Engine& engine, GameObject& canvas, int level) {
   auto& report = win.add<FightEndReport>();
   report.won = true;
   report.level = [] { return LevelSelector::LevelselNum; };
-  win.add<AdCaller>();
+  // The panel's interstitial waits on a child of its own, so the win is seen first.
+  GameObject& card = engine.create("AdCard", &win);
+  card.add<AdCaller>();
+  card.setActive(false);
+  script.adCard = &card;
   win.setActive(false);
   return win;
 }

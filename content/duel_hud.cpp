@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/scene/audio_source.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/text_label.h"
 #include "engine/ui/button.h"
@@ -197,13 +198,59 @@ void pausePanel(Engine& engine, CanvasSetting& settings) {
 
 // The hint lines under the fight: how to attack, then the stick's holds and the keys of this mode.
 constexpr const char* kAttackHint = "push toward the enemy to strike / let go for the power hit, ready while the weapon glows";
+constexpr const char* kAttackHintStacked = "push toward the enemy to strike\nlet go for the power hit,\nready while the weapon glows";
 
-std::string hintLine() {
+std::string keysHint() {
   const GameManager* gm = GameManager::instance.get();
   bool twoPlayers = gm && gm->rules().humanPlayers() == 2;
-  return std::string("hold up: jump / hold down: shield / keys: ") +
-         (twoPlayers ? "WASD left, arrows right" : "arrows or WASD") + ", Esc: pause";
+  return std::string("keys: ") + (twoPlayers ? "WASD left, arrows right" : "arrows or WASD") + ", Esc: pause";
 }
+
+std::string hintLine() { return "hold up: jump / hold down: shield / " + keysHint(); }
+
+// On a wide screen the hints are two lines under the GO badge. On a tall one the canvas, scaled to the
+// screen's width, would shrink them past reading: there they break into short lines at a readable size,
+// stacked above the sticks and the badge, clear of both (the sticks' canvas puts their top about 590
+// of these canvas units up on any tall screen).
+class HintLayout final : public Behaviour {
+ public:
+  const char* typeName() const override { return "HintLayout"; }
+  void update() override {
+    ScreenSize now = Screen::size();
+    if (now.width == laidOut_.width && now.height == laidOut_.height) return;
+    laidOut_ = now;
+    bool tall = now.height > now.width;
+    auto place = [](GameObject* label, std::string text, float size, Vec2 at, Vec2 box) {
+      Text* t = label->get<Text>();
+      t->text = std::move(text);
+      t->fontSize = size;
+      RectTransform* rect = label->get<RectTransform>();
+      rect->anchoredPosition = at;
+      rect->sizeDelta = box;
+    };
+    if (!tall) {
+      place(attack, kAttackHint, 26, {0, 92}, {1200, 44});
+      place(ability, hintLine(), 26, {0, 60}, {1100, 44});
+      return;
+    }
+    // 14 pixels on screen, within what keeps the longest line inside the screen's width.
+    constexpr float kPixels = 14, kAboveSticks = 640;
+    float size = clampValue(kPixels * kReferenceWidth / static_cast<float>(now.width), 26.0f, 56.0f);
+    float step = size * Text::kLineSpacing;
+    float abilityHeight = step + size, attackHeight = 2 * step + size;
+    place(ability, "hold up: jump / hold down: shield\n" + keysHint(), size, {0, kAboveSticks + abilityHeight / 2},
+          {1800, abilityHeight});
+    place(attack, kAttackHintStacked, size, {0, kAboveSticks + abilityHeight + size * 0.5f + attackHeight / 2},
+          {1800, attackHeight});
+  }
+
+  static constexpr float kReferenceWidth = 1920;
+  GameObject* attack = nullptr;
+  GameObject* ability = nullptr;
+
+ private:
+  ScreenSize laidOut_{0, 0};
+};
 
 }  // namespace
 
@@ -244,6 +291,9 @@ DuelHud buildDuelHud(Engine& engine, GameObject* parent, GameObject& camera) {
   // After the panels: the lose panel keeps its place as child 7.
   GameObject& attack = uiLabel(engine, "AttackHint", &canvasObject, {0.5f, 0}, {0, 92}, {1200, 44}, kAttackHint, 26);
   attack.get<Text>()->setColor({1, 1, 1, 0.55f});
+  auto& layout = canvasObject.add<HintLayout>();
+  layout.attack = &attack;
+  layout.ability = &hint;
   hud.endMessage = &endMessage(engine, camera);
   pausePanel(engine, settings);
   return hud;

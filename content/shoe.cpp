@@ -18,7 +18,7 @@ namespace {
 struct ShoeTuning {
   float mass = 0.25f;
   float limit = 5;      // degrees the shoe turns on its shin
-  float kickSpeed = 4;  // a shoe slower than this hurts no one
+  float kickSpeed = 2;  // a shoe slower than this hurts no one; at 4 the shoes rarely hurt at all
   HitTuning hits = weaponHits(11, "shoe");
 };
 

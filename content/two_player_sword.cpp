@@ -21,7 +21,7 @@ struct TwoPlayerSwordTuning {
   float mass = 0.6f;
   float speed = 12;
   float speed2 = 40;
-  float chocpower = 30;
+  float chocpower = 40;  // 30 lost too often to a fall without life bars
   HitTuning hits = weaponHits(34, "blade");
 };
 

@@ -31,8 +31,8 @@ inline constexpr std::string_view kTournament =
     "tuned by tournament against the sword at level 5 v 5 until about even";
 inline constexpr std::string_view kOwnScale = "set on our scale when the weapon was made; there was no proposal";
 inline constexpr std::string_view kKickOnly =
-    "raised from 0.018 when the shoes began to hurt only while kicking: a kick is their only hit, and "
-    "the limb push is 18 so that a kick lifts";
+    "a kick is the shoes' only hit: raised from the design's 0.05 and given the sword's pushes against a "
+    "dozen weapons at level 9 v 9, since they won about one fight in ten with life bars and a third without";
 inline constexpr std::string_view kRangedTournament =
     "tuned by tournament against the sword at level 9 v 9, both rules, until within 30 to 70 per cent";
 inline constexpr std::string_view kSmallShot =
@@ -48,14 +48,20 @@ inline constexpr std::string_view kWrittenByWeapon =
 inline constexpr std::string_view kWrittenAfterCatch =
     "fixed by the design: the axe writes it after every catch, so it is authored the same and hits alike "
     "before its first throw";
+inline constexpr std::string_view kWeaponTable =
+    "tuned against a dozen weapons at level 9 v 9 under both rules on random arenas; the pushes doubled "
+    "from the design's so that a fight without life bars ends by a fall";
+inline constexpr std::string_view kWeaponRow =
+    "tuned against every other weapon at level 9 v 9 under both rules on random arenas";
 inline constexpr std::string_view kOwnPush =
-    "the design gives this sword no damage, only its own shoves: it takes the sword's damage, and its "
-    "resolver pushes nothing, the sword's contact response does";
+    "the design gives this sword no damage, only its own shoves: its resolver pushes nothing, the sword's "
+    "contact response does; 0.02, a little under the sword's, since it moves its own body and won 61% with "
+    "life bars at 0.025";
 }  // namespace hit_reason
 
 inline constexpr WeaponHitRow kWeaponHits[] = {
     {1, "blade", {0.025f, 5, 45, 39, 51}, 0.07f, {}},
-    {2, "head", {0.035f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
+    {2, "head", {0.045f, 5, 10, 9, 11}, 0, hit_reason::kWeaponTable},
     {2, "handle", {0.01f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
     {3, "hook", {0.05f, 5, 300, 260, 340}, 0.04f, hit_reason::kSmallShot},
     {3, "held hook", {0.025f, 5, 200, 170, 220}, 0.03f, hit_reason::kSmallShot},
@@ -72,35 +78,35 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {8, "blast", {0.036f, 5, 15, 13, 17}, 0.1f, {}},
     {9, "glove", {0.021f, 5, 15, 13, 17}, 0.06f, {}},
     {9, "jet", {0.036f, 5, 15, 13, 17}, 0.1f, {}},
-    {10, "cone", {0.015f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
-    {10, "scoop", {0.03f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
-    {11, "shoe", {0.05f, 5, 15, 18, 17}, 0, hit_reason::kKickOnly},
+    {10, "cone", {0.03f, 5, 30, 26, 34}, 0, hit_reason::kWeaponRow},
+    {10, "scoop", {0.06f, 5, 30, 26, 34}, 0, hit_reason::kWeaponRow},
+    {11, "shoe", {0.1f, 5, 45, 39, 51}, 0, hit_reason::kKickOnly},
     {12, "blade", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
     {12, "slice", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
-    {13, "guitar", {0.015f, 5, 15, 13, 17}, 0.06f, hit_reason::kRangedTournament},
+    {13, "guitar", {0.015f, 5, 30, 26, 34}, 0.06f, hit_reason::kWeaponTable},
     {13, "laser", {0.027f, 5, 15, 13, 17}, 0.1f, hit_reason::kRangedTournament},
     {13, "notes", {0.01f, 5, 15, 13, 17}, 0.04f, hit_reason::kRangedTournament},
-    {14, "blade", {0.015f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
+    {14, "blade", {0.018f, 5, 30, 26, 34}, 0, hit_reason::kWeaponTable},
     {15, "held bomb", {0.025f, 5, 45, 39, 51}, 0.03f, hit_reason::kRangedTournament},
     {15, "bomb", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
     {15, "blast", {0.12f, 5, 5, 4, 6}, 0.15f, hit_reason::kRangedTournament},
-    {16, "gun", {0.011f, 5, 15, 13, 17}, 0.03f, {}},
-    {17, "blade", {0.013f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
-    {18, "blade", {0.015f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
-    {18, "small blade", {0.012f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
-    {19, "axe", {0.032f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
-    {20, "lance", {0.03f, 5, 15, 13, 17}, 0.08f, {}},
+    {16, "gun", {0.045f, 5, 30, 26, 34}, 0.03f, hit_reason::kWeaponRow},
+    {17, "blade", {0.011f, 5, 30, 26, 34}, 0, hit_reason::kWeaponTable},
+    {18, "blade", {0.011f, 5, 30, 26, 34}, 0, hit_reason::kWeaponTable},
+    {18, "small blade", {0.008f, 5, 30, 26, 34}, 0, hit_reason::kWeaponTable},
+    {19, "axe", {0.024f, 5, 45, 39, 51}, 0, hit_reason::kWeaponTable},
+    {20, "lance", {0.022f, 5, 30, 26, 34}, 0.08f, hit_reason::kWeaponTable},
     {21, "rifle", {0.011f, 5, 90, 78, 102}, 0.03f, hit_reason::kRangedTournament},
     {21, "bullet", {0.173f, 5, 150, 130, 170}, 0, hit_reason::kWrittenByWeapon},
     {21, "shell", {0.071f, 5, 15, 13, 17}, 0.2f, {}},
-    {22, "board", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
-    {22, "wave", {0.03f, 5, 15, 13, 17}, 0.08f, {}},
+    {22, "board", {0.02f, 5, 45, 39, 51}, 0.05f, hit_reason::kWeaponTable},
+    {22, "wave", {0.03f, 5, 45, 39, 51}, 0.08f, hit_reason::kWeaponTable},
     {23, "glove", {0.025f, 5, 20, 17, 23}, 0.04f, hit_reason::kRangedTournament},
     {23, "ray", {0.054f, 5, 15, 13, 17}, 0.15f, {}},
     {23, "meteor", {0.036f, 5, 15, 13, 17}, 0.1f, {}},
-    {24, "spear", {0.025f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
+    {24, "spear", {0.016f, 5, 45, 39, 51}, 0, hit_reason::kWeaponTable},
     {24, "buckler", {0.01f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
-    {24, "thrown", {0.045f, 5, 15, 13, 17}, 0, hit_reason::kOwnScale},
+    {24, "thrown", {0.03f, 5, 45, 39, 51}, 0, hit_reason::kWeaponTable},
     {25, "blade", {0.025f, 4.5f, 15, 13, 17}, 0, hit_reason::kWrittenByWeapon},
     {25, "lightning", {0.029f, 5, 15, 13, 17}, 0.08f, {}},
     {25, "force punch", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
@@ -108,7 +114,7 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {26, "rocket", {0.15f, 5, 8, 7, 9}, 0, hit_reason::kWrittenByWeapon},
     {26, "power rocket", {0.089f, 5, 15, 13, 17}, 0.25f, {}},
     {26, "blast", {0.036f, 5, 5, 4, 6}, 0.1f, {}},
-    {27, "pick", {0.018f, 5, 15, 13, 17}, 0.07f, hit_reason::kRangedTournament},
+    {27, "pick", {0.022f, 5, 30, 26, 34}, 0.07f, hit_reason::kWeaponTable},
     {27, "helmet", {0.008f, 5, 15, 13, 17}, 0, hit_reason::kHeadgear},
     {27, "blast", {0.04f, 5, 5, 4, 6}, 0.15f, hit_reason::kRangedTournament},
     {28, "star", {0.03f, 5, 160, 140, 180}, 0.05f, hit_reason::kRangedTournament},
@@ -125,7 +131,7 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {31, "blast", {0.043f, 5, 5, 4, 6}, 0.12f, {}},
     {32, "tip", {0.07f, 5, 150, 130, 170}, 0, hit_reason::kRangedTournament},
     {33, "boomerang", {0.145f, 11.5f, 45, 39, 51}, 0, hit_reason::kFlightStats},
-    {34, "blade", {0.025f, 0, 0, 0, 0}, 0, hit_reason::kOwnPush},
+    {34, "blade", {0.02f, 0, 0, 0, 0}, 0, hit_reason::kOwnPush},
 };
 
 // The hits of `part` of weapon `number`, looked up while compiling: a part without its row does not build.

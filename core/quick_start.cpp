@@ -40,6 +40,7 @@ std::optional<Mode> quickStartMode(const std::string& start) {
   if (start == "campaign") return Mode::Campaign;
   if (start == "coop") return Mode::CoopCampaign;
   if (start == "kills") return Mode::KillCountSurvival;
+  if (start == "online") return Mode::OnlineDuel;
   return std::nullopt;
 }
 
@@ -51,7 +52,7 @@ bool setQuickStart(const QuickStart& choices) {
   }
   if (!quickStartMode(choices.start)) {
     logWarning("quick start: unknown mode '" + choices.start +
-               "' (duel, two-players, survival, two-player-survival, campaign, coop or kills); starting at the menu");
+               "' (duel, two-players, survival, two-player-survival, campaign, coop, kills or online); starting at the menu");
     pending().reset();
     return false;
   }

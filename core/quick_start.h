@@ -15,7 +15,8 @@ class GameManager;
 // -1 (or an empty `start`) means "not given".
 struct QuickStart {
   // "duel" (against the computer), "two-players", "survival", "two-player-survival", "campaign",
-  // "coop" (the co-operative campaign) or "kills" (the kill-count survival)
+  // "coop" (the co-operative campaign), "kills" (the kill-count survival) or "online" (the online duel,
+  // its matchmaking overlay first)
   std::string start;
   int aiLevel = -1;   // 1..9
   int weaponBlue = -1, weaponRed = -1;  // 0 (random) .. 34, 32..34 the extras

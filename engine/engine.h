@@ -78,6 +78,10 @@ class Engine {
   bool loadScene(int index);
   bool loadScene(std::string_view name);
   const std::string& activeSceneName() const { return activeSceneName_; }
+  // Scene loads so far, reloads of the same scene included.
+  int scenesLoaded() const { return activeSceneOrder_ - 1; }
+  // Every object alive now, loaded and active or not (those waiting for the step's end included).
+  size_t objectCount() const { return objects_.size(); }
   int activeSceneIndex() const { return activeScene_; }
   bool unloading() const { return unloading_; }
 

@@ -36,6 +36,9 @@ void Engine::setTimeScale(float scale) {
     logError("refused time scale " + std::to_string(scale));
     return;
   }
+  // The game starts again after standing still: the touches made meanwhile were made on what held it
+  // (the tutorial, the pause, an ad card), so no step sees them and the tap that closed it starts no stick.
+  if (timeScale_ == 0 && scale > 0) input_->forgetUnseenInSteps();
   timeScale_ = scale;
 }
 

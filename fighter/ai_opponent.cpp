@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "engine/physics/physics.h"
 #include "fighter/edge_sense.h"
+#include "fighter/low_zone.h"
 #include "fighter/player_direction.h"
 #include "fighter/sweep_sense.h"
 
@@ -26,6 +27,14 @@ const bool kResetRegistered = (Engine::registerStaticReset([] {
 
 // An enemy this close is fought before the run goes on.
 constexpr float kFightWithin = 7;
+// How far down the weapon points under a fence (the stick's y against its x of 1).
+constexpr float kLowWeapon = 0.35f;
+// A torso above this is off the course's ground (whose top is at 0): a standing one is at about 2,
+// 3 when a pickup made it bigger.
+constexpr float kHighTorso = 4;
+
+// The computer plays Blue on a course: it runs for the goal.
+bool runsForGoal(const PlayerDirection& c) { return !c.PlayerOneOrTwo && gGoal && gGoal->activeInHierarchy(); }
 
 // The nearest active Red or enemy torso to `from`, or null.
 GameObject* nearestRedTorso(const Engine& engine, Vec2 from) {
@@ -148,8 +157,15 @@ Vec2 computerRawDirection(const PlayerDirection& c) {
       return c.direction;
   }
   GameObject* torso = c.engine().find(target);
-  if (!c.PlayerOneOrTwo && gGoal && gGoal->activeInHierarchy()) {
+  if (runsForGoal(c)) {
     Vec2 at = c.object().position().xy();
+    float heading = gGoal->position().x >= at.x ? 1.0f : -1.0f;
+    if (LowZone::near(at.x, heading)) {
+      // Near a fence: on with the weapon down whatever stands in the way, but never toward it high
+      // (coming down from a jump, standing on a fallen block): back, until down on the ground again.
+      bool high = c.RelativeCorpsPoint && c.RelativeCorpsPoint->position().y > kHighTorso;
+      return high ? Vec2{-heading, -1}.normalized() : Vec2{heading, -kLowWeapon}.normalized();
+    }
     torso = nearestRedTorso(c.engine(), at);
     if (!torso || distance(torso->position().xy(), at) > kFightWithin) {
       Vec2 ahead{gGoal->position().x - at.x, 0.3f};
@@ -179,6 +195,14 @@ void setBlueAiLevel(int level) {
 int blueAiLevel() { return gBlueAiLevel; }
 
 void setComputerGoal(GameObject* goal) { gGoal = goal; }
+
+void keepLowUnderFences(PlayerDirection& c) {
+  if (!runsForGoal(c)) return;
+  float x = c.object().position().x;
+  if (!LowZone::near(x, gGoal->position().x >= x ? 1.0f : -1.0f)) return;
+  c.Devx = c.Devy = 0;  // no jump, and no shield either: its bubble reaches the fence from afar
+  c.ability = 1;
+}
 
 int computerLevel(const PlayerDirection& c, const GameManager* gm) {
   if (!c.PlayerOneOrTwo && gBlueAiLevel > 0) return gBlueAiLevel;

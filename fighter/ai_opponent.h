@@ -39,6 +39,8 @@ void setBlueAiLevel(int level);
 // A place the computer playing Blue runs for (a campaign course's end line), fighting only the enemies
 // that come near on its way; null: none, it seeks the Red side as in a duel. Reset with the scene.
 void setComputerGoal(GameObject* goal);
+// On that run, before each step: near a fence (a LowZone) no deviation (no jump, no shield) and no power hit.
+void keepLowUnderFences(PlayerDirection& controller);
 int blueAiLevel();
 // The level a computer controller plays at: Blue's from the harness option, otherwise the menu's.
 int computerLevel(const PlayerDirection& controller, const GameManager* gm);

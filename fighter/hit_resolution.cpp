@@ -118,8 +118,10 @@ void WeaponCollisionManager::takeLife(GameObject& other) {
     bool partner = fighter->name() == "PersoDouble";
     LifeBar* life = (enemy || partner) ? lifeBarOf(fighter) : nullptr;
     if (life) {
+      // Only the blow that empties the bar knocks out: one on a body already down counts nothing.
+      bool wasUp = life->Hp > 0;
       if (response) life->takeLife(enemy ? response->enemyDamage : response->partnerDamage);
-      if (life->Hp <= 0) {
+      if (wasUp && life->Hp <= 0) {
         goLimp(*fighter, *life);
         if (enemy) rulesOf(gManag.get()).enemyKnockedOut(engine());
       }

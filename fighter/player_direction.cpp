@@ -76,6 +76,7 @@ void PlayerDirection::fixedUpdate() {
   --Charge;
   stunBras /= 1.4f;
 
+  if (AI) keepLowUnderFences(*this);
   direction = (rawDirection() + Vec2{Devx, Devy}).normalized() * ability;
   // No climbing once the last ground contact has expired.
   if (direction.y > 0) direction.y *= DirectionHaut;

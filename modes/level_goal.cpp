@@ -159,6 +159,7 @@ LevelWinScript::LevelWinScript() {
   bind("nextBtn", [this] { nextBtn(); });
   bind("homeBtn", [this] { homeBtn(); });
   bind("showComplete", [this] { showComplete(); });
+  bind("showAd", [this] { showAd(); });
 }
 
 void LevelWinScript::onEnable() {
@@ -168,9 +169,12 @@ void LevelWinScript::onEnable() {
   for (Ref<GameObject>& o : HideWhenShown) show(o.get(), false);
   show(particles.get(), true);
   invoke("showComplete", kCompleteAfter);
+  invoke("showAd", kAdAfter);
 }
 
 void LevelWinScript::showComplete() { show(completeImage.get(), true); }
+
+void LevelWinScript::showAd() { show(adCard.get(), true); }
 
 void LevelWinScript::nextBtn() { engine().loadScene(GameManager::kFightScene); }
 

@@ -62,10 +62,12 @@ class EndLineTrigger : public Behaviour {
 };
 
 // On the win panel: when it opens, the next level is chosen (and unlocked the first time); NEXT plays
-// it, HOME goes back to the menu.
+// it, HOME goes back to the menu. The confetti comes at once and "LEVEL COMPLETE" a second later; the
+// interstitial card only once the player has had time to see them.
 class LevelWinScript : public Behaviour {
  public:
   static constexpr double kCompleteAfter = 1;
+  static constexpr double kAdAfter = 2.5;
 
   LevelWinScript();
   const char* typeName() const override { return "LevelWinScript"; }
@@ -73,9 +75,11 @@ class LevelWinScript : public Behaviour {
   void nextBtn();
   void homeBtn();
   void showComplete();
+  void showAd();
 
   int levelNumber = 1;  // the level this panel ends (shown only)
   Ref<GameObject> particles, completeImage;
+  Ref<GameObject> adCard;  // carries the panel's interstitial, switched on late
   std::vector<Ref<GameObject>> HideWhenShown;  // the fight's sticks
 };
 

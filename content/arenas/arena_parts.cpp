@@ -12,6 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/line_renderer.h"
 #include "engine/scene/sprite.h"
+#include "fighter/colide_reset_jump.h"
 #include "modes/arena_sky.h"
 #include "modes/parralax.h"
 
@@ -144,6 +145,18 @@ GameObject& jumpPad(Engine& engine, GameObject* parent, float x, float top) {
   push.forceMagnitude = 300;
   push.colliderMask = layer::bit(layer::kBlueBody) | layer::bit(layer::kRedBody);
   return pad;
+}
+
+GameObject& pickup(Engine& engine, GameObject& parent, Vec2 at) {
+  constexpr float kSize = 1.1f;
+  GameObject& p = engine.create("Pickup", &parent);
+  p.setLocalPosition({at, -0.3f});  // in front of the ground that holds it
+  p.add<CircleCollider2D>(kSize / 2).setTrigger(true);
+  Shape star = Shape::of(ShapeKind::Star);
+  auto& look = p.add<SpriteRenderer>(star, Vec2{kSize, kSize}, Color{1, 0.85f, 0.15f, 1});
+  look.outline = {true, {0.55f, 0.3f, 0.05f, 1}, 0.06f};
+  p.add<ColideResetJump>();
+  return p;
 }
 
 }  // namespace qv

@@ -60,4 +60,8 @@ GameObject& anchorRing(Engine& engine, GameObject& arena, Vec2 at);
 // fighters' bodies.
 GameObject& jumpPad(Engine& engine, GameObject* parent, float x, float top);
 
+// A pickup floating at `at` of `parent` (a moving platform carries it): the first fighter to reach it,
+// with the blue side's weapon or the red side's body, grows bigger.
+GameObject& pickup(Engine& engine, GameObject& parent, Vec2 at);
+
 }  // namespace qv

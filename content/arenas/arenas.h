@@ -49,5 +49,17 @@ void crumblingBlock(Engine& engine, GameObject& arena, float x, const ArenaLook&
 void bounceBlock(Engine& engine, GameObject& arena, float x, float top);
 // A block of rock that falls from a spawner and goes after a while.
 Template fallingBlock(Color color);
+inline constexpr float kPlatformWidth = 6, kPlatformThickness = 0.8f;
+// A floating platform of ground, its top's middle at `at`.
+GameObject& floatingPlatform(Engine& engine, GameObject& arena, Vec2 at, const ArenaLook& look);
+// A floating platform that moves for ever: it waits `pause` steps, moves at `out` for `steps` steps,
+// then at `back` for as many. The fighters standing on it ride along.
+GameObject& movingPlatform(Engine& engine, GameObject& arena, const char* name, Vec2 at, const ArenaLook& look,
+                           Vec2 out, Vec2 back, int steps, int pause);
+// The platforms family's lift: a moving platform that rises `kLiftRise` and sinks back.
+inline constexpr float kLiftSpeed = 3;
+inline constexpr int kLiftSteps = 120;
+inline constexpr float kLiftRise = kLiftSpeed * kLiftSteps * 0.02f;
+GameObject& lift(Engine& engine, GameObject& arena, Vec2 at, const ArenaLook& look);
 
 }  // namespace qv

@@ -168,6 +168,11 @@ void TouchInput::View::cancelAll() {
   }
 }
 
+void TouchInput::View::forgetUnseen() {
+  for (int i = recordCount_ - 1; i >= 0; --i)
+    if (!records_[static_cast<size_t>(i)].beganReported) remove(i);
+}
+
 void TouchInput::View::build() {
   // Touches whose end went out last time leave the list now.
   for (int i = recordCount_ - 1; i >= 0; --i) {

@@ -43,6 +43,9 @@ class TouchInput {
   // Focus lost: every live touch is reported Canceled once and forgotten. A touch that no build
   // has reported yet just vanishes.
   void cancelAll();
+  // The step view forgets the touches no step has seen begin, with the rest of their strokes: they
+  // were made while no step ran (the game stood still on a panel), so they belong to that panel.
+  void forgetUnseenInSteps() { step_.forgetUnseen(); }
   // Takes pointer, focus-lost and resize events; returns whether the event was one of them.
   bool handle(const PlatformEvent& event);
 
@@ -62,6 +65,7 @@ class TouchInput {
     void move(int finger, Vec2 position);
     void up(int finger, Vec2 position);
     void cancelAll();
+    void forgetUnseen();
     void build();
     std::span<const Touch> touches() const { return {touches_.data(), static_cast<size_t>(touchCount_)}; }
 

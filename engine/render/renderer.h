@@ -34,6 +34,9 @@ class Renderer {
 
   // Where draw lists get their text; null when this renderer draws no text.
   virtual TextCache* textCache() { return nullptr; }
+
+  // Whether present() waits for the display's refresh, so its time is not all work.
+  virtual bool waitsForDisplay() const { return false; }
 };
 
 // Draws nothing: headless runs without screenshots.

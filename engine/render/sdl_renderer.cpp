@@ -26,18 +26,21 @@ Color fromArgb(uint32_t argb) {
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, Uint32 flags) {
+  // SDL's software renderer draws into the window's surface, which SDL would otherwise show through
+  // an OpenGL texture where OpenGL is present: on a CPU-drawn OpenGL that doubles the frame's cost.
+  if (flags & SDL_RENDERER_SOFTWARE) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
   return renderer ? std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr)) : nullptr;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, WindowRenderer choice) {
-  constexpr Uint32 kAccelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
   std::unique_ptr<SdlRenderer> renderer;
   if (choice != WindowRenderer::Software) {
-    renderer = create(window, kAccelerated);
+    renderer = create(window, SDL_RENDERER_ACCELERATED);
     if (!renderer) logInfo(std::string("no accelerated renderer (") + SDL_GetError() + "): drawing in software");
   }
-  if (renderer && choice == WindowRenderer::Automatic && renderer->onSoftwareOpenGl()) {
+  bool onCpu = renderer && renderer->onSoftwareOpenGl();
+  if (renderer && choice == WindowRenderer::Automatic && onCpu) {
     // No GPU: both renderers draw on the CPU. One window has one renderer at a time, so each is timed
     // in turn and the faster one kept.
     double accelerated = renderer->probeFrameSeconds();
@@ -52,8 +55,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, WindowRe
     logInfo(line);
     if (keepSoftware) return software;
     software.reset();
-    renderer = create(window, kAccelerated);
+    renderer = create(window, SDL_RENDERER_ACCELERATED);
   }
+  // A GPU waits for the display's refresh. Without one the refresh is a timer (a virtual display, a
+  // remote desktop) and the host's own clock paces the frames: waiting as well would only make frames
+  // miss it.
+  if (renderer && !onCpu) renderer->vsync_ = SDL_RenderSetVSync(renderer->renderer_, 1) == 0;
   if (!renderer) renderer = create(window, SDL_RENDERER_SOFTWARE);
   if (!renderer) logError(std::string("no renderer for the window: ") + SDL_GetError());
   return renderer;
@@ -119,6 +126,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  text_.setWholeSizes(software_);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -154,11 +162,15 @@ void SdlRenderer::submit(const DrawList& list) {
     if (batch.texture && !texture) continue;  // released since the list was made
     const SDL_Vertex* first = scratch_.data() + batch.firstVertex;
     const int* batchIndices = indices + batch.firstIndex;
-    if (texture || !software_) {
+    if (texture && software_) {
+      submitTexturedSoftware(texture, first, batch.vertexCount, batchIndices, batch.indexCount);
+      continue;
+    }
+    if (texture) {
       SDL_RenderGeometry(renderer_, texture, first, batch.vertexCount, batchIndices, batch.indexCount);
       continue;
     }
-    submitSoftware(first, batch.vertexCount, batchIndices, batch.indexCount);
+    submitSoftware(first, batchIndices, batch.indexCount);
   }
 }
 
@@ -166,7 +178,7 @@ void SdlRenderer::submit(const DrawList& list) {
 // a scratch surface of that box, and fills the rectangles it finds in a list with blending too. An
 // opaque triangle written straight, or an opaque rectangle filled as one, gives the same pixels for
 // a fraction of the work, so opaque runs go unblended and opaque rectangles become fills.
-void SdlRenderer::submitSoftware(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
+void SdlRenderer::submitSoftware(const SDL_Vertex* vertices, const int* indices, int indexCount) {
   PixelSize size = outputSize();
   auto opaque = [&](const int* t) {
     return vertices[t[0]].color.a == 255 && vertices[t[1]].color.a == 255 && vertices[t[2]].color.a == 255;
@@ -182,21 +194,24 @@ void SdlRenderer::submitSoftware(const SDL_Vertex* vertices, int vertexCount, co
   auto flush = [&] {
     if (run_.empty()) return;
     SDL_SetRenderDrawBlendMode(renderer_, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, nullptr, vertices, vertexCount, run_.data(), static_cast<int>(run_.size()));
+    SDL_RenderGeometry(renderer_, nullptr, run_.data(), static_cast<int>(run_.size()), nullptr, 0);
     run_.clear();
   };
   for (int at = 0; at < indexCount;) {
     const int* t = indices + at;
-    SDL_Rect fill;
-    if (at + 6 <= indexCount && uprightRectangle(vertices, t, fill)) {
+    SDL_FRect box;
+    if (software_ && at + 6 <= indexCount && uprightRectangle(vertices, t, box)) {
+      // The pixels SDL's rasteriser gives its triangles, widened as below: the rectangle meets the
+      // triangles beside and below it without a hairline.
+      SDL_Rect fill;
+      boxPixels(box.x, box.x + box.w, fill.x, fill.w);
+      boxPixels(box.y, box.y + box.h, fill.y, fill.h);
       const SDL_Color& c = vertices[t[0]].color;
       SDL_Texture* glass = c.a < 255 && fill.w * fill.h >= kLargeFill ? solidTexture(c, size) : nullptr;
-      if (c.a == 255 || glass) {
-        flush();
-        fillRectangle(fill, c, glass, size);
-        at += 6;
-        continue;
-      }
+      flush();
+      fillRectangle(fill, c, glass, size);
+      at += 6;
+      continue;
     }
     at += 3;
     if (offScreen(t)) continue;
@@ -204,14 +219,55 @@ void SdlRenderer::submitSoftware(const SDL_Vertex* vertices, int vertexCount, co
       flush();
       runOpaque = !runOpaque;
     }
-    run_.insert(run_.end(), t, t + 3);
+    for (int k = 0; k < 3; ++k) run_.push_back(vertices[t[k]]);
   }
   flush();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-// Two triangles that make an upright rectangle of one colour, split along a diagonal.
-bool SdlRenderer::uprightRectangle(const SDL_Vertex* vertices, const int* six, SDL_Rect& fill) {
+// The pixels SDL's rasteriser gives two triangles that make an upright rectangle: cut at the whole
+// pixel at or before each edge (toward zero), as each of their neighbours is cut there too. SDL's own
+// rectangles from such pairs are a pixel short whenever the far edge lies less far into its pixel than
+// the near one: a hairline between them and the triangles beside them.
+void SdlRenderer::boxPixels(float low, float high, int& first, int& count) {
+  first = static_cast<int>(low);
+  count = static_cast<int>(high) - first;
+}
+
+// SDL's software rasteriser maps each pixel of a textured triangle through its own interpolation; an
+// upright, unturned quad of one tint (text, mostly) is the same picture as a copy of the texture's
+// rectangle, which SDL blits many times faster.
+void SdlRenderer::submitTexturedSoftware(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                                         const int* indices, int indexCount) {
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  auto draw = [&](const int* t, int count) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, t, count);
+  };
+  int from = 0;  // the first index not yet drawn
+  for (int at = 0; at + 6 <= indexCount; at += 6) {
+    const int* t = indices + at;
+    SDL_Rect source;
+    SDL_FRect target;
+    if (!uprightRectangle(vertices, t, target, &source, {width, height})) continue;
+    if (from < at) draw(indices + from, at - from);
+    from = at + 6;
+    const SDL_Color& c = vertices[t[0]].color;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyF(renderer_, texture, &source, &target);
+  }
+  if (from < indexCount) draw(indices + from, indexCount - from);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+}
+
+// Two triangles that make an upright rectangle of one colour, split along a diagonal. With a texture's
+// size, also the texture's rectangle they show, upright and unmirrored.
+bool SdlRenderer::uprightRectangle(const SDL_Vertex* vertices, const int* six, SDL_FRect& box, SDL_Rect* source,
+                                   PixelSize texture) {
   const SDL_Vertex& first = vertices[six[0]];
   float x0 = first.position.x, x1 = x0, y0 = first.position.y, y1 = y0;
   for (int i = 0; i < 6; ++i) {
@@ -234,17 +290,32 @@ bool SdlRenderer::uprightRectangle(const SDL_Vertex* vertices, const int* six, S
     for (int j = 3; j < 6; ++j)
       if (six[i] == six[j] && shared < 2) diagonal[shared++] = vertices[six[i]].position;
   if (corners != 15 || shared != 2 || diagonal[0].x == diagonal[1].x || diagonal[0].y == diagonal[1].y) return false;
-  // Cut down to whole pixels as SDL's own rectangles are: corner and size each.
-  fill = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
-  return true;
+  box = {x0, y0, x1 - x0, y1 - y0};
+  if (!source) return true;
+  // The texture coordinates at the top left and bottom right corners, and every point agreeing.
+  float u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+  for (int i = 0; i < 6; ++i) {
+    const SDL_Vertex& v = vertices[six[i]];
+    (v.position.x == x0 ? u0 : u1) = v.tex_coord.x;
+    (v.position.y == y0 ? v0 : v1) = v.tex_coord.y;
+  }
+  for (int i = 0; i < 6; ++i) {
+    const SDL_Vertex& v = vertices[six[i]];
+    if (v.tex_coord.x != (v.position.x == x0 ? u0 : u1) || v.tex_coord.y != (v.position.y == y0 ? v0 : v1)) return false;
+  }
+  if (!(u0 < u1 && v0 < v1)) return false;
+  auto texel = [](float at, int size) { return static_cast<int>(std::lround(at * static_cast<float>(size))); };
+  *source = {texel(u0, texture.width), texel(v0, texture.height), texel(u1, texture.width) - texel(u0, texture.width),
+             texel(v1, texture.height) - texel(v0, texture.height)};
+  return source->w > 0 && source->h > 0;
 }
 
-// An opaque rectangle is a plain fill. A translucent one is a copy of an opaque texture of its colour
-// with the texture's alpha: SDL blends such a copy several times faster than a blended fill.
+// A rectangle is a plain fill, blended when translucent. A large translucent one is a copy of an opaque
+// texture of its colour with the texture's alpha: SDL blends such a copy several times faster.
 void SdlRenderer::fillRectangle(SDL_Rect fill, SDL_Color c, SDL_Texture* glass, PixelSize screen) {
   if (!glass) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(renderer_, &fill);
     return;
   }

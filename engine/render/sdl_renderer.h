@@ -13,8 +13,8 @@ namespace qv {
 
 class SdlRenderer final : public Renderer, private TextRasterizer {
  public:
-  // Accelerated with vsync, falling back to software, as `choice` says. Null, with a log line, when
-  // neither works.
+  // Accelerated (waiting for the display's refresh on a GPU), falling back to software, as `choice`
+  // says. Null, with a log line, when neither works.
   static std::unique_ptr<SdlRenderer> forWindow(SDL_Window* window, WindowRenderer choice);
   static std::unique_ptr<SdlRenderer> offscreen(PixelSize size);
   ~SdlRenderer() override;
@@ -28,6 +28,7 @@ class SdlRenderer final : public Renderer, private TextRasterizer {
   Color readPixel(int x, int y) override;
   bool saveScreenshot(const std::string& path, std::string* error = nullptr) override;
   TextCache* textCache() override { return &text_; }
+  bool waitsForDisplay() const override { return vsync_; }
 
  private:
   SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
@@ -40,8 +41,12 @@ class SdlRenderer final : public Renderer, private TextRasterizer {
   TextureRef rasterize(std::string_view text, int renderSize, TextStyle style, int& width, int& height) override;
   void release(TextureRef texture) override;
   SDL_Texture* lookup(TextureRef texture) const;
-  void submitSoftware(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
-  static bool uprightRectangle(const SDL_Vertex* vertices, const int* six, SDL_Rect& fill);
+  void submitSoftware(const SDL_Vertex* vertices, const int* indices, int indexCount);
+  static void boxPixels(float low, float high, int& first, int& count);
+  void submitTexturedSoftware(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                              int indexCount);
+  static bool uprightRectangle(const SDL_Vertex* vertices, const int* six, SDL_FRect& box, SDL_Rect* source = nullptr,
+                               PixelSize texture = {});
   void fillRectangle(SDL_Rect fill, SDL_Color color, SDL_Texture* glass, PixelSize screen);
   SDL_Texture* solidTexture(SDL_Color color, PixelSize screen);
 
@@ -56,10 +61,11 @@ class SdlRenderer final : public Renderer, private TextRasterizer {
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;  // the offscreen target; null on a window
   bool software_ = false;  // SDL's own rasteriser, offscreen or on a window
+  bool vsync_ = false;  // present() waits for the display's refresh
   std::vector<SDL_Texture*> textures_;  // by id - 1; null slots are free
   std::vector<uint32_t> freeIds_;
   std::vector<SDL_Vertex> scratch_;
-  std::vector<int> run_;  // the triangles of one software draw call
+  std::vector<SDL_Vertex> run_;  // the triangles of one untextured draw call, three corners each
   std::vector<Glass> glass_;  // solid textures of the colours of large translucent rectangles
   TextCache text_;
 };

@@ -68,6 +68,10 @@ class TextCache {
   TextCache& operator=(const TextCache&) = delete;
 
   TextImage image(std::string_view text, float pixelHeight, TextStyle style = TextStyle::Regular);
+  // Renders every size at the nearest whole pixel and shows it unscaled, for a renderer that copies
+  // an unscaled texture much faster than it scales one: text drawn at most half a pixel smaller or
+  // larger, and one texture per whole size a zooming camera passes through.
+  void setWholeSizes(bool on) { wholeSizes_ = on; }
   // Call once a frame, after the frame's draw lists were submitted.
   void endFrame();
   void clear();
@@ -89,6 +93,7 @@ class TextCache {
   int64_t budget_;
   int64_t pixels_ = 0;
   uint64_t frame_ = 1;
+  bool wholeSizes_ = false;
 };
 
 }  // namespace qv

@@ -31,7 +31,8 @@ TextCache::TextCache(TextRasterizer& rasterizer, int64_t budgetPixels)
 TextCache::~TextCache() { clear(); }
 
 TextImage TextCache::image(std::string_view text, float pixelHeight, TextStyle style) {
-  int size = textRenderSize(pixelHeight);
+  int size = wholeSizes_ && pixelHeight > 0 ? clampValue(static_cast<int>(std::round(pixelHeight)), 1, kMaxRenderSize)
+                                            : textRenderSize(pixelHeight);
   if (text.empty() || size <= 0) return {};
 
   key_.assign(text);
@@ -50,7 +51,7 @@ TextImage TextCache::image(std::string_view text, float pixelHeight, TextStyle s
   }
   Entry& e = it->second;
   e.lastUsed = frame_;
-  float scale = pixelHeight / static_cast<float>(e.renderSize);
+  float scale = wholeSizes_ ? 1.0f : pixelHeight / static_cast<float>(e.renderSize);
   return {e.texture, Vec2{static_cast<float>(e.width), static_cast<float>(e.height)} * scale};
 }
 

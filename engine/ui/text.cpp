@@ -1,5 +1,8 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/render/draw_list.h"
 
 namespace qv {
@@ -12,7 +15,17 @@ void Text::draw(const UiDrawContext& context) const {
   if (text.empty() || !(fontSize > 0) || color().a <= 0) return;
   const UiRect& r = context.rect;
   Vec2 at{along(r.min.x, r.max.x, static_cast<int>(align.horizontal)), along(r.min.y, r.max.y, static_cast<int>(align.vertical))};
-  context.list.text(context.frame, text, at, fontSize, color(), align, 0, style);
+  // Lines stack downwards; the block sits at the rect's edge or middle as the alignment says.
+  int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+  float step = fontSize * kLineSpacing;
+  float firstLine = align.vertical == VAlign::Top ? 0 : align.vertical == VAlign::Middle ? 0.5f * (lines - 1) : lines - 1.0f;
+  std::string_view rest = text;
+  for (int i = 0; i < lines; ++i) {
+    size_t end = std::min(rest.find('\n'), rest.size());
+    Vec2 lineAt{at.x, at.y + (firstLine - static_cast<float>(i)) * step};
+    context.list.text(context.frame, rest.substr(0, end), lineAt, fontSize, color(), align, 0, style);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
 }
 
 }  // namespace qv

@@ -1,5 +1,5 @@
-// A line of UI text placed inside its rect by its alignment. The font size is in canvas units, so it
-// scales with the canvas. Labels do not stop touches unless asked to.
+// UI text placed inside its rect by its alignment: one line, or several split at '\n'. The font size
+// is in canvas units, so it scales with the canvas. Labels do not stop touches unless asked to.
 #pragma once
 
 #include <string>
@@ -14,6 +14,9 @@ class Text final : public Graphic {
   explicit Text(std::string content = {}, float size = 36, Color color = {}) : Graphic(color), text(std::move(content)), fontSize(size) {
     raycastTarget = false;
   }
+
+  // From one line's middle to the next, in font sizes.
+  static constexpr float kLineSpacing = 1.2f;
 
   std::string text;
   float fontSize;

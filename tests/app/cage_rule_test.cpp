@@ -33,7 +33,7 @@ QuickStart fromTournament() {
   Options tournament;
   tournament.quick.map = kCage;
   tournament.quick.lifeBars = 0;
-  return fromCommandLine(fightArguments(tournament, {5, 5}, 7));
+  return fromCommandLine(fightArguments(tournament, {{5, 5}, -1, 7}));
 }
 
 QuickStart fromReplay() {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <set>
 
 #include "app/demo_scene.h"
 #include "app/screen_rect.h"
@@ -49,12 +51,18 @@ TEST(Monkey, ASeedAlwaysPlaysTheSameTouchesAndLeavesTheGameGeneratorAlone) {
   EXPECT_NE(DemoRun().play(5, 3000), first);
 }
 
-TEST(Monkey, StrokesAreWhatFingersCanDoAndCoverTapsDragsAndObjects) {
+// What a player's hands can do: a finger goes down before it moves or lifts, a key is let go only after
+// it was pressed, a pad speaks only while plugged in and its stick stays in its travel.
+TEST(Monkey, InputIsWhatHandsCanDoAndCoversTouchesKeysAndPads) {
   DemoRun run;
   ScreenRect ground;
   ASSERT_TRUE(screenRectOf(run.engine, *run.engine.find("Ground"), ground));
-  std::map<int, bool> down;
+  std::map<int, bool> down, keyHeld;
+  std::map<std::pair<int, int>, bool> padHeld;
+  bool plugged[kMaxPads + 1] = {};
   int downs = 0, taps = 0, moves = 0, cancels = 0, escapes = 0, onGround = 0, mostFingers = 0;
+  int padSticks = 0, padButtons = 0, padsPulled = 0;
+  std::set<std::pair<int, char>> keys;
   for (const auto& frame : run.play(21, 20000)) {
     for (const InputEvent& e : frame) {
       switch (e.kind) {
@@ -73,15 +81,42 @@ TEST(Monkey, StrokesAreWhatFingersCanDoAndCoverTapsDragsAndObjects) {
           break;
         case InputKind::Cancel:
           down.clear();
+          keyHeld.clear();
+          padHeld.clear();
           ++cancels;
           break;
         case InputKind::KeyDown:
-        case InputKind::KeyUp:
-          ASSERT_EQ(e.code, static_cast<int>(Key::Back)) << "Escape is the monkey's only key";
-          escapes += e.kind == InputKind::KeyDown;
+          ASSERT_FALSE(keyHeld[e.code * 256 + e.character]) << "key " << e.code << " pressed twice";
+          keyHeld[e.code * 256 + e.character] = true;
+          keys.insert({e.code, e.character});
+          escapes += e.code == static_cast<int>(Key::Back);
           break;
+        case InputKind::KeyUp:
+          ASSERT_TRUE(keyHeld[e.code * 256 + e.character]) << "key " << e.code << " let go without a press";
+          keyHeld[e.code * 256 + e.character] = false;
+          break;
+        case InputKind::PadAdded:
+        case InputKind::PadRemoved:
+          ASSERT_TRUE(e.finger >= 1 && e.finger <= kMaxPads) << "pad " << e.finger;
+          ASSERT_NE(plugged[e.finger], e.kind == InputKind::PadAdded) << "pad " << e.finger << " plugged in or out twice";
+          plugged[e.finger] = e.kind == InputKind::PadAdded;
+          padsPulled += e.kind == InputKind::PadRemoved;
+          break;
+        case InputKind::PadStick:
+          ASSERT_TRUE(plugged[e.finger]) << "pad " << e.finger << " pushed while not plugged in";
+          ASSERT_TRUE(std::abs(e.x) <= 1 && std::abs(e.y) <= 1) << e.x << "," << e.y;
+          ++padSticks;
+          break;
+        case InputKind::PadDown:
+        case InputKind::PadUp: {
+          ASSERT_TRUE(plugged[e.finger]) << "pad " << e.finger << " pressed while not plugged in";
+          bool& held = padHeld[std::make_pair(e.finger, e.code)];
+          ASSERT_EQ(held, e.kind == InputKind::PadUp) << "pad button " << e.code << " pressed twice or let go unpressed";
+          held = e.kind == InputKind::PadDown;
+          padButtons += e.kind == InputKind::PadDown;
+          break;
+        }
         case InputKind::Resize: FAIL() << "the monkey never resizes";
-        default: FAIL() << "the monkey only touches and presses Escape";
       }
       int fingers = 0;
       for (auto& [finger, isDown] : down) fingers += isDown;
@@ -96,6 +131,10 @@ TEST(Monkey, StrokesAreWhatFingersCanDoAndCoverTapsDragsAndObjects) {
   EXPECT_GT(cancels, 0);
   EXPECT_GT(escapes, 0);
   EXPECT_EQ(mostFingers, 2);
+  EXPECT_GE(keys.size(), 8u) << "arrows, W A S D, Enter and Escape all get pressed";
+  EXPECT_GT(padSticks, 100);
+  EXPECT_GT(padButtons, 10);
+  EXPECT_GT(padsPulled, 0);
   // Aimed taps find the ground, a thin strip of the screen, far more often than chance would.
   float strip = (std::min(ground.max.y, static_cast<float>(kHeight)) - std::max(ground.min.y, 0.0f)) / kHeight;
   EXPECT_GT(onGround, 3 * strip * downs) << downs << " touches, " << onGround << " on the ground";

@@ -127,7 +127,7 @@ TEST(ReplayFile, BadFilesAreRefusedWithWhatIsWrong) {
       {"field twice", replaceLine(good, "map -1\n", "map -1\nmap 2\n"), "'map' is given twice"},
       {"unknown field", replaceLine(good, "map -1\n", "mop -1\n"), "unknown field 'mop'"},
       {"level out of range", replaceLine(good, "ai-level 9", "ai-level 10"), "ai-level: expected a whole number -1..9"},
-      {"bad mode", replaceLine(good, "start two-player-survival", "start chess"), "start: expected duel, two-players, survival, two-player-survival, campaign, coop, kills or '-', got 'chess'"},
+      {"bad mode", replaceLine(good, "start two-player-survival", "start chess"), "start: expected duel, two-players, survival, two-player-survival, campaign, coop, kills, online or '-', got 'chess'"},
       {"no network state", replaceLine(good, "network 1\n", ""), "'network' is missing before 'events'"},
       {"bad escape", replaceLine(good, "setting int Items%203%20%25 1", "setting int Items%2 1"), "setting: a bad %XX escape"},
       {"setting twice", replaceLine(good, "setting int Items%203%20%25 1", "setting int HighScore 1"), "setting 'HighScore' is given twice"},
@@ -292,7 +292,10 @@ TEST_F(Replays, EveryModeReplaysAsRecorded) {
       {"two-players", "--seed 8 --start two-players"},
       {"survival", "--seed 8 --start survival"},
       {"two-player-survival", "--seed 8 --start two-player-survival"},
+      {"online", "--seed 8 --start online"},
+      {"kill count", "--seed 8 --start kills"},
       {"campaign level 5", "--seed 8 --start campaign --level 5"},
+      {"campaign level 26, every hazard", "--seed 8 --start campaign --level 26"},
       {"coop level 5", "--seed 8 --start coop --level 5"},
       {"menu with a settings file", "--seed 8 --settings " + store},
       {"offline duel", "--seed 8 --start duel --offline"},
@@ -315,8 +318,8 @@ TEST_F(Replays, EveryModeReplaysAsRecorded) {
     if (c.flags.find("--settings") != std::string::npos) {
       EXPECT_NE(text.find("\nsetting int SplashEvent 1\n"), std::string::npos);
     }
-    if (c.flags.find("--level") != std::string::npos) {
-      EXPECT_NE(text.find("\nlevel 5\n"), std::string::npos);
+    if (size_t at = c.flags.find("--level "); at != std::string::npos) {
+      EXPECT_NE(text.find("\nlevel " + c.flags.substr(at + 8) + "\n"), std::string::npos);
     }
     if (c.flags.find("--offline") != std::string::npos) {
       EXPECT_NE(text.find("\nnetwork 0\n"), std::string::npos);

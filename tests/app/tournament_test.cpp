@@ -96,7 +96,7 @@ TEST(Tournament, AFightsOutputIsReadFromItsLastResultLine) {
 TEST(Tournament, FightsAreQuickStartedDuelsWithTheMatchsLevelsAndSeed) {
   Options o;
   o.timeLimit = 60;
-  auto args = fightArguments(o, {3, 8}, 77);
+  auto args = fightArguments(o, {{3, 8}, -1, 77});
   auto valueOf = [&args](const std::string& flag) -> std::string {
     auto at = std::find(args.begin(), args.end(), flag);
     return at == args.end() || at + 1 == args.end() ? "<missing>" : *(at + 1);
@@ -108,7 +108,7 @@ TEST(Tournament, FightsAreQuickStartedDuelsWithTheMatchsLevelsAndSeed) {
   EXPECT_NE(std::find(args.begin(), args.end(), "--fight-result"), args.end());
   EXPECT_EQ(std::find(args.begin(), args.end(), "--weapon-blue"), args.end()) << "not given, not passed";
   o.quick.weaponBlue = 2;
-  args = fightArguments(o, {3, 8}, 77);
+  args = fightArguments(o, {{3, 8}, -1, 77});
   EXPECT_EQ(valueOf("--weapon-blue"), "2");
 }
 
@@ -119,7 +119,7 @@ TEST(Tournament, OverRandomMapsEachFightGetsADrawnMapAndTheLifeBarsAsked) {
     o.quick.lifeBars = lifeBars;
     bool cage = false;
     for (uint64_t seed = 0; seed < 400; ++seed) {
-      auto args = fightArguments(o, {5, 5}, seed);
+      auto args = fightArguments(o, {{5, 5}, -1, seed});
       auto map = std::find(args.begin(), args.end(), "--map");
       ASSERT_NE(map, args.end());
       int n = std::stoi(*(map + 1));

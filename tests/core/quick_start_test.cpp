@@ -89,7 +89,9 @@ TEST_F(QuickStartTest, EachModeNameStartsItsMode) {
     Mode mode;
   };
   for (Case c : {Case{"duel", Mode::Duel}, Case{"two-players", Mode::TwoPlayerDuel},
-                 Case{"survival", Mode::TerrainSurvival}, Case{"two-player-survival", Mode::TwoPlayerTerrainSurvival}}) {
+                 Case{"survival", Mode::TerrainSurvival}, Case{"two-player-survival", Mode::TwoPlayerTerrainSurvival},
+                 Case{"campaign", Mode::Campaign}, Case{"coop", Mode::CoopCampaign},
+                 Case{"kills", Mode::KillCountSurvival}, Case{"online", Mode::OnlineDuel}}) {
     Engine::resetStatics();
     QuickStart q;
     q.start = c.start;

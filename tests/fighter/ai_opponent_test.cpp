@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "fighter/ai_hp.h"
 #include "fighter/ai_opponent.h"
+#include "fighter/low_zone.h"
 #include "fighter/player_direction.h"
 
 namespace qv {
@@ -199,6 +200,49 @@ TEST(AiOpponent, BlueHarnessLevelStaysApartFromTheMenuLevel) {
   EXPECT_EQ(computerLevel(*red, m.gm), 2);
   setBlueAiLevel(0);
   EXPECT_EQ(computerLevel(*blue, m.gm), 2);
+}
+
+// The computer playing Blue runs for a course's end line; near a fence it goes on with its weapon down
+// and its stick neither up nor down, and it never comes at the fence from high up.
+TEST(AiOpponent, TheRunForTheGoalPassesAFenceLowAndNeverFromHighUp) {
+  test::Match m([](Engine& e, GameManager&) {
+    e.create("EndLine").setPosition({100, 0, 0});
+    e.create("Fence").setPosition({10, 8, 0});
+    e.create("bout").add<PlayerDirection>();
+    e.create("Corps").add<Rigidbody2D>();
+  });
+  setComputerGoal(&m.object("EndLine"));
+  m.object("Fence").add<LowZone>();
+  PlayerDirection& c = *m.object("bout").get<PlayerDirection>();
+  c.RelativeCorpsPoint = m.object("Corps").get<Rigidbody2D>();
+  c.PowerWeapon = c.Charge = -1;
+  GameObject& hand = c.object();
+  Rigidbody2D& torso = *c.RelativeCorpsPoint;
+  auto runFrom = [&](float x, float torsoY) {
+    hand.setPosition({x, 2, 0});
+    torso.object().setPosition({x, torsoY, 0});
+    c.Devx = 0;
+    c.Devy = 30;  // holding up for a power jump
+    c.ability = 0;  // and letting go of a power hit
+    keepLowUnderFences(c);
+    return computerRawDirection(c);
+  };
+  Vec2 far = runFrom(-5, 2);
+  EXPECT_GT(far.x, 0.99f) << "a jump's reach away: the plain run";
+  EXPECT_EQ(c.Devy, 30);
+  EXPECT_EQ(c.ability, 0);
+  for (float x : {1.0f, 9.0f, 11.0f}) {
+    SCOPED_TRACE("at " + std::to_string(x));
+    Vec2 low = runFrom(x, 2);
+    EXPECT_GT(low.x, 0.9f);
+    EXPECT_LT(low.y, -0.3f) << "weapon down";
+    EXPECT_EQ(c.Devy, 0) << "no jump, no shield";
+    EXPECT_EQ(c.ability, 1) << "no power hit";
+  }
+  Vec2 high = runFrom(5, 6);
+  EXPECT_LT(high.x, 0) << "back, to come down before the fence";
+  EXPECT_GT(runFrom(12, 2).x, 0.99f) << "past it, the plain run again";
+  setComputerGoal(nullptr);
 }
 
 // A simple enemy that dies on touch, with the player's bar.

@@ -210,6 +210,13 @@ TEST(HitResolution, CampaignEnemyDiesLimpAndTheKillCountBringsTheNext) {
   EXPECT_EQ(GameManager::countkills, 1);
   EXPECT_EQ(spawner.spawned, 1);
   EXPECT_FLOAT_EQ(s.redLife->Hp, 0);  // the duel bar takes its share whatever the parent, down to 0
+  // Blows on the body that already lies there count no second knockout and bring no second enemy.
+  for (int blow = 0; blow < 3; ++blow) {
+    s.m.steps(100);  // past the blade's cooldowns
+    s.blade->onCollisionEnter(c);
+  }
+  EXPECT_EQ(GameManager::countkills, 1);
+  EXPECT_EQ(spawner.spawned, 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../support/menu_rig.h"
 #include "app/screen_rect.h"
 #include "engine/physics/physics.h"
@@ -12,6 +14,7 @@
 #include "menu/level_screen.h"
 #include "menu/menu_buttons.h"
 #include "menu/small_screens.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace qv {
@@ -93,6 +96,61 @@ TEST(GoHint, ShowsFiveSecondsAfterTheSticksAreLeftAlone) {
   EXPECT_FALSE(hint.activeSelf()) << "the count starts again at the release";
   menu.steps(60);
   EXPECT_TRUE(hint.activeSelf());
+}
+
+// The hint lines under the fight stay whole on the screen and off the GO badge and every button; on a
+// tall screen, where the canvas scales with the narrow width, they break into lines at a readable size
+// above the sticks.
+TEST(FightHints, ReadableOnATallScreenAndOverNothingToTouch) {
+  for (ScreenSize size : {ScreenSize{600, 900}, ScreenSize{1280, 720}, ScreenSize{1600, 500}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    test::MenuRig menu(true, {}, size.width, size.height);
+    menu.tap("Player1");
+    menu.tap("Go");
+    ASSERT_TRUE(menu.runUntilScene("duel"));
+    menu.steps(270);  // the GO badge is up
+    ASSERT_TRUE(menu.object("GoHint").activeSelf());
+    bool tall = size.height > size.width;
+    for (const char* name : {"AttackHint", "AbilityHint"}) {
+      SCOPED_TRACE(name);
+      GameObject& label = menu.object(name);
+      const Text& text = *label.get<Text>();
+      ScreenRect hint;
+      ASSERT_TRUE(screenRectOf(menu.engine, label, hint));
+      int lines = 1 + static_cast<int>(std::count(text.text.begin(), text.text.end(), '\n'));
+      EXPECT_EQ(lines > 1, tall);
+      float pixels = text.fontSize * (hint.max.y - hint.min.y) / label.get<RectTransform>()->sizeDelta.y;
+      if (tall) {
+        EXPECT_GE(pixels, 13);
+      }
+      // What the text covers: its lines' width about the middle, the rect's height.
+      float halfWidth = 0;
+      for (size_t from = 0; from <= text.text.size();) {
+        size_t end = std::min(text.text.find('\n', from), text.text.size());
+        halfWidth = std::max(halfWidth, measureText(text.text.substr(from, end - from), pixels, text.style).x / 2);
+        from = end + 1;
+      }
+      ScreenRect covered{{hint.centre().x - halfWidth, hint.min.y}, {hint.centre().x + halfWidth, hint.max.y}};
+      EXPECT_GE(covered.min.x, 0);
+      EXPECT_LE(covered.max.x, static_cast<float>(size.width));
+      EXPECT_GE(covered.min.y, 0);
+      menu.engine.forEachObject([&](GameObject& o) {
+        // The wide layout's first line passes a few pixels under the left stick's ring, as it always
+        // did; the tall layout is held clear of both sticks.
+        bool stick = tall && (o.name() == "Left Joystick" || o.name() == "Right Joystick");
+        ScreenRect r;
+        if (!(stick || o.get<Button>() || o.name() == "GoHint") || !o.activeInHierarchy() || !screenRectOf(menu.engine, o, r))
+          return;
+        bool overlaps = r.min.x < covered.max.x && covered.min.x < r.max.x && r.min.y < covered.max.y && covered.min.y < r.max.y;
+        if (stick) {  // round: its nearest point to the text
+          Vec2 c = r.centre();
+          Vec2 nearest{clampValue(c.x, covered.min.x, covered.max.x), clampValue(c.y, covered.min.y, covered.max.y)};
+          overlaps = (nearest - c).length() < r.halfSize().x;
+        }
+        EXPECT_FALSE(overlaps) << o.path();
+      });
+    }
+  }
 }
 
 // The hint never sits over the pause panel or the end of the fight, in a duel or a survival run.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -7,9 +8,11 @@
 #include "app/screen_rect.h"
 #include "content/campaign_course.h"
 #include "content/scenes.h"
+#include "core/articulation.h"
 #include "core/campaign_levels.h"
 #include "core/game_manager.h"
 #include "core/life_bar.h"
+#include "core/visual_state.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
@@ -17,12 +20,14 @@
 #include "engine/settings.h"
 #include "engine/input/touch_input.h"
 #include "fighter/ai_opponent.h"
+#include "fighter/colide_reset_jump.h"
 #include "fighter/joystick.h"
 #include "match/game_begin_manager.h"
 #include "menu/level_screen.h"
 #include "modes/campaign_level.h"
 #include "modes/level_goal.h"
 #include "modes/level_hazards.h"
+#include "modes/movible_object.h"
 
 namespace qv {
 namespace {
@@ -64,11 +69,19 @@ struct Level {
 
 // How many of each hazard kind the course holds, counted by the behaviour that makes it one.
 std::map<Hazard, int> hazardsOn(Engine& engine) {
+  auto moving = [&engine](const char* name) {
+    int n = 0;
+    for (MovibleObject* m : engine.findBehaviours<MovibleObject>(true)) n += m->object().name() == name ? 1 : 0;
+    return n;
+  };
   return {{Hazard::Mine, static_cast<int>(engine.findBehaviours<TrapController>(true).size())},
           {Hazard::Wall, static_cast<int>(engine.findBehaviours<BlockerController>(true).size())},
           {Hazard::Crate, static_cast<int>(engine.findBehaviours<AppTimerController>(true).size())},
-          {Hazard::Building, static_cast<int>(engine.findBehaviours<ForMapBatimenty>(true).size())}};
+          {Hazard::Building, static_cast<int>(engine.findBehaviours<ForMapBatimenty>(true).size())},
+          {Hazard::Lift, moving("Lift")},
+          {Hazard::Shuttle, moving("Shuttle")}};
 }
+
 
 TEST(CampaignCourses, EveryLevelBuildsItsCourseSpawnsOnScheduleAndHoldsItsHazards) {
   for (int level = 1; level <= campaign::kLevels; ++level) {
@@ -89,6 +102,8 @@ TEST(CampaignCourses, EveryLevelBuildsItsCourseSpawnsOnScheduleAndHoldsItsHazard
     EXPECT_GT(planned[Hazard::Mine], 0);
     EXPECT_GT(planned[Hazard::Wall], 0);
     EXPECT_EQ(planned.count(Hazard::Building) > 0, level >= 6);
+    EXPECT_EQ(planned.count(Hazard::Lift) > 0, level >= 6);
+    EXPECT_EQ(planned.count(Hazard::Shuttle) > 0, level >= 6);
     EXPECT_EQ(planned.count(Hazard::Crumble) > 0, level >= 11);
     EXPECT_EQ(planned.count(Hazard::TimeBomb) > 0, level >= 16);
     EXPECT_EQ(planned.count(Hazard::Fence) > 0, level >= 21);
@@ -98,6 +113,13 @@ TEST(CampaignCourses, EveryLevelBuildsItsCourseSpawnsOnScheduleAndHoldsItsHazard
     EXPECT_EQ(built[Hazard::Wall], planned[Hazard::Wall]);
     EXPECT_EQ(built[Hazard::Crate], planned[Hazard::Crate]);
     EXPECT_EQ(built[Hazard::Building], 4 * planned[Hazard::Building]);
+    EXPECT_EQ(built[Hazard::Lift], planned[Hazard::Lift]);
+    EXPECT_EQ(built[Hazard::Shuttle], planned[Hazard::Shuttle]);
+    EXPECT_EQ(static_cast<int>(l.engine.findBehaviours<MovibleObject>(true).size()),
+              planned[Hazard::Lift] + planned[Hazard::Shuttle]);
+    // A pickup on the lift's platform and one riding each shuttle.
+    EXPECT_EQ(static_cast<int>(l.engine.findBehaviours<ColideResetJump>(true).size()),
+              planned[Hazard::Lift] + planned[Hazard::Shuttle]);
 
     // The first enemy after 3 s at the first spawn point, then one a period at the other, up to the
     // level's bound plus one.
@@ -107,6 +129,15 @@ TEST(CampaignCourses, EveryLevelBuildsItsCourseSpawnsOnScheduleAndHoldsItsHazard
     ASSERT_EQ(l.spawner().spawned(), 1);
     GameObject* first = CampaignLevelWorking::Enemies_objs.get();
     EXPECT_EQ(first->name(), "PersoDoubles");
+    // Whatever colour it was drawn in, its outline is red: it reads as an enemy, never as the player.
+    int outlines = 0;
+    first->visit([&outlines](GameObject& o) {
+      if (!o.get<Articulation>()) return;
+      ++outlines;
+      Color c = tintColor(o);
+      EXPECT_TRUE(c.r > 0.8f && c.g < 0.2f && c.b < 0.2f) << o.path();
+    });
+    EXPECT_GT(outlines, 10);
     EXPECT_NEAR(first->position().x, 25, 0.5f);
     int bound = 1 + level / 2;
     EXPECT_NEAR(l.spawner().spawnDelay, 6 - 3.0f * static_cast<float>(level - 1) / 30, 1e-4f);
@@ -117,6 +148,31 @@ TEST(CampaignCourses, EveryLevelBuildsItsCourseSpawnsOnScheduleAndHoldsItsHazard
     EXPECT_NEAR(CampaignLevelWorking::Enemies_objs->position().x, bound % 2 == 1 ? 0.6f * length : 25, 0.5f);
     EXPECT_EQ(l.spawner().spawned(), bound + 1);
   }
+}
+
+// The lift rests flush with the ground and rises level with the platform that holds its pickup; the
+// shuttle carries its pickup along above head height.
+TEST(CampaignCourses, TheLiftReachesItsPlatformAndTheShuttleCarriesItsPickup) {
+  Level l(Mode::Campaign, 6);
+  MovibleObject* moving = l.engine.findBehaviour<MovibleObject>();
+  GameObject* lift = moving && moving->object().name() == "Lift" ? &moving->object() : nullptr;
+  GameObject* shuttle = l.named("Shuttle");
+  ASSERT_TRUE(lift && shuttle);
+  auto top = [](GameObject& platform) { return platform.position().y + 0.4f; };
+  EXPECT_NEAR(top(*lift), 0, 0.01f) << "flush with the ground at rest";
+  GameObject* landing = nullptr;
+  for (GameObject* p : l.engine.findAll("Platform"))
+    if (p->childCount() > 0 && p->findInChildren("Pickup")) landing = p;
+  ASSERT_NE(landing, nullptr);
+  GameObject* carried = shuttle->findInChildren("Pickup");
+  ASSERT_NE(carried, nullptr);
+  float carriedFrom = carried->position().x;
+  EXPECT_GT(top(*shuttle) - 0.8f, 4.2f) << "a standing fighter passes under it";
+  // The pause, then the whole rise.
+  l.steps(60 + 120);
+  EXPECT_NEAR(top(*lift), top(*landing), 0.1f);
+  EXPECT_GT(std::abs(landing->position().x - lift->position().x), 6) << "beside the lift's shaft, not over it";
+  EXPECT_GT(carried->position().x - carriedFrom, 5);
 }
 
 TEST(CampaignLevels, WinningChoosesTheNextLevelAndUnlocksItTheFirstTime) {
@@ -165,6 +221,14 @@ TEST(CampaignLevels, AScriptedRunOfTheFirstLevelWinsAndNextPlaysTheSecond) {
   EXPECT_TRUE(l.shown("LevelWinPanel"));
   EXPECT_EQ(l.engine.settings().getInt("LevelUnlock2", 0), 1);
   EXPECT_EQ(LevelSelector::LevelselNum, 2);
+  // The confetti at once, "LEVEL COMPLETE" a second later, and only then, in its own time, the ad card.
+  EXPECT_TRUE(l.shown("Confetti"));
+  EXPECT_FALSE(l.shown("AdCard"));
+  l.steps(52);
+  EXPECT_TRUE(l.shown("LEVEL COMPLETE"));
+  EXPECT_FALSE(l.shown("AdCard")) << "nothing covers the win while it is new";
+  l.steps(76);
+  EXPECT_TRUE(l.shown("AdCard"));
   l.named("LevelWinPanel")->get<LevelWinScript>()->nextBtn();
   l.engine.runFrame(0);
   l.steps(1);
@@ -216,13 +280,27 @@ TEST(CampaignLevels, TheFirstLevelEverPausesOnTheTutorialUntilItIsClosed) {
     EXPECT_EQ(l.engine.settings().getInt("Tutorial", 0), 1);
     ScreenRect close;
     ASSERT_TRUE(screenRectOf(l.engine, *l.named("Close"), close));
-    l.engine.input().pointerDown(3, close.centre());
+    // Off the button's middle, over the left half of the screen, where the floating stick would come.
+    Vec2 tap{close.min.x + close.halfSize().x * 0.3f, close.centre().y};
+    std::vector<Joystick*> sticks = l.engine.findBehaviours<Joystick>(true);
+    ASSERT_EQ(sticks.size(), 2u);
+    ScreenRect sticksBefore[2];
+    for (size_t i = 0; i < 2; ++i) ASSERT_TRUE(screenRectOf(l.engine, sticks[i]->object(), sticksBefore[i]));
+    l.engine.input().pointerDown(3, tap);
     l.engine.runFrame(0.02);
-    l.engine.input().pointerUp(3, close.centre());
+    l.engine.input().pointerUp(3, tap);
     l.engine.runFrame(0.02);
     EXPECT_FALSE(l.shown("TutorialPanel"));
     EXPECT_EQ(l.engine.timeScale(), 1);
     EXPECT_TRUE(l.shown("JoystickCanvas")) << "the sticks are back for the fight";
+    // The tap that closed the panel was the panel's: no stick came to it.
+    l.engine.runFrame(0.02);
+    for (size_t i = 0; i < 2; ++i) {
+      ScreenRect now;
+      ASSERT_TRUE(screenRectOf(l.engine, sticks[i]->object(), now));
+      EXPECT_EQ(now.min, sticksBefore[i].min) << sticks[i]->object().name();
+      EXPECT_FALSE(sticks[i]->IsTouching);
+    }
   }
   Level kills(Mode::KillCountSurvival, 1, false);
   EXPECT_FALSE(kills.shown("TutorialPanel"));

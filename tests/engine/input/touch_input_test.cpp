@@ -107,6 +107,26 @@ TEST(TouchInputTest, StepViewSeesEachBeganAndEndedOnceWhateverTheStepsPerFrame) 
   EXPECT_EQ(frame(input), "4 Ended 30,30");
 }
 
+// While the game stands still only frames run: the touches made then (the tap that closes a panel, a
+// finger still on it) are forgotten by the step view when it goes on, whole strokes; a finger the steps
+// already knew keeps its stroke.
+TEST(TouchInputTest, TheStepViewForgetsTouchesItNeverSawBegin) {
+  TouchInput input;
+  input.pointerDown(1, {10, 10});
+  EXPECT_EQ(step(input), "1 Began 10,10");
+  input.pointerDown(2, {50, 50});
+  input.pointerUp(2, {50, 50});
+  input.pointerDown(3, {70, 70});
+  input.pointerUp(1, {12, 10});
+  EXPECT_EQ(frame(input), "1 Began 10,10; 2 Began 50,50; 3 Began 70,70");
+  input.forgetUnseenInSteps();
+  input.pointerMove(3, {75, 70});
+  EXPECT_EQ(step(input), "1 Ended 12,10 +2,+0");
+  input.pointerUp(3, {75, 70});
+  EXPECT_EQ(step(input), "");
+  EXPECT_EQ(frame(input), "1 Ended 12,10 +2,+0; 2 Ended 50,50; 3 Ended 75,70 +5,+0") << "the frames saw them all";
+}
+
 TEST(TouchInputTest, TouchesThatStartOffScreenAreDroppedWithTheirStrokes) {
   test::LogCapture log;
   LogLevel was = logLevel();

@@ -242,6 +242,15 @@ TEST(TextCacheTest, OddSizesRenderNearbyAndScaleToTheAskedHeight) {
   cache.image("go", 61.52f);
   cache.image("go", 61.9f);
   EXPECT_EQ(cache.entryCount(), 2);
+
+  // A renderer that scales slowly gets every size at its nearest whole pixel, unscaled.
+  TextCache whole(raster);
+  whole.setWholeSizes(true);
+  EXPECT_EQ(whole.image("go", 61.37f).size, (Vec2{61, 61}));
+  EXPECT_EQ(whole.image("go", 61.52f).size, (Vec2{62, 62}));
+  EXPECT_EQ(whole.image("go", 61.9f).size, (Vec2{62, 62}));
+  EXPECT_EQ(whole.image("go", 0.2f).size, (Vec2{1, 1}));
+  EXPECT_EQ(whole.entryCount(), 3);
 }
 
 TEST(DrawListTest, TextIsATexturedQuadInItsOwnBatch) {

@@ -212,6 +212,32 @@ TEST_F(OffscreenTest, OpaqueShapesDrawTheSamePixelsAsBlendedOnes) {
   EXPECT_COLOR(at(70, 50), kRed);
 }
 
+// A rounded rectangle is sliced into triangles and an upright rectangle between its corners: at any
+// place and size, every pixel well inside it has its colour (no hairline where the pieces meet).
+TEST_F(OffscreenTest, RoundedRectanglesHaveNoSeamInside) {
+  int seams = 0;
+  for (float shift : {0.0f, 0.1f, 0.25f, 0.5f, 0.7f, 0.9f}) {
+    for (Vec2 size : {Vec2{80.3f, 30.6f}, Vec2{61.1f, 44.9f}, Vec2{120, 20}}) {
+      Vec2 center{100 + shift, 75 + shift * 0.7f};
+      float radius = 9.4f;
+      list.clear();
+      list.roundedRect(Affine2::identity(), center, size, radius, kGreen);
+      drawFrame();
+      for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x) {
+          // The distance from the pixel's centre to the outline, inside positive.
+          Vec2 p{std::fabs(static_cast<float>(x) + 0.5f - center.x), std::fabs(static_cast<float>(y) + 0.5f - center.y)};
+          Vec2 inner{size.x * 0.5f - radius, size.y * 0.5f - radius};
+          Vec2 out{std::fmax(p.x - inner.x, 0.0f), std::fmax(p.y - inner.y, 0.0f)};
+          float inside = radius - std::sqrt(out.x * out.x + out.y * out.y);
+          if (p.x <= inner.x || p.y <= inner.y) inside = std::fmin(size.x * 0.5f - p.x, size.y * 0.5f - p.y);
+          if (inside >= 2 && !near(at(x, y), kGreen)) ++seams;
+        }
+    }
+  }
+  EXPECT_EQ(seams, 0);
+}
+
 // Hills are drawn as columns: the same pixels as their outline filled as a polygon, without a seam.
 TEST_F(OffscreenTest, RidgeDrawsThePixelsOfItsOutline) {
   std::vector<Vec2> top;
@@ -268,6 +294,33 @@ TEST_F(OffscreenTest, TextLightsPixelsInsideItsMeasuredBox) {
   }
   EXPECT_GT(inside, 50);
   EXPECT_EQ(outside, 0);
+}
+
+// Upright text is copied from its texture, turned text goes through triangles: both show the tint
+// and its opacity, and nothing else.
+TEST_F(OffscreenTest, TextShowsItsTintAndOpacityUprightAndTurned) {
+  if (!fontsAvailable()) GTEST_SKIP() << "no system font";
+  for (float rotation : {0.0f, 90.0f}) {
+    SCOPED_TRACE(rotation);
+    list.clear();
+    list.text("HH", {100, 75}, 40, kRed.withAlpha(0.5f), {HAlign::Center, VAlign::Middle}, rotation);
+    drawFrame();
+    float strongest = 0;
+    int offTint = 0;
+    for (int y = 0; y < 150; ++y)
+      for (int x = 0; x < 200; ++x) {
+        Color c = at(x, y);
+        // Every pixel lies between the background and the red over it at half opacity.
+        constexpr Color kHalfRed{0.55f, 0.05f, 0.1f, 1};
+        float t = (c.r - kBackground.r) / (kHalfRed.r - kBackground.r);
+        Color expected{kBackground.r + (kHalfRed.r - kBackground.r) * t, kBackground.g + (kHalfRed.g - kBackground.g) * t,
+                       kBackground.b + (kHalfRed.b - kBackground.b) * t, 1};
+        offTint += t < -0.05f || t > 1.05f || !near(c, expected, 0.03f);
+        strongest = std::max(strongest, t);
+      }
+    EXPECT_EQ(offTint, 0);
+    EXPECT_NEAR(strongest, 1, 0.05f);  // the stems of the H are solid: half way to red
+  }
 }
 
 TEST(Text, MissingFontWarnsOnceAndDrawsNothing) {

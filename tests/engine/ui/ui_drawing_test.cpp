@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/engine.h"
@@ -131,6 +132,43 @@ TEST_F(UiDrawing, TextSitsWhereItsAlignmentSays) {
       }
     EXPECT_GT(inBox, 0) << static_cast<int>(c.align.horizontal);
     EXPECT_EQ(outside, 0) << static_cast<int>(c.align.horizontal);
+  }
+}
+
+// Lines split at '\n' stack downwards, a line spacing apart, as one block placed by the alignment.
+TEST_F(UiDrawing, LinesStackAsOneBlockPlacedByTheAlignment) {
+  GameObject& o = engine.create("Hint", canvas);
+  o.add<RectTransform>(Vec2{0, 0}, Vec2{0, 0}, Vec2{20, 5}, Vec2{160, 90});
+  Text& text = o.add<Text>("WWW\nWWW", 20, kGreen);
+  auto renderer = createOffscreenRenderer({200, 100});
+  ASSERT_NE(renderer, nullptr);
+  if (!fontsAvailable()) GTEST_SKIP() << "no system font";
+  Vec2 line = measureText("WWW", text.fontSize);
+  float height = line.y + text.fontSize * Text::kLineSpacing;
+  // The block's bottom inside the rect (5..95) for each alignment.
+  struct Case {
+    VAlign vertical;
+    float bottom;
+  } cases[] = {{VAlign::Bottom, 5}, {VAlign::Top, 95 - height}, {VAlign::Middle, 50 - height / 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.vertical));
+    text.align = {HAlign::Center, c.vertical};
+    DrawList list;
+    list.setTextCache(renderer->textCache());
+    scene.render(list);
+    renderer->beginFrame(scene.clearColor());
+    renderer->submit(list);
+    int lower = 0, upper = 0, outside = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x) {
+        if (renderer->readPixel(x, y).g < 0.5f) continue;
+        bool in = y >= c.bottom - 1 && y <= c.bottom + height + 1 && std::abs(x + 0.5f - 100) <= line.x / 2 + 1;
+        if (!in) ++outside;
+        else ++(y < c.bottom + height / 2 ? lower : upper);
+      }
+    EXPECT_GT(lower, 0);
+    EXPECT_GT(upper, 0);
+    EXPECT_EQ(outside, 0);
   }
 }
 
