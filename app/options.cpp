@@ -80,11 +80,11 @@ CLI::Validator oneOf(std::initializer_list<const char*> words) {
       "");
 }
 
-CLI::Validator positiveSeconds() {
+CLI::Validator positiveSeconds(std::string unit = "seconds") {
   return CLI::Validator(
-      [](std::string& text) -> std::string {
+      [unit](std::string& text) -> std::string {
         std::optional<double> value = parseNumber<double>(text);
-        if (!value || !(*value > 0) || *value > 1e9) return "expected a number of seconds above 0, got '" + text + "'";
+        if (!value || !(*value > 0) || *value > 1e9) return "expected a number of " + unit + " above 0, got '" + text + "'";
         return {};
       },
       "");
@@ -303,6 +303,10 @@ ParseResult parseOptions(int argc, const char* const* argv) {
                  "Where the weapon table goes: PREFIX.csv, PREFIX-summary.csv and PREFIX.png (default "
                  "bench/results/weapon-table)")
       ->type_name("PREFIX")->group(tournaments);
+  app.add_option("--table-minutes", o.tableMinutes,
+                 "With the weapon table: start no fight after MINUTES and write the table of the whole rounds "
+                 "played (each round one fight of every pair)")
+      ->type_name("MINUTES")->check(positiveSeconds("minutes"))->group(tournaments);
   for (const char* name : {"--match", "--weapons", "--weapon-blue", "--weapon-red", "--blue-bot", "--blue-ai", "--ai-level"})
     weaponTable->excludes(app.get_option(name)), weaponRow->excludes(app.get_option(name));
 
@@ -353,8 +357,9 @@ ParseResult parseOptions(int argc, const char* const* argv) {
     if (app.count("--fights") == 0) o.fights = kWeaponTableFights;
     if (app.count("--rule") == 0 && lifeBars.empty()) o.bothRules = true;
     if (app.count("--map") == 0) o.quick.map = maps::kRandom;
-  } else if (app.count("--table-out") > 0) {
-    return failure("--table-out: needs --weapon-table or --weapon-row");
+  } else {
+    for (const char* name : {"--table-out", "--table-minutes"})
+      if (app.count(name) > 0) return failure(std::string(name) + ": needs --weapon-table or --weapon-row");
   }
 
   // The fight's choices only count for a fight started from the command line (or a tournament's).

@@ -63,6 +63,7 @@ struct Options {
   bool weaponTable = false;
   std::vector<int> weaponRows;      // --weapon-row: only these weapons against every other; empty = all
   std::string tableOut = "bench/results/weapon-table";  // writes PREFIX.csv, PREFIX-summary.csv, PREFIX.png
+  double tableMinutes = 0;          // --table-minutes: no fight starts after this; 0 = no limit
   bool monkey() const { return monkeySeconds >= 0 || monkeySteps >= 0; }
 };
 

@@ -260,7 +260,8 @@ std::string formatTournamentTable(const std::vector<MatchSummary>& rows) {
 }
 
 std::optional<std::vector<FightOutcome>> playFights(const Options& options, const std::vector<FightJob>& jobs,
-                                                    const std::string& label) {
+                                                    const std::string& label,
+                                                    std::chrono::steady_clock::time_point stopStarting) {
   std::error_code error;
   std::string binary = std::filesystem::read_symlink("/proc/self/exe", error).string();
   if (error || binary.empty()) {
@@ -275,10 +276,19 @@ std::optional<std::vector<FightOutcome>> playFights(const Options& options, cons
   size_t reportEvery = std::max<size_t>(50, jobs.size() / 100);
   auto begun = std::chrono::steady_clock::now();
   std::vector<FightOutcome> outcomes(jobs.size());
-  std::atomic<size_t> next{0}, done{0};
+  std::atomic<size_t> done{0};
+  size_t next = 0;  // the next job to start, taken under the lock
+  bool stopped = false;
   std::mutex printing;
   auto work = [&] {
-    for (size_t i = next++; i < jobs.size(); i = next++) {
+    while (true) {
+      // Jobs are taken in order, so the ones begun are always the first ones.
+      std::unique_lock<std::mutex> taking(printing);
+      if (std::chrono::steady_clock::now() >= stopStarting) stopped = true;
+      size_t i = next;
+      if (stopped || i >= jobs.size()) return;
+      next = i + 1;
+      taking.unlock();
       std::string output;
       const FightJob& job = jobs[i];
       int status = runProcess(binary, fightArguments(options, job), output);
@@ -301,6 +311,10 @@ std::optional<std::vector<FightOutcome>> playFights(const Options& options, cons
   std::vector<std::thread> threads;
   for (int w = 0; w < workers; ++w) threads.emplace_back(work);
   for (std::thread& t : threads) t.join();
+  if (next < jobs.size()) {
+    std::fprintf(stderr, "%s: out of time: %zu of %zu fights played\n", label.c_str(), next, jobs.size());
+    outcomes.resize(next);
+  }
   return outcomes;
 }
 

@@ -3,6 +3,7 @@
 // and its own seed, and reporting how it ended as one JSON line.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,12 +54,14 @@ struct FightJob {
 // The command line of one fight, without the program name.
 std::vector<std::string> fightArguments(const Options& options, const FightJob& job);
 
-// Plays every job, options.jobs processes at a time (one per core when 0), each fight a process of
-// this binary; the outcomes come back in the jobs' order, each with its map and rule. Progress and
-// failures go to stderr, prefixed with `label`. Nothing, with a message, when this program's own file
-// cannot be found.
-std::optional<std::vector<FightOutcome>> playFights(const Options& options, const std::vector<FightJob>& jobs,
-                                                    const std::string& label);
+// Plays the jobs in order, options.jobs processes at a time (one per core when 0), each fight a process
+// of this binary; the outcomes come back in the jobs' order, each with its map and rule. Past
+// `stopStarting` no further fight starts: the outcomes are then those of the jobs begun, a first part
+// of the list. Progress and failures go to stderr, prefixed with `label`. Nothing, with a message, when
+// this program's own file cannot be found.
+std::optional<std::vector<FightOutcome>> playFights(
+    const Options& options, const std::vector<FightJob>& jobs, const std::string& label,
+    std::chrono::steady_clock::time_point stopStarting = std::chrono::steady_clock::time_point::max());
 
 // Reads a fight's output: its last line that is a result.
 FightOutcome parseFightOutput(const std::string& output, int exitStatus);

@@ -67,9 +67,9 @@ std::vector<WeaponPair> weaponTablePairs(const std::vector<int>& rows) {
 std::vector<FightJob> weaponTableJobs(const std::vector<WeaponPair>& pairs, const std::vector<int>& rules, int fights,
                                       uint64_t seed) {
   std::vector<FightJob> jobs;
-  for (int rule : rules)
-    for (const WeaponPair& pair : pairs)
-      for (int i = 0; i < fights; ++i) {
+  for (int i = 0; i < fights; ++i)
+    for (int rule : rules)
+      for (const WeaponPair& pair : pairs) {
         FightJob job;
         job.match = {kWeaponTableLevel, kWeaponTableLevel};
         job.lifeBars = rule;
@@ -424,6 +424,12 @@ bool writeText(const std::string& path, const std::string& text, std::string* er
 
 }  // namespace
 
+int wholeRounds(size_t played, size_t perRound, int fights) {
+  if (perRound == 0) return 0;
+  int rounds = static_cast<int>(std::min<size_t>(played / perRound, static_cast<size_t>(fights)));
+  return rounds == fights ? rounds : rounds - rounds % 2;
+}
+
 int runWeaponTable(const Options& options) {
   std::vector<std::string> outputs = {options.tableOut + ".csv", options.tableOut + "-summary.csv",
                                       options.tableOut + ".png"};
@@ -438,7 +444,11 @@ int runWeaponTable(const Options& options) {
   std::fprintf(stderr, "weapon table: %zu pairs, %d fights a pair, %zu rule(s)\n", pairs.size(), options.fights,
                rules.size());
   auto begun = std::chrono::steady_clock::now();
-  std::optional<std::vector<FightOutcome>> outcomes = playFights(options, jobs, "weapon table");
+  auto stopStarting = options.tableMinutes > 0
+                          ? begun + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                        std::chrono::duration<double>(options.tableMinutes * 60))
+                          : std::chrono::steady_clock::time_point::max();
+  std::optional<std::vector<FightOutcome>> outcomes = playFights(options, jobs, "weapon table", stopStarting);
   if (!outcomes) return exit_code::kBadInput;
   // The fights' own processor time says what the table costs on idle cores, whatever else ran.
   rusage children{};
@@ -447,10 +457,21 @@ int runWeaponTable(const Options& options) {
   double cpu = seconds(children.ru_utime) + seconds(children.ru_stime);
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
   std::fprintf(stderr, "weapon table: %zu fights in %.0f s, %.0f s of processor time (%.0f s over 15 idle cores)\n",
-               jobs.size(), wall, cpu, cpu / 15);
+               outcomes->size(), wall, cpu, cpu / 15);
 
-  WeaponTable table(rules, options.weaponRows, options.fights, options.seed);
-  for (size_t i = 0; i < jobs.size(); ++i)
+  // Out of time: the table keeps the whole rounds.
+  int rounds = wholeRounds(outcomes->size(), pairs.size() * rules.size(), options.fights);
+  if (rounds == 0) {
+    std::fprintf(stderr, "quorvane: error: --table-minutes: not even two rounds of fights were played in time\n");
+    return exit_code::kRunFailed;
+  }
+  if (rounds < options.fights) {
+    outcomes->resize(static_cast<size_t>(rounds) * pairs.size() * rules.size());
+    std::fprintf(stderr, "weapon table: out of time, the table keeps the first %d fights of each pair\n", rounds);
+  }
+
+  WeaponTable table(rules, options.weaponRows, rounds, options.seed);
+  for (size_t i = 0; i < outcomes->size(); ++i)
     table.add(jobs[i].lifeBars, jobs[i].weaponBlue, jobs[i].weaponRed, (*outcomes)[i]);
   std::fputs(weaponSummaryText(table).c_str(), stdout);
 

@@ -31,8 +31,9 @@ struct WeaponPair {
 // Every pair of weapons 1..34 with at least one of `rows` in it (every pair when `rows` is empty).
 std::vector<WeaponPair> weaponTablePairs(const std::vector<int>& rows);
 
-// The fights of the table: for each rule, each pair, `fights` fights with seeds from `seed` on, the
-// pair's first weapon on Blue in even fights and on Red in odd ones.
+// The fights of the table in rounds: round i plays fight i of every pair under every rule, so a table
+// stopped early still has its fights spread over every pair. A pair's fight i has the seed
+// seed + pair index x fights + i, its first weapon on Blue in even rounds and on Red in odd ones.
 std::vector<FightJob> weaponTableJobs(const std::vector<WeaponPair>& pairs, const std::vector<int>& rules, int fights,
                                       uint64_t seed);
 
@@ -95,6 +96,10 @@ std::string weaponSummaryText(const WeaponTable& table);
 bool drawWeaponTable(const WeaponTable& table, const std::string& path, std::string* error);
 // A cell's colour: a losing share red, an even one pale, a winning one blue.
 Color weaponShareColor(double share);
+
+// How many whole rounds `played` fights make, of `perRound` fights each: an even number, so each weapon
+// of a pair had Blue as often as Red, and at most `fights`.
+int wholeRounds(size_t played, size_t perRound, int fights);
 
 // Plays the table of the options (all weapons, or the --weapon-row ones against all) and writes it.
 // Returns 0, 1 when a fight failed, 2 when the program cannot start fights, 4 when an output cannot

@@ -1,5 +1,7 @@
 #include "bench_fight.h"
 
+#include <algorithm>
+
 #include "bench_names.h"
 
 #include "content/scenes.h"
@@ -48,19 +50,30 @@ std::unique_ptr<Engine> fightInProgress(int fightSteps, const FightSetup& setup)
   return engine;
 }
 
-void fillSurvivalPools(Engine& engine) {
-  for (Createrrain* pool : engine.findBehaviours<Createrrain>())
+void SurvivalPools::fill() {
+  if (pools_.empty() || std::any_of(pools_.begin(), pools_.end(), [](const Ref<Createrrain>& p) { return !p; })) {
+    pools_.clear();
+    for (Createrrain* pool : engine_.findBehaviours<Createrrain>()) pools_.emplace_back(pool);
+  }
+  for (const Ref<Createrrain>& ref : pools_) {
+    Createrrain* pool = ref.get();
+    if (!pool || !pool->isActiveAndEnabled()) continue;
     for (size_t i = 0; i < pool->blocs.size(); ++i) pool->CreaBlocs();
+  }
 }
 
-void fillCampaignEnemies(Engine& engine, int count) {
+void CampaignCrowd::fill() {
   CampaignLevelWorking* spawner = CampaignLevelWorking::instance.get();
-  GameObject* player = engine.find("Perso");
-  GameObject* torso = player ? player->findInChildren("Corps") : nullptr;
+  if (!player_ || !torso_ || !player_->activeInHierarchy()) {
+    player_ = engine_.find("Perso");
+    torso_ = player_ ? player_->findInChildren("Corps") : nullptr;
+  }
+  GameObject* player = player_.get();
+  GameObject* torso = torso_.get();
   if (!spawner || !torso) return;
   // The player holds on: a lost level would reload the scene in the middle of the measure.
   if (LifeBar* life = lifeBarOf(player)) life->Hp = 1;
-  for (int placed = 0; spawner->alive() < count; ++placed) {
+  for (int placed = 0; spawner->alive() < count_; ++placed) {
     spawner->SpawnEnemies();
     GameObject* enemy = CampaignLevelWorking::Enemies_objs.get();
     if (!enemy) return;

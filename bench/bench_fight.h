@@ -5,8 +5,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
+#include "engine/handle.h"
+
+namespace qv {
+class Createrrain;
+class GameObject;
+}  // namespace qv
 
 namespace qv::bench {
 
@@ -23,11 +30,32 @@ std::unique_ptr<Engine> startGame(const FightSetup& setup = {});
 // startGame, then `fightSteps` steps into the fight.
 std::unique_ptr<Engine> fightInProgress(int fightSteps, const FightSetup& setup = {});
 
-// Every idle copy of the terrain survival's enemy and flyer pools brought into play.
-void fillSurvivalPools(Engine& engine);
+// The terrain survival's enemy and flyer pools, kept full: the pools are looked up once (again after a
+// reload), so the measured steps carry only the game's own work of sending the copies.
+class SurvivalPools {
+ public:
+  explicit SurvivalPools(Engine& engine) : engine_(engine) {}
+  // Every idle copy brought into play.
+  void fill();
 
-// Campaign enemies spawned until `count` stand, each new one placed in front of the player.
-void fillCampaignEnemies(Engine& engine, int count);
+ private:
+  Engine& engine_;
+  std::vector<Ref<Createrrain>> pools_;
+};
+
+// Campaign enemies kept standing in front of the player, the player and its torso looked up once
+// (again after a reload).
+class CampaignCrowd {
+ public:
+  CampaignCrowd(Engine& engine, int count) : engine_(engine), count_(count) {}
+  // Enemies spawned until `count` stand, each new one placed in front of the player.
+  void fill();
+
+ private:
+  Engine& engine_;
+  int count_;
+  Ref<GameObject> player_, torso_;
+};
 
 // A whole duel as the player gets it: from a fresh start through the menu to `kDuelSteps` fight
 // steps, with the headless host's frames.

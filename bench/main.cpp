@@ -95,11 +95,13 @@ int countSteps(const std::string& which, int steps) {
   bool fighters = which.rfind("fighters:", 0) == 0;
   bool campaign = which == "campaign" || fighters;
   int enemies = fighters ? std::atoi(which.c_str() + std::strlen("fighters:")) - 1 : kCampaignEnemies;
-  if (campaign) fillCampaignEnemies(*engine, enemies);
+  SurvivalPools pools(*engine);
+  CampaignCrowd crowd(*engine, enemies);
+  if (campaign) crowd.fill();
   CALLGRIND_TOGGLE_COLLECT;
   for (int i = 0; i < steps; ++i) {
-    if (survival) fillSurvivalPools(*engine);
-    if (campaign) fillCampaignEnemies(*engine, enemies);
+    if (survival) pools.fill();
+    if (campaign) crowd.fill();
     if (bare)
       engine->physics().stepSolverOnly(engine->fixedDeltaTime());
     else

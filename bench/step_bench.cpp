@@ -51,8 +51,9 @@ BENCHMARK(DuelBox2dStep)->Iterations(kMeasuredSteps)->Repetitions(kRepetitions)-
 // A campaign level with six enemies in front of the player, topped up before each step.
 void CampaignSixEnemiesStep(benchmark::State& state) {
   auto engine = fightInProgress(kFightLeadSteps, {.mode = "campaign", .level = 10});
+  CampaignCrowd crowd(*engine, kCampaignEnemies);
   for (auto _ : state) {
-    fillCampaignEnemies(*engine, kCampaignEnemies);
+    crowd.fill();
     engine->step();
   }
 }
@@ -62,8 +63,9 @@ BENCHMARK(CampaignSixEnemiesStep)->Iterations(kMeasuredSteps)->Repetitions(kRepe
 // before each step, so the pools stay full.
 void SurvivalFullStep(benchmark::State& state) {
   auto engine = fightInProgress(kFightLeadSteps, {.mode = "survival"});
+  SurvivalPools pools(*engine);
   for (auto _ : state) {
-    fillSurvivalPools(*engine);
+    pools.fill();
     engine->step();
   }
 }

@@ -1,5 +1,8 @@
 #include "engine/component.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/engine.h"
 #include "engine/internal/routines.h"
 #include "engine/internal/scheduler.h"
@@ -8,6 +11,13 @@
 namespace qv {
 
 Engine& Component::engine() const { return object_->engine(); }
+
+uint32_t detail::componentClassNumber(const std::type_info& type) {
+  static std::unordered_map<std::type_index, uint32_t> numbers;
+  auto [at, added] = numbers.try_emplace(type, static_cast<uint32_t>(numbers.size() + 1));
+  (void)added;
+  return at->second;
+}
 
 void Behaviour::setEnabled(bool enabled) {
   if (enabled == enabled_) return;

@@ -9,8 +9,11 @@
 //   deactivation: onDisable; destruction: onDisable (if enabled), then onDestroy.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +45,8 @@ class Component : public Handled {
   GameObject& object() const { return *object_; }
   Engine& engine() const;
   uint64_t serial() const { return serial_; }
+  // A number for the component's class, given when it is attached to an object (0 before).
+  uint32_t classNumber() const { return classNumber_; }
 
  protected:
   Component() = default;
@@ -59,7 +64,33 @@ class Component : public Handled {
 
   GameObject* object_ = nullptr;
   uint64_t serial_ = 0;
+  uint32_t classNumber_ = 0;
 };
+
+namespace detail {
+// The class number of `type`, the same for every component of that class; 1 and up.
+uint32_t componentClassNumber(const std::type_info& type);
+}  // namespace detail
+
+// dynamic_cast<T*> of a component, with the answer kept per class: it is the same for every component
+// of one class, and contact delivery and the lookups by type ask it for every component they pass.
+template <class T>
+T* componentCast(Component* c) {
+  if (!c) return nullptr;
+  static std::vector<int8_t> known;  // by class number: 0 not asked yet, 1 a T, -1 not a T
+  uint32_t number = c->classNumber();
+  int8_t answer = number < known.size() ? known[number] : 0;
+  if (answer < 0) return nullptr;
+  if constexpr (std::is_base_of_v<Component, T>) {
+    if (answer > 0) return static_cast<T*>(c);
+  }
+  T* t = dynamic_cast<T*>(c);
+  if (number != 0 && answer == 0) {
+    if (known.size() <= number) known.resize(number + 1, 0);
+    known[number] = t ? 1 : -1;
+  }
+  return t;
+}
 
 class Behaviour : public Component {
  public:

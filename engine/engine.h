@@ -228,7 +228,7 @@ std::vector<T*> Engine::findBehaviours(bool includeInactive) const {
   forEachObject([&](GameObject& o) {
     if (!includeInactive && !o.activeInHierarchy()) return;
     for (auto& c : o.components()) {
-      T* t = dynamic_cast<T*>(c.get());
+      T* t = componentCast<T>(c.get());
       if (!t) continue;
       if constexpr (std::is_base_of_v<Behaviour, T>) {
         if (!includeInactive && !t->enabled()) continue;

@@ -23,11 +23,6 @@ void SlotTable::release(uint32_t index) {
   free_.push_back(index);
 }
 
-SlotTable& slotTable() {
-  static SlotTable table;
-  return table;
-}
-
 void throwNullReference(const char* what) {
   throw NullReference(std::string("null reference to ") + what);
 }

@@ -39,7 +39,11 @@ class SlotTable {
   std::vector<uint32_t> free_;
 };
 
-SlotTable& slotTable();
+// Inline: every Ref read goes through it.
+inline SlotTable& slotTable() {
+  static SlotTable table;
+  return table;
+}
 [[noreturn]] void throwNullReference(const char* what);
 }  // namespace detail
 

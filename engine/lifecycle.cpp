@@ -43,7 +43,7 @@ void Engine::activateTree(GameObject& root) {
     bool firstTime = !o.awoken_;
     o.awoken_ = true;
     for (size_t i = 0; i < o.components_.size() && o.activeInHierarchy_; ++i) {
-      auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
+      auto* b = componentCast<Behaviour>(o.components_[i].get());
       if (!b) continue;
       if (firstTime || !b->awoken_) {
         b->awoken_ = true;
@@ -72,7 +72,7 @@ void Engine::deactivateTree(GameObject& root, bool unloading) {
     if (!o.activeInHierarchy_) return;
     o.activeInHierarchy_ = false;
     for (size_t i = 0; i < o.components_.size(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
+      auto* b = componentCast<Behaviour>(o.components_[i].get());
       if (!b || !b->awoken_) continue;
       routines_->stop(*b);
       if (b->enabled_) guarded(*b, "onDisable", [&] { b->onDisable(); });
@@ -147,7 +147,7 @@ void Engine::reportException(const Behaviour& b, const char* what, const std::ex
 void Engine::deliverCollision(GameObject& receiver, bool enter, const Collision& collision) {
   if (!receiver.activeInHierarchy_ || receiver.destroyPending_) return;
   for (size_t i = 0; i < receiver.components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(receiver.components_[i].get());
+    auto* b = componentCast<Behaviour>(receiver.components_[i].get());
     if (!b || !b->awoken_) continue;
     if (!receiver.activeInHierarchy_ || receiver.destroyPending_) return;
     if (enter)
@@ -160,7 +160,7 @@ void Engine::deliverCollision(GameObject& receiver, bool enter, const Collision&
 void Engine::deliverTrigger(GameObject& receiver, int kind, Collider2D& other) {
   if (!receiver.activeInHierarchy_ || receiver.destroyPending_) return;
   for (size_t i = 0; i < receiver.components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(receiver.components_[i].get());
+    auto* b = componentCast<Behaviour>(receiver.components_[i].get());
     if (!b || !b->awoken_) continue;
     if (!receiver.activeInHierarchy_ || receiver.destroyPending_) return;
     switch (kind) {

@@ -73,7 +73,16 @@ inline float atan2Deg(float y, float x) { return std::atan2(y, x) * kDegPerRad; 
 // Wraps an angle in degrees to (-180, 180].
 inline float wrapAngle(float degrees) {
   if (degrees > -180.0f && degrees <= 180.0f) return degrees;  // the common case, without fmod
-  float a = std::fmod(degrees, 360.0f);
+  // Less than two turns (a spinning body): the remainder fmod gives, exact without it (Sterbenz).
+  float a;
+  if (degrees >= 360.0f && degrees < 720.0f)
+    a = degrees - 360.0f;
+  else if (degrees < -360.0f && degrees > -720.0f)
+    a = degrees + 360.0f;
+  else if (degrees > -360.0f && degrees < 360.0f)
+    a = degrees;
+  else
+    a = std::fmod(degrees, 360.0f);
   if (a <= -180.0f) a += 360.0f;
   if (a > 180.0f) a -= 360.0f;
   return a;
@@ -81,6 +90,8 @@ inline float wrapAngle(float degrees) {
 
 // Rotates v counter-clockwise by the angle in degrees.
 inline Vec2 rotate(Vec2 v, float degrees) {
+  // Unturned (most objects): cos 1 and sin of the signed zero itself, the same bits without the call.
+  if (degrees == 0.0f) return {v.x - degrees * v.y, degrees * v.x + v.y};
   float r = degrees / kDegPerRad;
   float c = std::cos(r), s = std::sin(r);
   return {c * v.x - s * v.y, s * v.x + c * v.y};

@@ -150,18 +150,10 @@ void GameObject::setLocalScale(Vec3 s) {
 
 Vec3 GameObject::position() const {
   if (!parent_) return localPosition_;
-  Vec3 p = parent_->position();
-  Vec3 s = parent_->lossyScale();
-  Vec2 offset = qv::rotate({localPosition_.x * s.x, localPosition_.y * s.y}, parent_->rotation());
-  return {p.x + offset.x, p.y + offset.y, p.z + localPosition_.z * s.z};
+  return parent_->frame().place(localPosition_);
 }
 
-Vec2 GameObject::inverseTransformPoint(Vec2 world) const {
-  Vec3 p = position();
-  Vec3 s = lossyScale();
-  Vec2 local = qv::rotate(world - p.xy(), -rotation());
-  return {s.x != 0 ? local.x / s.x : local.x, s.y != 0 ? local.y / s.y : local.y};
-}
+Vec2 GameObject::inverseTransformPoint(Vec2 world) const { return frame().unplace(world); }
 
 Vec2 GameObject::transformPoint(Vec2 local) const {
   Vec3 s = lossyScale();
@@ -230,10 +222,14 @@ void GameObject::applyWorldPose(Vec2 p, float degrees) {
     localPosition_ = {p.x, p.y, localPosition_.z};
     localRotation_ = degrees;
   } else {
-    Vec2 local = parent_->inverseTransformPoint(p);
-    localPosition_ = {local.x, local.y, localPosition_.z};
-    localRotation_ = wrapAngle(degrees - parent_->rotation());
+    applyWorldPose(p, degrees, parent_->frame());
   }
+}
+
+void GameObject::applyWorldPose(Vec2 p, float degrees, const WorldFrame& parentFrame) {
+  Vec2 local = parentFrame.unplace(p);
+  localPosition_ = {local.x, local.y, localPosition_.z};
+  localRotation_ = wrapAngle(degrees - parentFrame.rotation);
 }
 
 void GameObject::poseChanged(bool fromPhysics) {
@@ -246,6 +242,7 @@ void GameObject::poseChanged(bool fromPhysics) {
 void GameObject::attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->object_ = this;
+  c->classNumber_ = detail::componentClassNumber(typeid(*c));
   components_.push_back(std::move(component));
   engine_->registerComponent(*c);
 }
@@ -253,7 +250,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
 int GameObject::sendMessage(std::string_view method) {
   int ran = 0;
   for (size_t i = 0; i < components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+    auto* b = componentCast<Behaviour>(components_[i].get());
     if (b && b->hasMethod(method)) {
       ++ran;
       b->call(method);

@@ -21,6 +21,25 @@ class PhysicsWorld;
 
 enum class Space { Self, World };
 
+// Where an object's children hang: its world position, rotation and scale. Reading it once serves
+// many children, with the same arithmetic as asking each of them.
+struct WorldFrame {
+  Vec3 position;
+  float rotation = 0;
+  Vec3 scale{1, 1, 1};
+
+  // The world position of a child at `local`.
+  Vec3 place(Vec3 local) const {
+    Vec2 offset = qv::rotate({local.x * scale.x, local.y * scale.y}, rotation);
+    return {position.x + offset.x, position.y + offset.y, position.z + local.z * scale.z};
+  }
+  // The local position of world point `world`.
+  Vec2 unplace(Vec2 world) const {
+    Vec2 local = qv::rotate(world - position.xy(), -rotation);
+    return {scale.x != 0 ? local.x / scale.x : local.x, scale.y != 0 ? local.y / scale.y : local.y};
+  }
+};
+
 class GameObject final : public Handled {
  public:
   ~GameObject() override;
@@ -76,6 +95,8 @@ class GameObject final : public Handled {
   void setPositionAndRotation(Vec3 p, float degrees);
   // Product of the scales up the hierarchy.
   Vec3 lossyScale() const;
+  // World position, rotation and scale together.
+  WorldFrame frame() const { return {position(), rotation(), lossyScale()}; }
   // z of the orientation quaternion: sin(rotation / 2) of the wrapped angle.
   float orientationZ() const;
 
@@ -121,6 +142,7 @@ class GameObject final : public Handled {
 
   void attach(std::unique_ptr<Component> component);
   void applyWorldPose(Vec2 position, float rotation);  // from physics, no write-back; depth kept
+  void applyWorldPose(Vec2 position, float rotation, const WorldFrame& parentFrame);  // the parent's frame known
   void poseChanged(bool fromPhysics);
 
   Engine* engine_;
@@ -160,14 +182,14 @@ T& GameObject::add(Args&&... args) {
 template <class T>
 T* GameObject::get() const {
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = componentCast<T>(c.get())) return t;
   return nullptr;
 }
 
 template <class T>
 void GameObject::getAll(std::vector<T*>& out) const {
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = componentCast<T>(c.get())) out.push_back(t);
 }
 
 template <class F>

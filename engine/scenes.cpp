@@ -156,7 +156,7 @@ void Engine::destroyNow(GameObject& root) {
   root.visit([&](GameObject& o) { doomed.push_back(&o); });
   for (GameObject* o : doomed)
     for (auto& c : o->components_) {
-      auto* b = dynamic_cast<Behaviour*>(c.get());
+      auto* b = componentCast<Behaviour>(c.get());
       if (b && b->awoken_) {
         routines_->stop(*b);
         guarded(*b, "onDestroy", [&] { b->onDestroy(); });
@@ -165,14 +165,14 @@ void Engine::destroyNow(GameObject& root) {
   for (GameObject* o : doomed)
     for (auto& c : o->components_) {
       c->destroying();
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->listed_) {
+      if (auto* b = componentCast<Behaviour>(c.get()); b && b->listed_) {
         b->listed_ = false;
         auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
         if (it != behaviours_.end()) *it = nullptr;
         behavioursDirty_ = true;
         std::erase(pendingBehaviours_, b);
       }
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) std::erase(startQueue_, b);
+      if (auto* b = componentCast<Behaviour>(c.get())) std::erase(startQueue_, b);
     }
   if (root.parent_) std::erase(root.parent_->children_, &root);
   for (GameObject* o : doomed) {

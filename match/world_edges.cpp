@@ -24,9 +24,10 @@ bool leftTheWorld(const GameObject& fighter, const WorldEdges& edges) {
   float top = -std::numeric_limits<float>::infinity();
   float leftmost = std::numeric_limits<float>::infinity(), rightmost = -leftmost;
   bool any = false;
+  WorldFrame frame = fighter.frame();  // the parts hang from the fighter: one frame for all of them
   for (const GameObject* part : fighter.children()) {
     if (!part->activeSelf() || !part->body()) continue;
-    Vec3 p = part->position();
+    Vec3 p = frame.place(part->localPosition());
     top = std::max(top, p.y);
     leftmost = std::min(leftmost, p.x);
     rightmost = std::max(rightmost, p.x);

@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/engine.h"
@@ -44,7 +45,8 @@ struct ContactEvent {
   Ref<Collider2D> a, b;
   bool begin;
   bool trigger;
-  std::vector<Vec2> points;
+  std::array<Vec2, b2_maxManifoldPoints> points{};  // the first `pointCount` of them
+  int pointCount = 0;
   Vec2 velocityA, velocityB;  // at the first point, before the solver
 };
 
@@ -81,7 +83,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
     Collider2D* b = colliderOf(fb);
     if (!a || !b || owner->engine().unloading()) return;
     bool trigger = fa->IsSensor() || fb->IsSensor();
-    ContactEvent e{Ref<Collider2D>(a), Ref<Collider2D>(b), begin, trigger, {}, {}, {}};
+    ContactEvent e{Ref<Collider2D>(a), Ref<Collider2D>(b), begin, trigger};
     if (trigger) {
       if (begin && carryOver(a, b, fa, fb)) return;
       if (!begin && reshaping) {
@@ -98,7 +100,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
       b2WorldManifold wm;
       contact->GetWorldManifold(&wm);
       int n = contact->GetManifold()->pointCount;
-      for (int i = 0; i < n; ++i) e.points.push_back({wm.points[i].x, wm.points[i].y});
+      for (int i = 0; i < n; ++i) e.points[static_cast<size_t>(i)] = {wm.points[i].x, wm.points[i].y};
+      e.pointCount = n;
       b2Vec2 p = n > 0 ? wm.points[0] : fa->GetBody()->GetWorldCenter();
       b2Vec2 va = fa->GetBody()->GetLinearVelocityFromWorldPoint(p);
       b2Vec2 vb = fb->GetBody()->GetLinearVelocityFromWorldPoint(p);
@@ -125,7 +128,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
   // After the step: a rebuilt pair that no longer touches ends now.
   void endReshapedPairs() {
     for (const TriggerPair& t : triggers)
-      if (t.reshaped) events.push_back({t.a, t.b, false, true, {}, {}, {}});
+      if (t.reshaped) events.push_back({t.a, t.b, false, true});
     std::erase_if(triggers, [](const TriggerPair& t) { return t.reshaped; });
   }
 
@@ -215,7 +218,7 @@ void PhysicsWorld::Native::forgetFixture(b2Fixture* f) {
       it->reshaped = true;
       ++it;
     } else if (it->fa == f || it->fb == f) {
-      if (!owner.engine_.unloading()) impl.events.push_back({it->a, it->b, false, true, {}, {}, {}});
+      if (!owner.engine_.unloading()) impl.events.push_back({it->a, it->b, false, true});
       it = impl.triggers.erase(it);
     } else {
       ++it;
@@ -374,6 +377,11 @@ void PhysicsWorld::beforeSolve(float dt) {
 
 
 void PhysicsWorld::afterSolve() {
+  // The parts of one fighter hang from one parent: its frame is read once for all of them. Writing a
+  // body's pose moves only it and what hangs under it, never the parent of the next body that has
+  // the same parent.
+  const GameObject* framed = nullptr;
+  WorldFrame frame;
   for (Rigidbody2D* rb : bodies_) {
     b2Body* b = rb->native_->body;
     if (!b || !b->IsEnabled()) continue;
@@ -400,7 +408,13 @@ void PhysicsWorld::afterSolve() {
     if (b->GetType() == b2_staticBody) continue;
     b2Vec2 p = b->GetPosition();
     GameObject& o = rb->object();
-    o.applyWorldPose({p.x, p.y}, wrapAngle(b->GetAngle() * kDegPerRad));
+    float degrees = wrapAngle(b->GetAngle() * kDegPerRad);
+    if (GameObject* parent = o.parent()) {
+      if (parent != framed) frame = parent->frame(), framed = parent;
+      o.applyWorldPose({p.x, p.y}, degrees, frame);
+    } else {
+      o.applyWorldPose({p.x, p.y}, degrees);
+    }
   }
 }
 
@@ -409,6 +423,7 @@ void PhysicsWorld::dispatchEvents() {
   std::vector<ContactEvent>& events = impl_->delivering;
   events.clear();
   events.swap(impl_->events);
+  Collision c;  // one for every delivery, so its points keep their room
   for (ContactEvent& e : events) {
     Collider2D* a = e.a.get();
     Collider2D* b = e.b.get();
@@ -424,13 +439,12 @@ void PhysicsWorld::dispatchEvents() {
         if (bodyObject && bodyObject != &receiver && (other = side == 0 ? e.b.get() : e.a.get()))
           engine_.deliverTrigger(*bodyObject, kind, *other);
       } else {
-        Collision c;
         c.collider = other;
         c.ownCollider = own;
         c.body = other->attachedBody();
         c.object = &other->object();
         c.bodyObject = c.body ? &c.body->object() : c.object;
-        c.points = e.points;
+        c.points.assign(e.points.begin(), e.points.begin() + e.pointCount);
         c.relativeVelocity = side == 0 ? e.velocityB - e.velocityA : e.velocityA - e.velocityB;
         engine_.deliverCollision(receiver, e.begin, c);
         if (bodyObject && bodyObject != &receiver && e.a && e.b) engine_.deliverCollision(*bodyObject, e.begin, c);

@@ -48,6 +48,7 @@ TEST(WeaponTable, CommandLinesForTheWholeTableAndForSomeRows) {
          EXPECT_EQ(o.tableOut, "out/t");
          EXPECT_EQ(o.seed, 20000u);
        }},
+      {{"--weapon-table", "--table-minutes", "1.5"}, [](const Options& o) { EXPECT_DOUBLE_EQ(o.tableMinutes, 1.5); }},
       {{"--weapon-table", "--life-bars", "off", "--map", "3"},
        [](const Options& o) {
          EXPECT_FALSE(o.bothRules);
@@ -64,7 +65,7 @@ TEST(WeaponTable, CommandLinesForTheWholeTableAndForSomeRows) {
   const std::vector<std::string> bad[] = {
       {"--weapon-row", "35"},       {"--weapon-row", "0"},          {"--weapon-row", "3,3"},
       {"--weapon-row", "1,,2"},     {"--weapon-row", "1,"},         {"--weapon-table", "--match", "9:1"},
-      {"--table-out", "x"},         {"--weapon-table", "--weapons", "1:2"}, {"--weapon-row", "2", "--blue-ai", "3"},
+      {"--table-out", "x"},         {"--table-minutes", "3"},       {"--weapon-table", "--table-minutes", "0"},         {"--weapon-table", "--weapons", "1:2"}, {"--weapon-row", "2", "--blue-ai", "3"},
   };
   for (const auto& args : bad) {
     ParseResult result = parse(args);
@@ -105,11 +106,23 @@ TEST(WeaponTable, ARowPlaysTheWholeTablesFightsForItsPairsWithSidesSwapped) {
     });
     EXPECT_NE(same, whole.end()) << "seed " << job.seed;
   }
-  // One pair's four fights: each weapon twice on each side.
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(row[static_cast<size_t>(i)].weaponBlue, i % 2 ? 12 : 1);
-    EXPECT_EQ(row[static_cast<size_t>(i)].weaponRed, i % 2 ? 1 : 12);
+  // In rounds: round i is fight i of every pair under each rule, the sides swapped from round to round.
+  for (size_t i = 0; i < row.size(); ++i) {
+    size_t round = i / (knife.size() * 2);
+    const WeaponPair& pair = knife[i % knife.size()];
+    EXPECT_EQ(row[i].lifeBars, static_cast<int>(i / knife.size() % 2));
+    EXPECT_EQ(row[i].weaponBlue, round % 2 ? pair.second : pair.first) << i;
+    EXPECT_EQ(row[i].weaponRed, round % 2 ? pair.first : pair.second) << i;
+    EXPECT_EQ(row[i].seed, 100 + static_cast<uint64_t>(pair.index) * 4 + round) << i;
   }
+  // A table stopped early keeps whole rounds, an even number of them, so both sides were played alike.
+  struct Rounds {
+    size_t played;
+    int kept;
+  };
+  for (Rounds r : {Rounds{66 * 4, 4}, Rounds{66 * 3 + 65, 2}, Rounds{66 * 2, 2}, Rounds{66 + 5, 0}, Rounds{0, 0}})
+    EXPECT_EQ(wholeRounds(r.played, 66, 4), r.kept) << r.played;
+  EXPECT_EQ(wholeRounds(66 * 3, 66, 3), 3) << "all of an odd number";
 }
 
 FightOutcome fought(const char* winner, FightEnd end, uint64_t steps) {
@@ -226,6 +239,12 @@ TEST(WeaponTable, TheBinaryPlaysARowAndWritesItsFiles) {
   auto unwritable = test::runBinary("--weapon-row 34 --fights 1 --table-out " + (dir.path / "no/such/t").string());
   EXPECT_EQ(unwritable.exitCode, 4) << unwritable.out;
   EXPECT_EQ(unwritable.out.find("fights over"), std::string::npos) << "found before any fight: " << unwritable.out;
+
+  auto outOfTime = test::runBinary("--weapon-row 34 --fights 2 --rule on --time-limit 1 --jobs 2 --table-minutes 0.001 "
+                                   "--table-out " + prefix + "-late");
+  EXPECT_EQ(outOfTime.exitCode, 1) << outOfTime.out;
+  EXPECT_NE(outOfTime.out.find("not even two rounds"), std::string::npos) << outOfTime.out;
+  EXPECT_FALSE(std::filesystem::exists(prefix + "-late.csv"));
 }
 
 }  // namespace
