@@ -16,7 +16,7 @@ namespace {
 
 // Tuned for a step of 0.02 s and fighters of about 17.4 mass units.
 struct BoomerangTuning {
-  float mass = 0.3f;
+  float mass = 0.45f;  // at 0.3 its faster throws hit so often that its fixed damage won 73 % with life bars on
   float gravityScale = 1;
   float speed = 6;            // the throw's impulse is speed x 1.3 along the aim, its torque speed x 5
   float retrunspeed = 0.5f;

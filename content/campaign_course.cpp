@@ -39,6 +39,9 @@ constexpr float kFirstHazard = 30;
 constexpr float kHazardGap = 16;
 constexpr float kKillZoneTop = -18;
 constexpr float kCameraSize = 10;
+// What hangs over the course (fences, lifts, shuttles) keeps this clear above the ground: a fighter a
+// pickup made bigger still stands under it.
+constexpr float kHeadroom = 5.5f;
 // Our damage scale over the design's 0.15 for a mine's blast (as for the weapons' hits).
 constexpr float kMineDamage = 0.054f;
 constexpr float kBombDamage = 0.09f;
@@ -142,7 +145,7 @@ GameObject& CourseBuilder::box(GameObject& parent, const char* name, Vec2 at, Ve
 }
 
 void CourseBuilder::ground(const std::vector<PlacedHazard>& plan) {
-  // Solid ground but where a crumbling floor lies in the way, or the well a lift rests in.
+  // Solid ground but where a crumbling floor lies in the way.
   constexpr int kCrumbleBlocks = 3;
   const float crumbleWidth = kCrumbleBlocks * kCrumblingBlockSide;
   float from = kStartLeft;
@@ -151,19 +154,12 @@ void CourseBuilder::ground(const std::vector<PlacedHazard>& plan) {
     groundBlock(engine_, root_, ("Ground " + std::to_string(piece++)).c_str(), from, to, 0, look_);
   };
   for (const PlacedHazard& h : plan) {
-    if (h.kind == Hazard::Crumble) {
-      float gapLeft = h.x - crumbleWidth / 2;
-      solidTo(gapLeft);
-      for (int b = 0; b < kCrumbleBlocks; ++b)
-        crumblingBlock(engine_, root_, gapLeft + kCrumblingBlockSide * (static_cast<float>(b) + 0.5f), look_);
-      from = gapLeft + crumbleWidth;
-    } else if (h.kind == Hazard::Lift) {
-      float wellLeft = h.x - kPlatformWidth / 2;
-      solidTo(wellLeft);
-      groundBlock(engine_, root_, "Lift Well", wellLeft, wellLeft + kPlatformWidth, -kPlatformThickness, look_,
-                  kGroundDepth - kPlatformThickness);
-      from = wellLeft + kPlatformWidth;
-    }
+    if (h.kind != Hazard::Crumble) continue;
+    float gapLeft = h.x - crumbleWidth / 2;
+    solidTo(gapLeft);
+    for (int b = 0; b < kCrumbleBlocks; ++b)
+      crumblingBlock(engine_, root_, gapLeft + kCrumblingBlockSide * (static_cast<float>(b) + 0.5f), look_);
+    from = gapLeft + crumbleWidth;
   }
   solidTo(length_ + kPastTheLine);
 }
@@ -221,20 +217,27 @@ void CourseBuilder::building(float x) {
   }
 }
 
-// The lift rests flush with the ground in a shallow well and rises to a platform that holds a pickup.
+// The lift hangs clear over the ground at its lowest, a jump pad under it, and rises to a platform
+// that holds a pickup. Nothing that moves comes lower over the course: what stands beneath is never
+// crushed into the ground.
 void CourseBuilder::liftUp(float x) {
-  lift(engine_, hazards(), {x, 0}, look_);
-  GameObject& top = floatingPlatform(engine_, hazards(), {x + kPlatformWidth + 0.5f, kLiftRise}, look_);
+  // Half the arena's rise, so its platform stays in sight under the level's caption.
+  constexpr float kSpeed = kLiftSpeed / 2;
+  constexpr float kRise = kSpeed * kLiftSteps * 0.02f;
+  const float lowest = kHeadroom + kPlatformThickness;
+  movingPlatform(engine_, hazards(), "Lift", {x, lowest}, look_, {0, kSpeed}, {0, -kSpeed}, kLiftSteps, 60);
+  GameObject& top = floatingPlatform(engine_, hazards(), {x + kPlatformWidth + 0.5f, lowest + kRise}, look_);
   pickup(engine_, top, {0, kPlatformThickness / 2 + 0.9f});
+  jumpPad(engine_, &hazards(), x, 0);
 }
 
 // A platform shuttles above head height over a jump pad that throws fighters up to it and its pickup.
 void CourseBuilder::shuttle(float x) {
-  constexpr float kTop = 5.6f, kSpeed = 2.5f;
+  constexpr float kSpeed = 2.5f;
   constexpr int kSteps = 120, kPause = 60;
   const float run = kSpeed * static_cast<float>(kSteps) * 0.02f;
-  GameObject& p = movingPlatform(engine_, hazards(), "Shuttle", {x - run / 2, kTop}, look_, {kSpeed, 0}, {-kSpeed, 0},
-                                 kSteps, kPause);
+  GameObject& p = movingPlatform(engine_, hazards(), "Shuttle", {x - run / 2, kHeadroom + kPlatformThickness}, look_,
+                                 {kSpeed, 0}, {-kSpeed, 0}, kSteps, kPause);
   pickup(engine_, p, {0, kPlatformThickness / 2 + 0.9f});
   jumpPad(engine_, &hazards(), x, 0);
 }
@@ -269,9 +272,8 @@ void CourseBuilder::rockfall(float x) {
 }
 
 void CourseBuilder::fence(float x) {
-  // It hangs above head height, even of a fighter a pickup made bigger: walking under it is safe,
-  // jumping into it is not.
-  constexpr float kBottom = 5.5f, kTop = 11;
+  // It hangs above head height: walking under it is safe, jumping into it is not.
+  constexpr float kBottom = kHeadroom, kTop = kHeadroom + 5.5f;
   GameObject& strip = engine_.create("Electric Fence", &hazards());
   strip.setLocalPosition({x, (kBottom + kTop) / 2, 0.2f});
   strip.add<BoxCollider2D>(Vec2{0.5f, kTop - kBottom}).setTrigger(true);

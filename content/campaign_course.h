@@ -19,8 +19,8 @@ struct PlacedHazard {
 };
 
 // Level n's hazards, in course order: from the bands of levels 1-5 (mines, walls), 6-10 (crates,
-// falling buildings, a lift up to a platform and a platform shuttling over a jump pad, each with a
-// pickup on it), 11-15 (crumbling floors, bounce blocks), 16-20 (time bombs, rockfall) and 21-25
+// falling buildings, a lift and a shuttling platform over head height, each over a jump pad and with
+// a pickup), 11-15 (crumbling floors, bounce blocks), 16-20 (time bombs, rockfall) and 21-25
 // (electric fences, rotating bars) up to its own; 26-31 have them all, and more.
 std::vector<PlacedHazard> courseHazards(int level);
 

@@ -42,7 +42,7 @@ inline constexpr std::string_view kHeadgear =
     "a helmet or hat worn by the weapon's fighter; it only butts, so it takes little, on our own scale";
 inline constexpr std::string_view kFlightStats =
     "fixed by the design: the boomerang writes its weapon push and damage as it is thrown (13, 0.15) and "
-    "caught (11.5, 0.145)";
+    "caught (11.5, 0.145); its body pushes, three times the sword's, tuned against every other weapon";
 inline constexpr std::string_view kWrittenByWeapon =
     "fixed by the design and written into each shot by the weapon as it fires";
 inline constexpr std::string_view kWrittenAfterCatch =
@@ -53,6 +53,9 @@ inline constexpr std::string_view kWeaponTable =
     "from the design's so that a fight without life bars ends by a fall";
 inline constexpr std::string_view kWeaponRow =
     "tuned against every other weapon at level 9 v 9 under both rules on random arenas";
+inline constexpr std::string_view kSmallPartRow =
+    "tuned against every other weapon at level 9 v 9 under both rules on random arenas; the part is small, "
+    "and a push grows with the contact's distance from the part's centre, so its pushes are ten times the usual";
 inline constexpr std::string_view kOwnPush =
     "the design gives this sword no damage, only its own shoves: its resolver pushes nothing, the sword's "
     "contact response does; 0.02, a little under the sword's, since it moves its own body and won 61% with "
@@ -63,23 +66,23 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {1, "blade", {0.025f, 5, 45, 39, 51}, 0.07f, {}},
     {2, "head", {0.045f, 5, 10, 9, 11}, 0, hit_reason::kWeaponTable},
     {2, "handle", {0.01f, 5, 15, 13, 17}, 0, hit_reason::kTournament},
-    {3, "hook", {0.05f, 5, 300, 260, 340}, 0.04f, hit_reason::kSmallShot},
-    {3, "held hook", {0.025f, 5, 200, 170, 220}, 0.03f, hit_reason::kSmallShot},
+    {3, "hook", {0.065f, 5, 300, 260, 340}, 0.04f, hit_reason::kSmallPartRow},
+    {3, "held hook", {0.033f, 5, 200, 170, 220}, 0.03f, hit_reason::kSmallPartRow},
     {4, "pistol", {0.025f, 5, 90, 78, 102}, 0.03f, hit_reason::kRangedTournament},
-    {4, "bullet", {0.08f, 5, 150, 130, 170}, 0.06f, hit_reason::kSmallShot},
+    {4, "bullet", {0.07f, 5, 150, 130, 170}, 0.06f, hit_reason::kSmallPartRow},
     {4, "power bullet", {0.1f, 5, 150, 130, 170}, 0.08f, hit_reason::kSmallShot},
-    {5, "wand", {0.025f, 5, 90, 78, 102}, 0.04f, hit_reason::kRangedTournament},
-    {5, "bolt", {0.04f, 5, 150, 130, 170}, 0.06f, hit_reason::kRangedTournament},
+    {5, "wand", {0.025f, 5, 180, 156, 204}, 0.04f, hit_reason::kWeaponRow},
+    {5, "bolt", {0.04f, 5, 300, 260, 340}, 0.06f, hit_reason::kWeaponRow},
     {5, "hat", {0.008f, 5, 15, 13, 17}, 0, hit_reason::kHeadgear},
-    {6, "yo-yo", {0.06f, 5, 90, 78, 102}, 0.06f, hit_reason::kRangedTournament},
+    {6, "yo-yo", {0.07f, 5, 180, 156, 204}, 0.06f, hit_reason::kWeaponRow},
     {7, "bow", {0.016f, 5, 30, 26, 34}, 0.03f, hit_reason::kRangedTournament},
     {7, "arrow", {0.05f, 5, 15, 13, 17}, 0.1f, hit_reason::kRangedTournament},
     {8, "boot", {0.025f, 5, 15, 13, 17}, 0.07f, {}},
     {8, "blast", {0.036f, 5, 15, 13, 17}, 0.1f, {}},
     {9, "glove", {0.021f, 5, 15, 13, 17}, 0.06f, {}},
     {9, "jet", {0.036f, 5, 15, 13, 17}, 0.1f, {}},
-    {10, "cone", {0.03f, 5, 30, 26, 34}, 0, hit_reason::kWeaponRow},
-    {10, "scoop", {0.06f, 5, 30, 26, 34}, 0, hit_reason::kWeaponRow},
+    {10, "cone", {0.03f, 5, 90, 78, 102}, 0, hit_reason::kWeaponRow},
+    {10, "scoop", {0.06f, 5, 150, 130, 170}, 0, hit_reason::kSmallPartRow},
     {11, "shoe", {0.1f, 5, 45, 39, 51}, 0, hit_reason::kKickOnly},
     {12, "blade", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
     {12, "slice", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
@@ -96,9 +99,9 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {18, "small blade", {0.008f, 5, 30, 26, 34}, 0, hit_reason::kWeaponTable},
     {19, "axe", {0.024f, 5, 45, 39, 51}, 0, hit_reason::kWeaponTable},
     {20, "lance", {0.022f, 5, 30, 26, 34}, 0.08f, hit_reason::kWeaponTable},
-    {21, "rifle", {0.011f, 5, 90, 78, 102}, 0.03f, hit_reason::kRangedTournament},
+    {21, "rifle", {0.015f, 5, 90, 78, 102}, 0.03f, hit_reason::kWeaponRow},
     {21, "bullet", {0.173f, 5, 150, 130, 170}, 0, hit_reason::kWrittenByWeapon},
-    {21, "shell", {0.071f, 5, 15, 13, 17}, 0.2f, {}},
+    {21, "shell", {0.08f, 5, 15, 13, 17}, 0.2f, hit_reason::kWeaponRow},
     {22, "board", {0.02f, 5, 45, 39, 51}, 0.05f, hit_reason::kWeaponTable},
     {22, "wave", {0.03f, 5, 45, 39, 51}, 0.08f, hit_reason::kWeaponTable},
     {23, "glove", {0.025f, 5, 20, 17, 23}, 0.04f, hit_reason::kRangedTournament},
@@ -117,8 +120,8 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {27, "pick", {0.022f, 5, 30, 26, 34}, 0.07f, hit_reason::kWeaponTable},
     {27, "helmet", {0.008f, 5, 15, 13, 17}, 0, hit_reason::kHeadgear},
     {27, "blast", {0.04f, 5, 5, 4, 6}, 0.15f, hit_reason::kRangedTournament},
-    {28, "star", {0.03f, 5, 160, 140, 180}, 0.05f, hit_reason::kRangedTournament},
-    {28, "thrown star", {0.06f, 5, 120, 104, 136}, 0.08f, hit_reason::kRangedTournament},
+    {28, "star", {0.028f, 5, 160, 140, 180}, 0.05f, hit_reason::kWeaponRow},
+    {28, "thrown star", {0.055f, 5, 120, 104, 136}, 0.08f, hit_reason::kWeaponRow},
     {29, "fist", {0.025f, 5, 45, 39, 51}, 0.05f, hit_reason::kRangedTournament},
     {29, "laser", {0.043f, 5, 15, 13, 17}, 0.12f, {}},
     {29, "flame", {0.011f, 5, 5, 4, 6}, 0.03f, {}},
@@ -130,7 +133,7 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {31, "handle", {0.0075f, 5, 15, 13, 17}, 0.0075f, hit_reason::kWrittenAfterCatch},
     {31, "blast", {0.043f, 5, 5, 4, 6}, 0.12f, {}},
     {32, "tip", {0.07f, 5, 150, 130, 170}, 0, hit_reason::kRangedTournament},
-    {33, "boomerang", {0.145f, 11.5f, 45, 39, 51}, 0, hit_reason::kFlightStats},
+    {33, "boomerang", {0.145f, 11.5f, 135, 117, 153}, 0, hit_reason::kFlightStats},
     {34, "blade", {0.02f, 0, 0, 0, 0}, 0, hit_reason::kOwnPush},
 };
 

@@ -7,6 +7,7 @@
 #include "engine/scene/audio_source.h"
 #include "fighter/fighter_lookup.h"
 #include "fighter/pied.h"
+#include "fighter/player_direction.h"
 #include "weapons/electric_effects.h"
 #include "weapons/fighter_transfer.h"
 #include "weapons/telepoter_manager.h"
@@ -30,6 +31,10 @@ void electricity::knockOut(GameObject& owner) {
   // With its colliders off the fighter would fall forever, out of every rule of the fight: its life is
   // emptied instead, so the fight ends it as any knockout (the player's loss, an enemy down).
   GameObject* fighter = fighterRoot(owner);
+  // Its hand steers no more: held up by its controller it would stay in the world while the rest of
+  // it falls away, and the fall would never be judged.
+  if (PlayerDirection* controller = fighter ? fighter->getInChildren<PlayerDirection>(true) : nullptr)
+    controller->setEnabled(false);
   LifeBar* life = fighter ? lifeBarOf(fighter) : nullptr;
   if (!life || life->Hp <= 0) return;
   life->Hp = 0;

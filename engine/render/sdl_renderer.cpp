@@ -84,14 +84,31 @@ bool SdlRenderer::onSoftwareOpenGl() const {
 
 double SdlRenderer::probeFrameSeconds() {
   PixelSize size = outputSize();
-  DrawList list;
   Vec2 screen{static_cast<float>(size.width), static_cast<float>(size.height)};
-  list.gradientQuad(Affine2::identity(), screen * 0.5f, screen,
-                    {{0.3f, 0.5f, 0.8f, 1}, {0.3f, 0.5f, 0.8f, 1}, {0.6f, 0.8f, 1, 1}, {0.6f, 0.8f, 1, 1}});
-  for (int i = 0; i < 200; ++i) {
-    Vec2 at{screen.x * static_cast<float>((i * 37) % 100) / 100, screen.y * static_cast<float>((i * 61) % 100) / 100};
-    list.circle(Affine2::identity(), at, screen.y / 40, {1, 0.8f, 0.2f, 0.8f});
+  Affine2 place = Affine2::scaling(screen);  // drawn in screen fractions
+  // A frame much like a fight's: hills behind, a ground block over their feet, a translucent band,
+  // round limbs, rounded buttons and a line of text.
+  DrawList list;
+  list.setTextCache(&text_);
+  for (int layer = 0; layer < 2; ++layer) {
+    std::vector<Vec2> top;
+    for (int i = 0; i <= 60; ++i) {
+      float x = static_cast<float>(i) / 60;
+      top.push_back({x, 0.55f - 0.1f * static_cast<float>(layer) + 0.12f * std::sin(7 * x + static_cast<float>(layer))});
+    }
+    list.ridge(place, top, -0.1f, {0.5f + 0.1f * static_cast<float>(layer), 0.6f, 0.7f, 1});
   }
+  list.rect(place, {0.5f, 0.2f}, {1, 0.4f}, {0.4f, 0.5f, 0.6f, 0.6f});
+  list.rect(place, {0.6f, 0.2f}, {0.8f, 0.4f}, {0.35f, 0.25f, 0.2f, 1});
+  for (int i = 0; i < 40; ++i) {
+    Vec2 at{0.3f + 0.01f * static_cast<float>(i % 20), 0.45f + 0.02f * static_cast<float>(i / 20)};
+    list.capsule(place, at, at + Vec2{0.01f, 0.04f}, 0.006f, {1, 1, 0.3f, 1});
+  }
+  for (int i = 0; i < 6; ++i)
+    list.roundedRect(Affine2::identity(), {screen.x * (0.1f + 0.15f * static_cast<float>(i)), screen.y * 0.08f},
+                     screen * 0.08f, screen.y * 0.015f, {0.3f, 0.3f, 0.35f, 1});
+  list.text("push toward the enemy to strike", Vec2{screen.x * 0.5f, screen.y * 0.15f}, screen.y * 0.025f, {1, 1, 1, 0.55f},
+            {HAlign::Center, VAlign::Middle});
   constexpr int kWarm = 2, kTimed = 6;
   std::chrono::steady_clock::time_point begun;
   for (int i = 0; i < kWarm + kTimed; ++i) {
@@ -156,6 +173,8 @@ void SdlRenderer::submit(const DrawList& list) {
     out.tex_coord = {v.uv.x, v.uv.y};
   }
   const int* indices = list.indices().data();
+  if (software_) findRectangles(list);
+  nextRectangle_ = 0;
   for (const DrawBatch& batch : list.batches()) {
     if (batch.indexCount == 0) continue;
     SDL_Texture* texture = lookup(batch.texture);
@@ -199,17 +218,9 @@ void SdlRenderer::submitSoftware(const SDL_Vertex* vertices, const int* indices,
   };
   for (int at = 0; at < indexCount;) {
     const int* t = indices + at;
-    SDL_FRect box;
-    if (software_ && at + 6 <= indexCount && uprightRectangle(vertices, t, box)) {
-      // The pixels SDL's rasteriser gives its triangles, widened as below: the rectangle meets the
-      // triangles beside and below it without a hairline.
-      SDL_Rect fill;
-      boxPixels(box.x, box.x + box.w, fill.x, fill.w);
-      boxPixels(box.y, box.y + box.h, fill.y, fill.h);
-      const SDL_Color& c = vertices[t[0]].color;
-      SDL_Texture* glass = c.a < 255 && fill.w * fill.h >= kLargeFill ? solidTexture(c, size) : nullptr;
+    if (nextRectangle_ < rectangles_.size() && rectangles_[nextRectangle_].indices == t) {
       flush();
-      fillRectangle(fill, c, glass, size);
+      fillVisible(nextRectangle_++, size);
       at += 6;
       continue;
     }
@@ -262,6 +273,61 @@ void SdlRenderer::submitTexturedSoftware(SDL_Texture* texture, const SDL_Vertex*
   if (from < indexCount) draw(indices + from, indexCount - from);
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
+}
+
+// Every upright rectangle of one colour in the list's plain batches, in drawing order, as the software
+// path fills them.
+void SdlRenderer::findRectangles(const DrawList& list) {
+  rectangles_.clear();
+  covers_.clear();
+  PixelSize screen = outputSize();
+  int screenArea = screen.width * screen.height;
+  const int* indices = list.indices().data();
+  for (const DrawBatch& batch : list.batches()) {
+    if (batch.texture || batch.indexCount == 0) continue;
+    const SDL_Vertex* vertices = scratch_.data() + batch.firstVertex;
+    const int* batchIndices = indices + batch.firstIndex;
+    for (int at = 0; at < batch.indexCount;) {
+      SDL_FRect box;
+      if (at + 6 > batch.indexCount || !uprightRectangle(vertices, batchIndices + at, box)) {
+        at += 3;
+        continue;
+      }
+      // The pixels SDL's rasteriser gives its triangles: the rectangle meets the triangles beside and
+      // below it without a hairline.
+      Rectangle r{batchIndices + at, {}, vertices[batchIndices[at]].color};
+      boxPixels(box.x, box.x + box.w, r.fill.x, r.fill.w);
+      boxPixels(box.y, box.y + box.h, r.fill.y, r.fill.h);
+      // Opaque ones of a sixteenth of the screen or more may hide earlier ones (a ground block does);
+      // checking every earlier rectangle against the many smaller ones would cost more than it saves.
+      if (r.color.a == 255 && r.fill.w * r.fill.h >= screenArea / 16) covers_.push_back(rectangles_.size());
+      rectangles_.push_back(r);
+      at += 6;
+    }
+  }
+}
+
+// A rectangle less what later opaque rectangles cover (the ground over the abyss's bands and the
+// hills' feet): those pixels would be painted over anyway.
+void SdlRenderer::fillVisible(size_t which, PixelSize screen) {
+  const Rectangle& r = rectangles_[which];
+  pieces_.assign(1, r.fill);
+  for (auto later = std::upper_bound(covers_.begin(), covers_.end(), which); later != covers_.end() && !pieces_.empty(); ++later) {
+    const SDL_Rect& c = rectangles_[*later].fill;
+    for (size_t i = pieces_.size(); i-- > 0;) {
+      SDL_Rect p = pieces_[i], hidden;
+      if (!SDL_IntersectRect(&p, &c, &hidden)) continue;
+      pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(i));
+      // What is left of it: the bands above and below the covered part, and its two sides.
+      int top = hidden.y, bottom = hidden.y + hidden.h, right = p.x + p.w;
+      if (top > p.y) pieces_.push_back({p.x, p.y, p.w, top - p.y});
+      if (bottom < p.y + p.h) pieces_.push_back({p.x, bottom, p.w, p.y + p.h - bottom});
+      if (hidden.x > p.x) pieces_.push_back({p.x, top, hidden.x - p.x, hidden.h});
+      if (hidden.x + hidden.w < right) pieces_.push_back({hidden.x + hidden.w, top, right - hidden.x - hidden.w, hidden.h});
+    }
+  }
+  SDL_Texture* glass = r.color.a < 255 && r.fill.w * r.fill.h >= kLargeFill ? solidTexture(r.color, screen) : nullptr;
+  for (const SDL_Rect& piece : pieces_) fillRectangle(piece, r.color, glass, screen);
 }
 
 // Two triangles that make an upright rectangle of one colour, split along a diagonal. With a texture's

@@ -42,6 +42,8 @@ class SdlRenderer final : public Renderer, private TextRasterizer {
   void release(TextureRef texture) override;
   SDL_Texture* lookup(TextureRef texture) const;
   void submitSoftware(const SDL_Vertex* vertices, const int* indices, int indexCount);
+  void findRectangles(const DrawList& list);
+  void fillVisible(size_t which, PixelSize screen);
   static void boxPixels(float low, float high, int& first, int& count);
   void submitTexturedSoftware(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                               int indexCount);
@@ -67,6 +69,16 @@ class SdlRenderer final : public Renderer, private TextRasterizer {
   std::vector<SDL_Vertex> scratch_;
   std::vector<SDL_Vertex> run_;  // the triangles of one untextured draw call, three corners each
   std::vector<Glass> glass_;  // solid textures of the colours of large translucent rectangles
+  // The software path's rectangle fills of the list being submitted, in drawing order.
+  struct Rectangle {
+    const int* indices;  // its six in the list
+    SDL_Rect fill;
+    SDL_Color color;
+  };
+  std::vector<Rectangle> rectangles_;
+  std::vector<size_t> covers_;  // those opaque and large enough to hide others, in drawing order
+  size_t nextRectangle_ = 0;
+  std::vector<SDL_Rect> pieces_;
   TextCache text_;
 };
 

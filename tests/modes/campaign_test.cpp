@@ -150,29 +150,37 @@ TEST(CampaignCourses, EveryLevelBuildsItsCourseSpawnsOnScheduleAndHoldsItsHazard
   }
 }
 
-// The lift rests flush with the ground and rises level with the platform that holds its pickup; the
-// shuttle carries its pickup along above head height.
+// The lift and the shuttle pass over a fighter's head, even a fighter made bigger, so nothing standing
+// under them is crushed into the ground; the lift rises level with the platform that holds its
+// pickup, and the shuttle carries its pickup along.
 TEST(CampaignCourses, TheLiftReachesItsPlatformAndTheShuttleCarriesItsPickup) {
   Level l(Mode::Campaign, 6);
   MovibleObject* moving = l.engine.findBehaviour<MovibleObject>();
   GameObject* lift = moving && moving->object().name() == "Lift" ? &moving->object() : nullptr;
   GameObject* shuttle = l.named("Shuttle");
   ASSERT_TRUE(lift && shuttle);
-  auto top = [](GameObject& platform) { return platform.position().y + 0.4f; };
-  EXPECT_NEAR(top(*lift), 0, 0.01f) << "flush with the ground at rest";
+  auto bottom = [](GameObject& platform) { return platform.position().y - 0.4f; };
   GameObject* landing = nullptr;
   for (GameObject* p : l.engine.findAll("Platform"))
-    if (p->childCount() > 0 && p->findInChildren("Pickup")) landing = p;
+    if (p->findInChildren("Pickup")) landing = p;
   ASSERT_NE(landing, nullptr);
   GameObject* carried = shuttle->findInChildren("Pickup");
   ASSERT_NE(carried, nullptr);
   float carriedFrom = carried->position().x;
-  EXPECT_GT(top(*shuttle) - 0.8f, 4.2f) << "a standing fighter passes under it";
-  // The pause, then the whole rise.
-  l.steps(60 + 120);
-  EXPECT_NEAR(top(*lift), top(*landing), 0.1f);
-  EXPECT_GT(std::abs(landing->position().x - lift->position().x), 6) << "beside the lift's shaft, not over it";
-  EXPECT_GT(carried->position().x - carriedFrom, 5);
+  constexpr float kBigFighterHead = 4.6f;
+  float lowestLift = bottom(*lift), lowestShuttle = bottom(*shuttle);
+  for (int step = 0; step < 60 + 120 + 120 + 60; ++step) {
+    l.steps(1);
+    lowestLift = std::min(lowestLift, bottom(*lift));
+    lowestShuttle = std::min(lowestShuttle, bottom(*shuttle));
+    if (step == 60 + 120 - 1) {
+      EXPECT_NEAR(lift->position().y, landing->position().y, 0.1f) << "the top of its rise";
+      EXPECT_GT(std::abs(landing->position().x - lift->position().x), 6) << "beside its way, not over it";
+      EXPECT_GT(carried->position().x - carriedFrom, 5);
+    }
+  }
+  EXPECT_GT(lowestLift, kBigFighterHead);
+  EXPECT_GT(lowestShuttle, kBigFighterHead);
 }
 
 TEST(CampaignLevels, WinningChoosesTheNextLevelAndUnlocksItTheFirstTime) {

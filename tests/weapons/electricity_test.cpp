@@ -4,6 +4,7 @@
 #include "core/life_bar.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/audio_source.h"
+#include "fighter/player_direction.h"
 #include "tests/support/sound_log.h"
 #include "tests/support/transfer_rig.h"
 #include "weapons/electricity.h"
@@ -50,8 +51,13 @@ TEST(Electricity, AFighterStruckIsKnockedOutNotLeftFallingForever) {
   auto* link = rig.root->get<HealthBarEnemies>();
   if (!link) link = &rig.root->add<HealthBarEnemies>();
   link->enemiesHp = &life;
+  GameObject& hand = rig.m.engine.create("bout2", rig.root);
+  hand.add<Rigidbody2D>();
+  auto& controller = hand.add<PlayerDirection>();
   rig.enter(*rig.shin);
   EXPECT_EQ(life.Hp, 0);
+  // Its hand steers no more, so it falls with the rest instead of holding the fighter in the world.
+  EXPECT_FALSE(controller.enabled());
 }
 
 TEST(Electricity, AMarkedPartEnteringLeavesItsOwnersCollidersOn) {

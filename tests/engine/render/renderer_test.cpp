@@ -212,6 +212,23 @@ TEST_F(OffscreenTest, OpaqueShapesDrawTheSamePixelsAsBlendedOnes) {
   EXPECT_COLOR(at(70, 50), kRed);
 }
 
+// A large translucent rectangle under a later opaque one is filled only where it shows: beside the
+// cover, and over an opaque rectangle drawn before it.
+TEST_F(OffscreenTest, ALaterOpaqueRectangleHidesWhatIsUnderItAndNothingElse) {
+  list.setFeather(false);
+  list.rect(Affine2::identity(), {40, 75}, {60, 120}, kBlue);                    // before: stays under the glass
+  list.rect(Affine2::identity(), {100, 75}, {180, 130}, kRed.withAlpha(0.5f));  // the glass
+  list.rect(Affine2::identity(), {150, 75}, {80, 140}, kGreen);                  // the cover, after
+  list.rect(Affine2::identity(), {150, 75}, {20, 20}, kBlue.withAlpha(0.5f));   // over the cover
+  drawFrame();
+  auto half = [](Color a, Color b) { return Color{(a.r + b.r) / 2, (a.g + b.g) / 2, (a.b + b.b) / 2, 1}; };
+  EXPECT_COLOR(at(40, 75), half(kBlue, kRed));
+  EXPECT_COLOR(at(90, 30), half(kBackground, kRed));
+  EXPECT_COLOR(at(130, 30), kGreen);
+  EXPECT_COLOR(at(150, 75), half(kGreen, kBlue));
+  EXPECT_COLOR(at(195, 75), kBackground);
+}
+
 // A rounded rectangle is sliced into triangles and an upright rectangle between its corners: at any
 // place and size, every pixel well inside it has its colour (no hairline where the pieces meet).
 TEST_F(OffscreenTest, RoundedRectanglesHaveNoSeamInside) {
