@@ -19,7 +19,9 @@ namespace {
 struct AxeTuning {
   float maniment = 3000;
   float mass = 0.6f;
-  int rockLife = 240;  // steps the rock stands
+  // Steps the rock stands: at 240 it walled the fighters apart for most of each cooldown, and four fights
+  // in ten without life bars reached the time limit.
+  int rockLife = 80;
   HitTuning hits = weaponHits(19, "axe");
 };
 

@@ -31,8 +31,10 @@ inline constexpr std::string_view kTournament =
     "tuned by tournament against the sword at level 5 v 5 until about even";
 inline constexpr std::string_view kOwnScale = "set on our scale when the weapon was made; there was no proposal";
 inline constexpr std::string_view kKickOnly =
-    "a kick is the shoes' only hit: raised from the design's 0.05 and given the sword's pushes against a "
-    "dozen weapons at level 9 v 9, since they won about one fight in ten with life bars and a third without";
+    "a kick is the shoes' only hit, and a rare one: raised from the design's 0.05 against every other weapon "
+    "at level 9 v 9, since they won about one fight in ten with life bars and a third without; a shoe is "
+    "small and a push grows with the contact's distance from the part's centre, so its pushes are ten "
+    "times the usual";
 inline constexpr std::string_view kRangedTournament =
     "tuned by tournament against the sword at level 9 v 9, both rules, until within 30 to 70 per cent";
 inline constexpr std::string_view kSmallShot =
@@ -83,7 +85,7 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {9, "jet", {0.036f, 5, 15, 13, 17}, 0.1f, {}},
     {10, "cone", {0.03f, 5, 90, 78, 102}, 0, hit_reason::kWeaponRow},
     {10, "scoop", {0.06f, 5, 150, 130, 170}, 0, hit_reason::kSmallPartRow},
-    {11, "shoe", {0.1f, 5, 45, 39, 51}, 0, hit_reason::kKickOnly},
+    {11, "shoe", {0.2f, 5, 150, 130, 170}, 0, hit_reason::kKickOnly},
     {12, "blade", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
     {12, "slice", {0.018f, 5, 15, 13, 17}, 0.05f, {}},
     {13, "guitar", {0.015f, 5, 30, 26, 34}, 0.06f, hit_reason::kWeaponTable},
@@ -97,7 +99,7 @@ inline constexpr WeaponHitRow kWeaponHits[] = {
     {17, "blade", {0.011f, 5, 30, 26, 34}, 0, hit_reason::kWeaponTable},
     {18, "blade", {0.011f, 5, 30, 26, 34}, 0, hit_reason::kWeaponTable},
     {18, "small blade", {0.008f, 5, 30, 26, 34}, 0, hit_reason::kWeaponTable},
-    {19, "axe", {0.024f, 5, 45, 39, 51}, 0, hit_reason::kWeaponTable},
+    {19, "axe", {0.02f, 5, 45, 39, 51}, 0, hit_reason::kWeaponTable},
     {20, "lance", {0.022f, 5, 30, 26, 34}, 0.08f, hit_reason::kWeaponTable},
     {21, "rifle", {0.015f, 5, 90, 78, 102}, 0.03f, hit_reason::kWeaponRow},
     {21, "bullet", {0.173f, 5, 150, 130, 170}, 0, hit_reason::kWrittenByWeapon},

@@ -103,10 +103,10 @@ TEST(Axe, TheRockGrowsToThreeHighAndSinksBackIntoItsPoolAfterItsLife) {
   auto& axe = rig.weapon<Axe>();
   GameObject& rock = *axe.Montagne;
   rock.setActive(true);
-  rig.m.steps(120);
+  rig.m.steps(60);  // the rock stands 80 steps
   EXPECT_NEAR(rock.localScale().y, 3, 0.05f);
   EXPECT_NEAR(rock.localScale().x, 1.5f, 0.05f);
-  rig.m.steps(120);
+  rig.m.steps(30);
   EXPECT_FALSE(rock.activeSelf());
   EXPECT_EQ(rock.localScale().y, 0);
 }
