@@ -40,11 +40,11 @@ void NewcomerBot::choose(const Seen& seen) {
   for (const GroundSpan& span : ground_)
     if (seen.blue.x >= span.left && seen.blue.x <= span.right)
       edgeAhead = (ahead > 0 ? span.right - seen.blue.x : seen.blue.x - span.left) < kEdgeWary;
-  if (roll < 0.05f) {
+  if (roll < kHoldChance) {
     act_ = Act::Hold;  // a long push up or down: the jump or the shield, found by chance
     aim_ = {0, random_.range(0, 2) == 0 ? 1.0f : -1.0f};
     stepsLeft_ = random_.range(50, 70);
-  } else if (roll < 0.12f) {
+  } else if (roll < kHoldChance + kRestChance) {
     act_ = Act::Rest;  // looks at the screen for a moment
     stepsLeft_ = random_.range(10, 25);
   } else if (std::fabs(apart.x) > kReach && edgeAhead) {

@@ -27,7 +27,9 @@ class NewcomerBot {
   using Send = std::function<void(const InputEvent&)>;
   static constexpr int kReactionSteps = 12;  // 0.25 s
   static constexpr float kReach = 3;         // torso to torso, in world units, to flick rather than walk
-  static constexpr float kMissChance = 0.3f;
+  static constexpr float kMissChance = 0.15f;
+  static constexpr float kHoldChance = 0.02f;  // a long push up or down, per act
+  static constexpr float kRestChance = 0.07f;  // a look at the screen, per act
   static constexpr float kEdgeWary = 2;      // it stops walking this near the end of the ground it sees
 
   explicit NewcomerBot(uint64_t seed) : random_(seed ^ 0x6e6577636f6d6572ull) {}

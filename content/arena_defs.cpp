@@ -24,7 +24,7 @@ ArenaDef row(int map, const char* name, const char* family, Template build, std:
 std::vector<GroundSpan> flat(float width) { return {{-width / 2, width / 2}}; }
 std::vector<GroundSpan> plateaus(float width, float gap) { return {{-gap / 2 - width, -gap / 2}, {gap / 2, gap / 2 + width}}; }
 
-// The station's trains run out to 120 either side: its walls stand past them, so a fighter swept off
+// The station's trains run out to 60 either side: its walls stand well past them, so a fighter swept off
 // the platform falls into the pit instead of being crushed against a wall. The lower train sweeps
 // the platform.
 ArenaDef station(ArenaDef def) {
@@ -45,16 +45,16 @@ std::span<const ArenaDef> authoredArenas() {
       row(4, "Arena 04", "crumble", crumbleArena(style("Arena 04", kDusk, 4), 12, 6), flat(12)),
       row(5, "Arena 05", "windmill", windmillArena(style("Arena 05", kGrass, 5), 22, 15, 0.5f), flat(22)),
       row(6, "Arena 06", "rockfall", rockfallArena(style("Arena 06", kDesert, 6), 24, 10), flat(24)),
-      station(row(7, "Arena 07", "station", stationArena(style("Arena 07", kCity, 7), 24, 40), flat(24))),
-      row(8, "Arena 08", "field", fieldArena(style("Arena 08", kDesert, 8), 24), flat(24)),
+      station(row(7, "Arena 07", "station", stationArena(style("Arena 07", kCity, 7), 24, 15), flat(24))),
+      row(8, "Arena 08", "field", fieldArena(style("Arena 08", kDesert, 8), 16), flat(16)),
       row(9, "Arena 09", "gap", gapArena(style("Arena 09", kDesert, 9), 16, 3), plateaus(16, 3), {-7.5f, 0}, {7.5f, 0}),
       row(10, "Arena 10", "platforms", platformsArena(style("Arena 10", kSnow, 10), 18, 3), flat(18)),
       row(11, "Arena 11", "bounce", bounceArena(style("Arena 11", kDesert, 11), 24, 6), flat(24)),
       row(12, "Arena 12", "crumble", crumbleArena(style("Arena 12", kSnow, 12), 12, 6), flat(12)),
       row(13, "Arena 13", "windmill", windmillArena(style("Arena 13", kDusk, 13), 22, 15, 0.6f), flat(22)),
       row(14, "Arena 14", "rockfall", rockfallArena(style("Arena 14", kVolcano, 14), 24, 8), flat(24)),
-      station(row(15, "Arena 15", "station", stationArena(style("Arena 15", kNight, 15), 24, 40), flat(24))),
-      row(16, "Arena 16", "field", fieldArena(style("Arena 16", kSnow, 16), 24), flat(24)),
+      station(row(15, "Arena 15", "station", stationArena(style("Arena 15", kNight, 15), 24, 15), flat(24))),
+      row(16, "Arena 16", "field", fieldArena(style("Arena 16", kSnow, 16), 16), flat(16)),
       row(17, "Arena 17", "gap", gapArena(style("Arena 17", kSnow, 17), 16, 3.5f), plateaus(16, 3.5f), {-8, 0}, {8, 0}),
       row(18, "Arena 18", "platforms", platformsArena(style("Arena 18", kDusk, 18), 18, 4), flat(18)),
       row(19, "Arena 19", "bounce", bounceArena(style("Arena 19", kNight, 19), 24, 6), flat(24)),
@@ -63,14 +63,14 @@ std::span<const ArenaDef> authoredArenas() {
       {22, "Arena 22", "cage", cageArena(style("Arena 22", kCity, 22), 30, 18), {-5, 0}, {5, 0}, 16, kKillZoneTop,
        kCameraSize, ArenaDef::kLifeBarsForced},
       row(23, "Arena 23", "windmill", windmillArena(style("Arena 23", kForest, 23), 22, 15, 0.5f), flat(22)),
-      row(24, "Arena 24", "field", fieldArena(style("Arena 24", kNight, 24), 22), flat(22)),
+      row(24, "Arena 24", "field", fieldArena(style("Arena 24", kNight, 24), 14), flat(14)),
       row(25, "Arena 25", "gap", gapArena(style("Arena 25", kVolcano, 25), 16, 4), plateaus(16, 4), {-8.5f, 0}, {8.5f, 0}),
       row(26, "Arena 26", "platforms", platformsArena(style("Arena 26", kCity, 26), 18, 4), flat(18)),
       row(27, "Arena 27", "bounce", bounceArena(style("Arena 27", kForest, 27), 24, 6), flat(24)),
       row(28, "Arena 28", "crumble", crumbleArena(style("Arena 28", kForest, 28), 12, 6), flat(12)),
       row(29, "Arena 29", "windmill", windmillArena(style("Arena 29", kNight, 29), 22, 15, 0.7f), flat(22)),
       row(30, "Arena 30", "rockfall", rockfallArena(style("Arena 30", kSnow, 30), 24, 6), flat(24)),
-      station(row(31, "Arena 31", "station", stationArena(style("Arena 31", kDusk, 31), 24, 45), flat(24))),
+      station(row(31, "Arena 31", "station", stationArena(style("Arena 31", kDusk, 31), 24, 18), flat(24))),
   };
   return rows;
 }

@@ -14,7 +14,7 @@ namespace {
 constexpr float kTrainLength = 30;
 constexpr float kTrainHeight = 3;
 constexpr int kRunSteps = 300;
-constexpr int kPauseSteps = 600;  // long enough to fight between trains
+constexpr int kPauseSteps = 1500;  // 30 s: the fight is mostly fought between trains
 
 // A train waits off to one side, crosses to the other and comes back; `fromLeft` picks its side.
 GameObject& train(Engine& engine, GameObject& arena, const char* name, float y, float speed, bool fromLeft, Color color) {
