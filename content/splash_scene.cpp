@@ -6,6 +6,7 @@
 #include "engine/scene/audio_source.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/text_label.h"
+#include "menu/menu_camera_fit.h"
 
 namespace qv {
 
@@ -13,6 +14,8 @@ void buildSplashScene(Engine& engine) {
   GameObject& camera = engine.create(Camera::kMainName);
   camera.setPosition({0, 0, -10});
   camera.add<Camera>(5.0f, Color{0.08f, 0.1f, 0.16f, 1});
+  // A tall window sees the whole title: the view keeps the logo's width and grows in height.
+  camera.add<MenuCameraFit>(5.0f, 5.2f);
   camera.add<AudioSource>();
 
   addServiceObjects(engine);

@@ -10,6 +10,10 @@
 #include "content/scenes.h"
 #include "core/game_probe.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/text.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/text_label.h"
 #include "fighter/fighter_probes.h"
 
 namespace qv {
@@ -118,6 +122,30 @@ TEST(Content, TheTraceShowsTheChoicesTheFightersAndTheSticks) {
   EXPECT_EQ(sticks[0]["name"], "Left Joystick");
   EXPECT_EQ(sticks[0]["inputVector"]["x"], 0.25);
   EXPECT_EQ(sticks[1]["IsTouching"], false);
+}
+
+// The splash's title stays whole across the screen on tall, usual and very wide windows.
+TEST(Content, TheSplashTitleFitsEveryScreenShape) {
+  const ScreenSize before = Screen::size();
+  for (ScreenSize size : {ScreenSize{600, 900}, ScreenSize{1280, 720}, ScreenSize{1600, 500}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    Engine::resetStatics();
+    Screen::setSize(size.width, size.height);
+    Engine engine;
+    engine.addScene(kSplashScene, buildSplashScene);
+    engine.loadScene(kSplashScene);
+    engine.runFrame(0);
+    Camera* camera = Camera::main(engine);
+    GameObject* title = engine.find("Title");
+    ASSERT_TRUE(camera && title);
+    const TextLabel& label = *title->get<TextLabel>();
+    float halfWidth = measureText(label.text, label.height * camera->pixelsPerUnit(), label.style).x / 2;
+    float middle = camera->worldToScreen(title->position()).x;
+    EXPECT_GE(middle - halfWidth, 0);
+    EXPECT_LE(middle + halfWidth, size.width);
+  }
+  Engine::resetStatics();
+  Screen::setSize(before.width, before.height);
 }
 
 }  // namespace
