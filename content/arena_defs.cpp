@@ -38,7 +38,7 @@ ArenaDef station(ArenaDef def) {
 std::span<const ArenaDef> authoredArenas() {
   using namespace looks;
   static const ArenaDef rows[] = {
-      row(0, "Arena 00", "field", fieldArena(style("Arena 00", kGrass, 0), 64), flat(64)),
+      row(0, "Arena 00", "field", fieldArena(style("Arena 00", kGrass, 0), 18), flat(18)),
       row(1, "Arena 01", "gap", gapArena(style("Arena 01", kGrass, 1), 16, 2.5f), plateaus(16, 2.5f), {-7, 0}, {7, 0}),
       row(2, "Arena 02", "platforms", platformsArena(style("Arena 02", kForest, 2), 18, 2), flat(18)),
       row(3, "Arena 03", "bounce", bounceArena(style("Arena 03", kGrass, 3), 24, 4), flat(24)),
