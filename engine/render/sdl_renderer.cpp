@@ -179,8 +179,15 @@ void SdlRenderer::clearUncovered(bool knowsFeet) {
   auto rowsAbove = [height](float top) {
     return std::isinf(top) ? height : std::clamp(static_cast<int>(std::floor(top - 0.5f)) + 1, 0, height);
   };
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   int width = static_cast<int>(feet_.size());
+  // A clear costs about half what filling the same pixels does.
+  int64_t uncovered = 0;
+  for (float top : feet_) uncovered += rowsAbove(top);
+  if (2 * uncovered > int64_t{width} * height) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   for (int x = 0; x < width;) {
     int rows = rowsAbove(feet_[static_cast<size_t>(x)]), end = x + 1;
     while (end < width && rowsAbove(feet_[static_cast<size_t>(end)]) == rows) ++end;
@@ -275,21 +282,33 @@ void SdlRenderer::submitSoftware(const SDL_Vertex* vertices, const int* indices,
     return std::max({a.x, b.x, c.x}) < 0 || std::min({a.x, b.x, c.x}) > static_cast<float>(size.width) ||
            std::max({a.y, b.y, c.y}) < 0 || std::min({a.y, b.y, c.y}) > static_cast<float>(size.height);
   };
-  bool runOpaque = true;
+  // On OpenGL a draw call costs about what blending a few thousand pixels does: a small opaque shape
+  // joins the run it comes in, blended or not (an opaque pixel blends to itself); a large one goes
+  // unblended.
+  enum class Blend { Needed, Spared, Either };
+  auto blendOf = [&](bool isOpaque, float area) {
+    return !isOpaque ? Blend::Needed : software_ || area >= kUnblendedArea ? Blend::Spared : Blend::Either;
+  };
+  auto boxArea = [&](const int* t) {
+    const SDL_FPoint &a = vertices[t[0]].position, &b = vertices[t[1]].position, &c = vertices[t[2]].position;
+    return (std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x})) * (std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y}));
+  };
+  bool runUnblended = true;
   run_.clear();
   auto flush = [&] {
     if (run_.empty()) return;
-    SDL_SetRenderDrawBlendMode(renderer_, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_, runUnblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, run_.data(), static_cast<int>(run_.size()), nullptr, 0);
     run_.clear();
   };
   for (int at = 0; at < indexCount;) {
     const int* t = indices + at;
     if (nextRectangle_ < rectangles_.size() && rectangles_[nextRectangle_].indices == t) {
-      bool opaqueFill = rectangles_[nextRectangle_].color.a == 255;
-      if (software_ || opaqueFill != runOpaque) {
+      const Rectangle& r = rectangles_[nextRectangle_];
+      Blend blend = blendOf(r.color.a == 255, r.box.w * r.box.h);
+      if (software_ || (blend != Blend::Either && (blend == Blend::Spared) != runUnblended)) {
         flush();
-        runOpaque = opaqueFill;
+        runUnblended = blend == Blend::Spared;
       }
       if (software_) fillVisible(nextRectangle_++, size);
       else queueVisible(nextRectangle_++);
@@ -298,9 +317,10 @@ void SdlRenderer::submitSoftware(const SDL_Vertex* vertices, const int* indices,
     }
     at += 3;
     if (offScreen(t)) continue;
-    if (opaque(t) != runOpaque) {
+    Blend blend = blendOf(opaque(t), software_ ? 0 : boxArea(t));
+    if (blend != Blend::Either && (blend == Blend::Spared) != runUnblended) {
       flush();
-      runOpaque = !runOpaque;
+      runUnblended = !runUnblended;
     }
     for (int k = 0; k < 3; ++k) run_.push_back(vertices[t[k]]);
   }

@@ -57,6 +57,8 @@ class SdlRenderer final : public Renderer, private TextRasterizer {
 
   // Translucent rectangles at least this many pixels large are copied from a solid texture.
   static constexpr int kLargeFill = 64 * 64;
+  // On OpenGL, opaque triangles and rectangles at least this many pixels large are drawn unblended.
+  static constexpr float kUnblendedArea = 64 * 64;
   struct Glass {
     uint32_t rgb;
     PixelSize size;
