@@ -340,6 +340,9 @@ void SdlRenderer::boxPixels(float low, float high, int& first, int& count) {
 // SDL's software rasteriser maps each pixel of a textured triangle through its own interpolation; an
 // upright, unturned quad of one tint (text, mostly) is the same picture as a copy of the texture's
 // rectangle, which SDL blits many times faster.
+// SDL takes any two triangles in a row that make an upright rectangle of one colour for such a copy, as
+// if the texture ran unturned along it: text turned a quarter is squeezed into its box, unreadable.
+// The triangles of an upright quad whose texture is turned go to SDL one at a time, as triangles.
 void SdlRenderer::submitTexturedSoftware(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                                          const int* indices, int indexCount) {
   int width = 0, height = 0;
@@ -354,9 +357,15 @@ void SdlRenderer::submitTexturedSoftware(SDL_Texture* texture, const SDL_Vertex*
     const int* t = indices + at;
     SDL_Rect source;
     SDL_FRect target;
-    if (!uprightRectangle(vertices, t, target, &source, {width, height})) continue;
+    bool copied = uprightRectangle(vertices, t, target, &source, {width, height});
+    if (!copied && !uprightRectangle(vertices, t, target)) continue;
     if (from < at) draw(indices + from, at - from);
     from = at + 6;
+    if (!copied) {
+      draw(t, 3);
+      draw(t + 3, 3);
+      continue;
+    }
     const SDL_Color& c = vertices[t[0]].color;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);

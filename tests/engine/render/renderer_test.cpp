@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -372,6 +373,53 @@ TEST_F(OffscreenTest, TextShowsItsTintAndOpacityUprightAndTurned) {
       }
     EXPECT_EQ(offTint, 0);
     EXPECT_NEAR(strongest, 1, 0.05f);  // the stems of the H are solid: half way to red
+  }
+}
+
+// Text turned a quarter lies on an upright box, as unturned text does: it must still read turned, not
+// squeezed into that box. Each turned picture is held against the upright one turned about the centre.
+TEST_F(OffscreenTest, TextTurnedAQuarterIsTheUprightTextTurned) {
+  if (!fontsAvailable()) GTEST_SKIP() << "no system font";
+  const Vec2 centre{100, 75};
+  auto lit = [](Color c) { return c.r > 0.5f; };
+  list.text("Fq7", centre, 40, Color{1, 1, 1, 1}, {HAlign::Center, VAlign::Middle});
+  drawFrame();
+  std::vector<bool> upright(200 * 150);
+  for (int y = 0; y < 150; ++y)
+    for (int x = 0; x < 200; ++x) upright[static_cast<size_t>(y * 200 + x)] = lit(at(x, y));
+  auto uprightAt = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < 200 && y < 150 && upright[static_cast<size_t>(y * 200 + x)];
+  };
+  for (float rotation : {90.0f, -90.0f}) {
+    SCOPED_TRACE(rotation);
+    list.clear();
+    list.text("Fq7", centre, 40, Color{1, 1, 1, 1}, {HAlign::Center, VAlign::Middle}, rotation);
+    drawFrame();
+    std::vector<bool> turned(200 * 150);
+    int shown = 0;
+    for (int y = 0; y < 150; ++y)
+      for (int x = 0; x < 200; ++x) shown += turned[static_cast<size_t>(y * 200 + x)] = lit(at(x, y));
+    // The pixels unlike the upright picture turned back about the centre, at the best of a few whole
+    // pixel shifts (upright text lands on whole pixels, turned text where it falls).
+    int fewestUnlike = shown;
+    for (int sy = -2; sy <= 2; ++sy)
+      for (int sx = -2; sx <= 2; ++sx) {
+        int unlike = 0;
+        for (int y = 0; y < 150; ++y)
+          for (int x = 0; x < 200; ++x) {
+            int dx = x - static_cast<int>(centre.x), dy = y - static_cast<int>(centre.y);
+            int ux = static_cast<int>(centre.x) + (rotation > 0 ? dy : -dy) + sx;
+            int uy = static_cast<int>(centre.y) + (rotation > 0 ? -dx : dx) + sy;
+            // A pixel's worth of give for the glyphs' edges.
+            bool here = turned[static_cast<size_t>(y * 200 + x)], alike = false;
+            for (int oy = -1; oy <= 1 && !alike; ++oy)
+              for (int ox = -1; ox <= 1 && !alike; ++ox) alike = uprightAt(ux + ox, uy + oy) == here;
+            unlike += !alike;
+          }
+        fewestUnlike = std::min(fewestUnlike, unlike);
+      }
+    EXPECT_GT(shown, 200);
+    EXPECT_LT(fewestUnlike, shown / 20) << shown << " pixels lit";
   }
 }
 
