@@ -230,13 +230,15 @@ TEST(CampaignLevels, AScriptedRunOfTheFirstLevelWinsAndNextPlaysTheSecond) {
   EXPECT_EQ(l.engine.settings().getInt("LevelUnlock2", 0), 1);
   EXPECT_EQ(LevelSelector::LevelselNum, 2);
   // The confetti at once, "LEVEL COMPLETE" a second later, and only then, in its own time, the ad card.
+  GameObject* card = l.named("LevelWinPanel")->findInChildren("AdCard");
+  ASSERT_NE(card, nullptr);
   EXPECT_TRUE(l.shown("Confetti"));
-  EXPECT_FALSE(l.shown("AdCard"));
+  EXPECT_FALSE(card->activeInHierarchy());
   l.steps(52);
   EXPECT_TRUE(l.shown("LEVEL COMPLETE"));
-  EXPECT_FALSE(l.shown("AdCard")) << "nothing covers the win while it is new";
+  EXPECT_FALSE(card->activeInHierarchy()) << "nothing covers the win while it is new";
   l.steps(76);
-  EXPECT_TRUE(l.shown("AdCard"));
+  EXPECT_TRUE(card->activeInHierarchy());
   l.named("LevelWinPanel")->get<LevelWinScript>()->nextBtn();
   l.engine.runFrame(0);
   l.steps(1);
