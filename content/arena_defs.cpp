@@ -37,8 +37,9 @@ ArenaDef station(ArenaDef def) {
 
 std::span<const ArenaDef> authoredArenas() {
   using namespace looks;
-  // The grounds are narrow (10 to 18 wide): on wider ground two strong fighters hold the middle and
-  // the fight runs out of time. The pits are 3.5 to 4 wide, between shallow plateaus (gap.cpp).
+  // The grounds are narrow (10 to 18 wide; the stations, swept by their trains, 24): on wider ground
+  // two strong fighters hold the middle and the fight runs out of time. The pits are 3.5 to 4 wide,
+  // between shallow plateaus (gap.cpp).
   static const ArenaDef rows[] = {
       row(0, "Arena 00", "field", fieldArena(style("Arena 00", kGrass, 0), 14), flat(14)),
       row(1, "Arena 01", "gap", gapArena(style("Arena 01", kGrass, 1), plateaus(12, 3.5f), true), plateaus(12, 3.5f), {-6.5f, 0}, {6.5f, 0}),
