@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "engine/render/picture.h"
@@ -228,6 +229,40 @@ TEST_F(OffscreenTest, ALaterOpaqueRectangleHidesWhatIsUnderItAndNothingElse) {
   EXPECT_COLOR(at(130, 30), kGreen);
   EXPECT_COLOR(at(150, 75), half(kGreen, kBlue));
   EXPECT_COLOR(at(195, 75), kBackground);
+}
+
+// Hills behind nearer hills, translucent bands and blocks standing on the screen's foot: what a later
+// one hides is left out, and the frame is the one each shape drawn in full gives (each in a list of
+// its own, where nothing is left out).
+TEST_F(OffscreenTest, WhatLaterHillsAndBlocksHideGivesTheSameFrame) {
+  auto hill = [](float phase, float height) {
+    std::vector<Vec2> top;
+    for (int i = 0; i <= 24; ++i)
+      top.push_back({-10.0f + 9.0f * static_cast<float>(i), height + 25 * std::sin(0.3f * static_cast<float>(i) + phase)});
+    return top;
+  };
+  std::vector<Vec2> back = hill(0, 100), middle = hill(2, 60), front = hill(4, 35);
+  std::vector<std::function<void(DrawList&)>> shapes{
+      [&](DrawList& l) { l.ridge(Affine2::identity(), back, -30, kBlue); },
+      [&](DrawList& l) { l.rect(Affine2::identity(), {120, 40}, {70, 30}, kGreen); },  // above the foot
+      [&](DrawList& l) { l.rect(Affine2::identity(), {60, 20}, {130, 80}, kRed.withAlpha(0.4f)); },  // standing glass
+      [&](DrawList& l) { l.ridge(Affine2::identity(), middle, -30, kGreen.withAlpha(0.99f)); },  // hides nothing
+      [&](DrawList& l) { l.ridge(Affine2::identity(), front, -30, kRed); },
+      [&](DrawList& l) { l.rect(Affine2::identity(), {150.3f, 10}, {41.4f, 60.2f}, kBlue); },  // a standing block
+      [&](DrawList& l) { l.rect(Affine2::identity(), {20, 30}, {30, 20}, kGreen.withAlpha(0.5f)); },
+  };
+  for (const auto& shape : shapes) shape(list);
+  drawFrame();
+  std::vector<Color> together = pixels(*renderer);
+  renderer->beginFrame(kBackground);
+  for (const auto& shape : shapes) {
+    list.clear();
+    shape(list);
+    renderer->submit(list);
+  }
+  renderer->present();
+  EXPECT_EQ(differing(together, pixels(*renderer), 0.002f), 0);
+  EXPECT_COLOR(at(150, 5), kBlue);
 }
 
 // A rounded rectangle is sliced into triangles and an upright rectangle between its corners: at any
