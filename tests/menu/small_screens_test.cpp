@@ -332,12 +332,15 @@ TEST(MenuCaptions, ReadableOnATallScreenAndOverNoOtherButton) {
   struct Screen {
     const char* name;
     std::vector<const char*> taps;
+    bool covered;  // a canvas page over the world's captions
   };
-  const Screen screens[] = {{"title", {}},
-                            {"vs cpu", {"Player1"}},
-                            {"two players", {"Player2"}},
-                            {"online", {"OnlineMode"}},
-                            {"blue side", {"PLAY"}}};
+  const Screen screens[] = {{"title", {}, false},
+                            {"vs cpu", {"Player1"}, false},
+                            {"two players", {"Player2"}, false},
+                            {"online", {"OnlineMode"}, false},
+                            {"blue side", {"PLAY"}, false},
+                            {"weapons", {"Player1", "CUSTOMISE"}, true},
+                            {"levels", {"CAMPAIGN"}, true}};
   for (ScreenSize size : {ScreenSize{600, 900}, ScreenSize{1280, 720}}) {
     for (const Screen& screen : screens) {
       SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " " + screen.name);
@@ -348,7 +351,7 @@ TEST(MenuCaptions, ReadableOnATallScreenAndOverNoOtherButton) {
       int captions = 0;
       menu.engine.forEachObject([&](GameObject& o) {
         const TextLabel* label = o.get<TextLabel>();
-        if (!label || !(label->minPixels > 0) || label->text.empty() || !o.activeInHierarchy()) return;
+        if (screen.covered || !label || !(label->minPixels > 0) || label->text.empty() || !o.activeInHierarchy()) return;
         ++captions;
         float perUnit = camera.pixelsPerUnit() * std::fabs(o.lossyScale().x);
         float pixels = label->drawnHeight(perUnit) * perUnit;
@@ -373,6 +376,24 @@ TEST(MenuCaptions, ReadableOnATallScreenAndOverNoOtherButton) {
           EXPECT_FALSE(overlaps) << o.path() << " over " << other.path();
         });
       });
+      // The canvases' texts: grown inside their own rects.
+      float smallest = 100;
+      std::string smallestPath;
+      menu.engine.forEachObject([&](GameObject& o) {
+        const Text* text = o.get<Text>();
+        ScreenRect r;
+        if (!text || text->text.empty() || !o.activeInHierarchy() || !screenRectOf(menu.engine, o, r)) return;
+        Canvas* canvas = nullptr;
+        for (GameObject* up = &o; up && !canvas; up = up->parent()) canvas = up->get<Canvas>();
+        if (!canvas || !(text->minPixels > 0)) return;
+        ++captions;
+        float scale = canvas->scaleFactor();
+        float pixels = text->drawnSize((r.max - r.min) / scale, scale) * scale;
+        if (pixels < smallest) smallest = pixels, smallestPath = o.path();
+      });
+      // Most reach the least size or fill their rect; the long one-word weapon names in the grid's
+      // narrow cells (nine a row) get to 7 pixels only (they were at 5).
+      EXPECT_GE(smallest, 6.5f) << smallestPath;
       EXPECT_GT(captions, 3);
     }
   }
