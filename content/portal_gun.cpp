@@ -24,10 +24,10 @@ struct PortalGunTuning {
   float spinDrag = 15;
   float maniment = 30;  // a plain force; about the sword arm's pull on this light gun
   float speed = 10;
-  float launch = 6;     // the portal's impulse: 20 units a second at first, stopped by its drag in about 5 units
+  float launch = 4;     // the portal's impulse: 20 units a second at first, stopped by its drag in about 5 units
   float portalMass = 0.3f;
   float portalDrag = 4;
-  int portalLife = 600;
+  int portalLife = 400;
   HitTuning hits = weaponHits(16, "gun");
 };
 
