@@ -116,9 +116,9 @@ GameObject& coopPartner(Engine& engine, FighterLinks sticks, int number, const F
     // The second player's stick: the right one.
     if (auto* controller = hand->get<PlayerDirection>()) controller->secondStick = true;
   }
+  // It comes with a look of its own drawn, to tell it from the player; its body reactions keep it.
   for (GameObject* part : partner.children())
-    if (part->body() && part->layer() == layer::kBlueBody) part->add<skinad>();
-  // It comes with a look of its own drawn, to tell it from the player.
+    if (part->body() && part->layer() == layer::kBlueBody) part->add<skinad>().paints = false;
   if (auto* joints = partner.get<ToGetAllJoints>()) collectLooks<SkinBleu>(partner, *joints);
   // Its life is its own, hidden; it starts full, or the kill zone would call the level lost.
   GameObject& lifeObject = engine.create("PartnerLife", &partner);

@@ -14,7 +14,6 @@
 #include "menu/go_hint.h"
 #include "menu/level_screen.h"
 #include "modes/level_goal.h"
-#include "services/ads.h"
 
 namespace qv {
 
@@ -65,11 +64,7 @@ GameObject& winPanel(Engine& engine, GameObject& canvas, int level) {
   auto& report = win.add<FightEndReport>();
   report.won = true;
   report.level = [] { return LevelSelector::LevelselNum; };
-  // The panel's interstitial waits on a child of its own, so the win is seen first.
-  GameObject& card = engine.create("AdCard", &win);
-  card.add<AdCaller>();
-  card.setActive(false);
-  script.adCard = &card;
+  script.adCard = &adCard(engine, win);
   win.setActive(false);
   return win;
 }

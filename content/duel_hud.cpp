@@ -23,7 +23,6 @@
 #include "match/end_panels.h"
 #include "match/fight_reports.h"
 #include "menu/level_screen.h"
-#include "services/ads.h"
 
 namespace qv {
 
@@ -146,7 +145,7 @@ GameObject& losePanel(Engine& engine, GameObject& canvas) {
   script.survivalPanel = &kills;
   script.unsurvivalPanel = &defeat;
   lose.add<FightEndReport>().level = [] { return LevelSelector::LevelselNum; };
-  lose.add<AdCaller>();
+  script.adCard = &adCard(engine, lose);
   lose.setActive(false);
   return lose;
 }
@@ -162,7 +161,7 @@ GameObject& winPanel(Engine& engine, GameObject& canvas) {
   auto& report = win.add<FightEndReport>();
   report.won = true;
   report.level = [] { return LevelSelector::LevelselNum; };
-  win.add<AdCaller>();
+  script.adCard = &adCard(engine, win);
   win.setActive(false);
   return win;
 }

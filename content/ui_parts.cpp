@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "services/ads.h"
 #include "services/tween_helpers.h"
 
 namespace qv {
@@ -58,6 +59,13 @@ void popsIn(GameObject& box, float seconds) {
   pop.time = seconds;
   box.setLocalScale({0.1f, 0.1f, 1});
   box.setActive(shown);
+}
+
+GameObject& adCard(Engine& engine, GameObject& panel) {
+  GameObject& card = engine.create("AdCard", &panel);
+  card.add<AdCaller>();
+  card.setActive(false);
+  return card;
 }
 
 }  // namespace qv

@@ -30,4 +30,8 @@ GameObject& uiButton(Engine& engine, const char* name, GameObject& parent, Vec2 
 inline constexpr float kPopInSeconds = 0.25f;
 void popsIn(GameObject& box, float seconds = kPopInSeconds);
 
+// An end panel's ad card: a child of the panel carrying its interstitial, off until the panel's script
+// switches it on, so that the end of the fight is seen first.
+GameObject& adCard(Engine& engine, GameObject& panel);
+
 }  // namespace qv

@@ -64,9 +64,9 @@ void skinad::start() {
   GameObject* gmObject = engine().find("GameManager");
   gm = gmObject ? gmObject->get<GameManager>() : nullptr;
   layer = object().layer();
-  if (!Player1) {
+  if (paints && !Player1) {
     if (gm) paintPart(object(), gm->skinColor);
-  } else if (AiPart) {
+  } else if (paints && AiPart) {
     paintPart(object(), {0, 0, 0, 1});
   }
   Corps1 = findTorso(object(), Player1 ? "Corps d" : "Corps");

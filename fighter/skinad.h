@@ -37,6 +37,8 @@ class skinad : public Behaviour {
 
   bool Player1 = false;
   bool AiPart = false;
+  // Off for a fighter that draws a look of its own (the co-operative partner): its colour is kept.
+  bool paints = true;
   int layer = 0;
   int invincib = 0;
   Ref<GameObject> Corps1, Corps2;

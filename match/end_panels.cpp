@@ -23,11 +23,20 @@ void hideAll(std::vector<Ref<GameObject>>& objects) {
     if (o) o->setActive(false);
 }
 
+void showLater(Behaviour& panel, const Ref<GameObject>& adCard) {
+  if (adCard) panel.invoke("showAd", kEndPanelAdAfter);
+}
+
+void switchOn(Ref<GameObject>& adCard) {
+  if (adCard) adCard->setActive(true);
+}
+
 }  // namespace
 
 LosePanelScript::LosePanelScript() {
   bind("replay", [this] { replay(); });
   bind("home", [this] { home(); });
+  bind("showAd", [this] { showAd(); });
 }
 
 void LosePanelScript::onEnable() {
@@ -36,6 +45,7 @@ void LosePanelScript::onEnable() {
     return;
   }
   hideAll(HideWhenShown);
+  showLater(*this, adCard);
   const ModeRules& rules = rulesOf(GameManager::instance.get());
   if (rules.losePanelShowsKills()) {
     logInfo("SurvivalFailed: Kills_By_Users= " + std::to_string(GameManager::countkills));
@@ -61,12 +71,20 @@ void LosePanelScript::replay() { replayFight(engine()); }
 
 void LosePanelScript::home() { goHome(engine()); }
 
+void LosePanelScript::showAd() { switchOn(adCard); }
+
 DuelWinPanel::DuelWinPanel() {
   bind("replay", [this] { replay(); });
   bind("home", [this] { home(); });
+  bind("showAd", [this] { showAd(); });
 }
 
-void DuelWinPanel::onEnable() { hideAll(HideWhenShown); }
+void DuelWinPanel::onEnable() {
+  hideAll(HideWhenShown);
+  showLater(*this, adCard);
+}
+
+void DuelWinPanel::showAd() { switchOn(adCard); }
 
 void DuelWinPanel::replay() { replayFight(engine()); }
 

@@ -7,6 +7,7 @@
 
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "match/end_panels.h"
 
 namespace qv {
 
@@ -67,7 +68,7 @@ class EndLineTrigger : public Behaviour {
 class LevelWinScript : public Behaviour {
  public:
   static constexpr double kCompleteAfter = 1;
-  static constexpr double kAdAfter = 2.5;
+  static constexpr double kAdAfter = kEndPanelAdAfter;
 
   LevelWinScript();
   const char* typeName() const override { return "LevelWinScript"; }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "content/arenas/arena_parts.h"
 #include "core/arena_table.h"
@@ -24,12 +25,12 @@ struct ArenaStyle {
 
 // Flat ground `width` wide ending in drops.
 Template fieldArena(ArenaStyle style, float width);
-// Two plateaus `width` wide each, a pit `gap` wide between them.
-Template gapArena(ArenaStyle style, float width, float gap);
+// Plateaus of ground at `plateaus` with pits between them, and a jump pad at each pit's edges if asked.
+Template gapArena(ArenaStyle style, std::vector<GroundSpan> plateaus, bool padsAtThePits = false);
 // A short ground, floating platforms (2 to 4), one lift and anchor rings.
 Template platformsArena(ArenaStyle style, float width, int platforms);
-// Ground with bounce blocks and jump pads.
-Template bounceArena(ArenaStyle style, float width, int blocks);
+// Ground with bounce blocks standing at `blocks` (their middles' x) and a jump pad near each drop.
+Template bounceArena(ArenaStyle style, float width, std::vector<float> blocks);
 // A solid middle `width` wide between two runs of `blocks` crumbling blocks.
 Template crumbleArena(ArenaStyle style, float width, int blocks);
 // A narrow ground under a long bar that starts turning after three seconds.

@@ -22,17 +22,12 @@ void bounceBlock(Engine& engine, GameObject& arena, float x, float top) {
   block.add<blockrepul>();
 }
 
-Template bounceArena(ArenaStyle style, float width, int blocks) {
+Template bounceArena(ArenaStyle style, float width, std::vector<float> blocks) {
   return [style, width, blocks](Engine& engine, GameObject* parent) -> GameObject& {
     GameObject& arena = arenaRoot(engine, parent, style.name, style.look);
     groundBlock(engine, arena, "Ground", -width / 2, width / 2, 0, style.look);
-    // Blocks spread between the start places and the ends; pads near the drops throw fighters out.
-    for (int i = 0; i < blocks; ++i) {
-      float t = (i + 0.5f) / blocks;
-      float x = -width / 2 + 1.5f + t * (width - 3);
-      if (x > -3 && x < 3) continue;  // the middle stays clear
-      bounceBlock(engine, arena, x, 0);
-    }
+    for (float x : blocks) bounceBlock(engine, arena, x, 0);
+    // Pads near the drops throw fighters out.
     jumpPad(engine, &arena, -width / 2 + 2, 0);
     jumpPad(engine, &arena, width / 2 - 2, 0);
     addParallax(engine, arena, style.look, style.seed);

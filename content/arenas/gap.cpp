@@ -2,12 +2,16 @@
 
 namespace qv {
 
-Template gapArena(ArenaStyle style, float width, float gap) {
-  return [style, width, gap](Engine& engine, GameObject* parent) -> GameObject& {
+Template gapArena(ArenaStyle style, std::vector<GroundSpan> plateaus, bool padsAtThePits) {
+  return [style, plateaus, padsAtThePits](Engine& engine, GameObject* parent) -> GameObject& {
     GameObject& arena = arenaRoot(engine, parent, style.name, style.look);
-    float inner = gap / 2;
-    groundBlock(engine, arena, "Left Plateau", -inner - width, -inner, 0, style.look, 14);
-    groundBlock(engine, arena, "Right Plateau", inner, inner + width, 0, style.look, 14);
+    for (const GroundSpan& p : plateaus) groundBlock(engine, arena, "Plateau", p.left, p.right, 0, style.look, 14);
+    // Pads at the pits' edges throw the fighters who fight over a pit up, and often in.
+    if (padsAtThePits)
+      for (size_t i = 0; i + 1 < plateaus.size(); ++i) {
+        jumpPad(engine, &arena, plateaus[i].right - 1, 0);
+        jumpPad(engine, &arena, plateaus[i + 1].left + 1, 0);
+      }
     addParallax(engine, arena, style.look, style.seed);
     addAbyss(engine, arena, style.look, style.killZoneTop);
     return arena;

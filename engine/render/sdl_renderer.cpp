@@ -157,8 +157,45 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::beginFrame(Color clear) {
-  SDL_SetRenderDrawColor(renderer_, toByte(clear.r), toByte(clear.g), toByte(clear.b), toByte(clear.a));
-  SDL_RenderClear(renderer_);
+  clear_ = {toByte(clear.r), toByte(clear.g), toByte(clear.b), toByte(clear.a)};
+  clearPending_ = true;
+  // SDL's rasteriser clears faster than it fills; a CPU-drawn OpenGL clears a pixel for about what it
+  // costs to fill one, so there only what the frame leaves uncovered is cleared.
+  if (software_) clearUncovered(false);
+}
+
+// The frame's clear: with `knowsFeet`, only above what the list being submitted covers from the
+// screen's foot (those pixels are all painted over), else all of it.
+void SdlRenderer::clearUncovered(bool knowsFeet) {
+  if (!clearPending_) return;
+  clearPending_ = false;
+  SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+  if (!knowsFeet) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  int height = outputSize().height;
+  // The rows whose centres lie at or above a column's covered top.
+  auto rowsAbove = [height](float top) {
+    return std::isinf(top) ? height : std::clamp(static_cast<int>(std::floor(top - 0.5f)) + 1, 0, height);
+  };
+  int width = static_cast<int>(feet_.size());
+  // A clear costs about half what filling the same pixels does.
+  int64_t uncovered = 0;
+  for (float top : feet_) uncovered += rowsAbove(top);
+  if (2 * uncovered > int64_t{width} * height) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  for (int x = 0; x < width;) {
+    int rows = rowsAbove(feet_[static_cast<size_t>(x)]), end = x + 1;
+    while (end < width && rowsAbove(feet_[static_cast<size_t>(end)]) == rows) ++end;
+    SDL_Rect sky{x, 0, end - x, rows};
+    if (rows > 0) SDL_RenderFillRect(renderer_, &sky);
+    x = end;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::submit(const DrawList& list) {
@@ -173,7 +210,9 @@ void SdlRenderer::submit(const DrawList& list) {
     out.tex_coord = {v.uv.x, v.uv.y};
   }
   const int* indices = list.indices().data();
-  if (software_) findRectangles(list);
+  findRectangles(list);
+  findHiddenFeet(outputSize());
+  clearUncovered(true);
   nextRectangle_ = 0;
   for (const DrawBatch& batch : list.batches()) {
     if (batch.indexCount == 0) continue;
@@ -193,6 +232,41 @@ void SdlRenderer::submit(const DrawList& list) {
   }
 }
 
+namespace {
+
+// Takes `cover` out of every piece, leaving up to four pieces of each it overlaps: the bands above
+// and below the covered part, and its two sides.
+template <class Box>
+void cutAway(std::vector<Box>& pieces, const Box& cover) {
+  for (size_t i = pieces.size(); i-- > 0;) {
+    Box p = pieces[i];
+    auto left = std::max(p.x, cover.x), right = std::min(p.x + p.w, cover.x + cover.w);
+    auto top = std::max(p.y, cover.y), bottom = std::min(p.y + p.h, cover.y + cover.h);
+    if (!(left < right && top < bottom)) continue;
+    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
+    if (top > p.y) pieces.push_back({p.x, p.y, p.w, top - p.y});
+    if (bottom < p.y + p.h) pieces.push_back({p.x, bottom, p.w, p.y + p.h - bottom});
+    if (left > p.x) pieces.push_back({p.x, top, left - p.x, bottom - top});
+    if (right < p.x + p.w) pieces.push_back({right, top, p.x + p.w - right, bottom - top});
+  }
+}
+
+// Keeps what of the pieces lies above `bottom` (rows counted from the top).
+template <class Box>
+void keepAbove(std::vector<Box>& pieces, float bottom) {
+  if (std::isinf(bottom)) return;
+  auto limit = static_cast<decltype(Box::y)>(bottom);
+  size_t kept = 0;
+  for (Box p : pieces) {
+    if (p.y >= limit) continue;
+    p.h = std::min(p.h, limit - p.y);
+    pieces[kept++] = p;
+  }
+  pieces.resize(kept);
+}
+
+}  // namespace
+
 // SDL's software rasteriser visits every pixel of a triangle's bounding box, blends a triangle through
 // a scratch surface of that box, and fills the rectangles it finds in a list with blending too. An
 // opaque triangle written straight, or an opaque rectangle filled as one, gives the same pixels for
@@ -208,27 +282,45 @@ void SdlRenderer::submitSoftware(const SDL_Vertex* vertices, const int* indices,
     return std::max({a.x, b.x, c.x}) < 0 || std::min({a.x, b.x, c.x}) > static_cast<float>(size.width) ||
            std::max({a.y, b.y, c.y}) < 0 || std::min({a.y, b.y, c.y}) > static_cast<float>(size.height);
   };
-  bool runOpaque = true;
+  // On OpenGL a draw call costs about what blending a few thousand pixels does: a small opaque shape
+  // joins the run it comes in, blended or not (an opaque pixel blends to itself); a large one goes
+  // unblended.
+  enum class Blend { Needed, Spared, Either };
+  auto blendOf = [&](bool isOpaque, float area) {
+    return !isOpaque ? Blend::Needed : software_ || area >= kUnblendedArea ? Blend::Spared : Blend::Either;
+  };
+  auto boxArea = [&](const int* t) {
+    const SDL_FPoint &a = vertices[t[0]].position, &b = vertices[t[1]].position, &c = vertices[t[2]].position;
+    return (std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x})) * (std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y}));
+  };
+  bool runUnblended = true;
   run_.clear();
   auto flush = [&] {
     if (run_.empty()) return;
-    SDL_SetRenderDrawBlendMode(renderer_, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_, runUnblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, run_.data(), static_cast<int>(run_.size()), nullptr, 0);
     run_.clear();
   };
   for (int at = 0; at < indexCount;) {
     const int* t = indices + at;
     if (nextRectangle_ < rectangles_.size() && rectangles_[nextRectangle_].indices == t) {
-      flush();
-      fillVisible(nextRectangle_++, size);
+      const Rectangle& r = rectangles_[nextRectangle_];
+      Blend blend = blendOf(r.color.a == 255, r.box.w * r.box.h);
+      if (software_ || (blend != Blend::Either && (blend == Blend::Spared) != runUnblended)) {
+        flush();
+        runUnblended = blend == Blend::Spared;
+      }
+      if (software_) fillVisible(nextRectangle_++, size);
+      else queueVisible(nextRectangle_++);
       at += 6;
       continue;
     }
     at += 3;
     if (offScreen(t)) continue;
-    if (opaque(t) != runOpaque) {
+    Blend blend = blendOf(opaque(t), software_ ? 0 : boxArea(t));
+    if (blend != Blend::Either && (blend == Blend::Spared) != runUnblended) {
       flush();
-      runOpaque = !runOpaque;
+      runUnblended = !runUnblended;
     }
     for (int k = 0; k < 3; ++k) run_.push_back(vertices[t[k]]);
   }
@@ -248,6 +340,9 @@ void SdlRenderer::boxPixels(float low, float high, int& first, int& count) {
 // SDL's software rasteriser maps each pixel of a textured triangle through its own interpolation; an
 // upright, unturned quad of one tint (text, mostly) is the same picture as a copy of the texture's
 // rectangle, which SDL blits many times faster.
+// SDL takes any two triangles in a row that make an upright rectangle of one colour for such a copy, as
+// if the texture ran unturned along it: text turned a quarter is squeezed into its box, unreadable.
+// The triangles of an upright quad whose texture is turned go to SDL one at a time, as triangles.
 void SdlRenderer::submitTexturedSoftware(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                                          const int* indices, int indexCount) {
   int width = 0, height = 0;
@@ -262,9 +357,15 @@ void SdlRenderer::submitTexturedSoftware(SDL_Texture* texture, const SDL_Vertex*
     const int* t = indices + at;
     SDL_Rect source;
     SDL_FRect target;
-    if (!uprightRectangle(vertices, t, target, &source, {width, height})) continue;
+    bool copied = uprightRectangle(vertices, t, target, &source, {width, height});
+    if (!copied && !uprightRectangle(vertices, t, target)) continue;
     if (from < at) draw(indices + from, at - from);
     from = at + 6;
+    if (!copied) {
+      draw(t, 3);
+      draw(t + 3, 3);
+      continue;
+    }
     const SDL_Color& c = vertices[t[0]].color;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
@@ -275,8 +376,7 @@ void SdlRenderer::submitTexturedSoftware(SDL_Texture* texture, const SDL_Vertex*
   SDL_SetTextureAlphaMod(texture, 255);
 }
 
-// Every upright rectangle of one colour in the list's plain batches, in drawing order, as the software
-// path fills them.
+// Every upright rectangle of one colour in the list's plain batches, in drawing order.
 void SdlRenderer::findRectangles(const DrawList& list) {
   rectangles_.clear();
   covers_.clear();
@@ -295,7 +395,7 @@ void SdlRenderer::findRectangles(const DrawList& list) {
       }
       // The pixels SDL's rasteriser gives its triangles: the rectangle meets the triangles beside and
       // below it without a hairline.
-      Rectangle r{batchIndices + at, {}, vertices[batchIndices[at]].color};
+      Rectangle r{batchIndices + at, box, {}, vertices[batchIndices[at]].color, INFINITY};
       boxPixels(box.x, box.x + box.w, r.fill.x, r.fill.w);
       boxPixels(box.y, box.y + box.h, r.fill.y, r.fill.h);
       // Opaque ones of a sixteenth of the screen or more may hide earlier ones (a ground block does);
@@ -307,27 +407,61 @@ void SdlRenderer::findRectangles(const DrawList& list) {
   }
 }
 
-// A rectangle less what later opaque rectangles cover (the ground over the abyss's bands and the
-// hills' feet): those pixels would be painted over anyway.
+// Hills stand behind nearer hills, all standing on the screen's foot: walking the rectangles from the
+// last drawn back, each learns from the pixel columns it covers how far down it is still seen, and an
+// opaque one standing on the foot hides its columns from its top down for those drawn before it. On
+// OpenGL a column is the pixels whose centres the rectangle holds (at least, for a hiding one; at most,
+// for a hidden one); in software the pixels it fills.
+void SdlRenderer::findHiddenFeet(PixelSize screen) {
+  feet_.assign(static_cast<size_t>(std::max(screen.width, 0)), INFINITY);
+  auto columns = [&](const Rectangle& r, bool atLeast, int& first, int& end) {
+    float left = r.box.x - 0.5f, right = r.box.x + r.box.w - 0.5f;
+    if (software_) first = r.fill.x, end = r.fill.x + r.fill.w;
+    else if (atLeast) first = static_cast<int>(std::floor(left)) + 1, end = static_cast<int>(std::ceil(right));
+    else first = static_cast<int>(std::ceil(left)), end = static_cast<int>(std::floor(right)) + 1;
+    first = std::max(first, 0);
+    end = std::min(end, screen.width);
+  };
+  for (size_t i = rectangles_.size(); i-- > 0;) {
+    Rectangle& r = rectangles_[i];
+    int first = 0, end = 0;
+    columns(r, false, first, end);
+    float seenTo = first < end ? -INFINITY : INFINITY;
+    for (int x = first; x < end; ++x) seenTo = std::max(seenTo, feet_[static_cast<size_t>(x)]);
+    r.visibleBottom = seenTo;
+    bool standing = software_ ? r.fill.y + r.fill.h >= screen.height : r.box.y + r.box.h >= static_cast<float>(screen.height);
+    if (r.color.a != 255 || !standing) continue;
+    float top = software_ ? static_cast<float>(r.fill.y) : r.box.y;
+    columns(r, true, first, end);
+    for (int x = first; x < end; ++x) feet_[static_cast<size_t>(x)] = std::min(feet_[static_cast<size_t>(x)], top);
+  }
+}
+
+// A rectangle less what later opaque rectangles cover (the ground over the abyss, hills over hills):
+// those pixels would be painted over anyway.
 void SdlRenderer::fillVisible(size_t which, PixelSize screen) {
   const Rectangle& r = rectangles_[which];
   pieces_.assign(1, r.fill);
-  for (auto later = std::upper_bound(covers_.begin(), covers_.end(), which); later != covers_.end() && !pieces_.empty(); ++later) {
-    const SDL_Rect& c = rectangles_[*later].fill;
-    for (size_t i = pieces_.size(); i-- > 0;) {
-      SDL_Rect p = pieces_[i], hidden;
-      if (!SDL_IntersectRect(&p, &c, &hidden)) continue;
-      pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(i));
-      // What is left of it: the bands above and below the covered part, and its two sides.
-      int top = hidden.y, bottom = hidden.y + hidden.h, right = p.x + p.w;
-      if (top > p.y) pieces_.push_back({p.x, p.y, p.w, top - p.y});
-      if (bottom < p.y + p.h) pieces_.push_back({p.x, bottom, p.w, p.y + p.h - bottom});
-      if (hidden.x > p.x) pieces_.push_back({p.x, top, hidden.x - p.x, hidden.h});
-      if (hidden.x + hidden.w < right) pieces_.push_back({hidden.x + hidden.w, top, right - hidden.x - hidden.w, hidden.h});
-    }
-  }
+  for (auto later = std::upper_bound(covers_.begin(), covers_.end(), which); later != covers_.end() && !pieces_.empty(); ++later)
+    cutAway(pieces_, rectangles_[*later].fill);
+  keepAbove(pieces_, r.visibleBottom);
   SDL_Texture* glass = r.color.a < 255 && r.fill.w * r.fill.h >= kLargeFill ? solidTexture(r.color, screen) : nullptr;
   for (const SDL_Rect& piece : pieces_) fillRectangle(piece, r.color, glass, screen);
+}
+
+// The same on OpenGL, where the visible pieces join the run of triangles being gathered: they keep the
+// rectangle's own edges, and their cut edges lie on those of what covers them, so every pixel is
+// drawn as before or painted over by the same later rectangle.
+void SdlRenderer::queueVisible(size_t which) {
+  const Rectangle& r = rectangles_[which];
+  floatPieces_.assign(1, r.box);
+  for (auto later = std::upper_bound(covers_.begin(), covers_.end(), which); later != covers_.end() && !floatPieces_.empty(); ++later)
+    cutAway(floatPieces_, rectangles_[*later].box);
+  keepAbove(floatPieces_, r.visibleBottom);
+  for (const SDL_FRect& p : floatPieces_) {
+    SDL_FPoint corners[4] = {{p.x, p.y}, {p.x + p.w, p.y}, {p.x + p.w, p.y + p.h}, {p.x, p.y + p.h}};
+    for (int k : {0, 1, 2, 0, 2, 3}) run_.push_back({corners[k], r.color, {0, 0}});
+  }
 }
 
 // Two triangles that make an upright rectangle of one colour, split along a diagonal. With a texture's
@@ -414,6 +548,7 @@ SDL_Texture* SdlRenderer::solidTexture(SDL_Color c, PixelSize screen) {
 }
 
 void SdlRenderer::present() {
+  clearUncovered(false);
   if (!surface_) SDL_RenderPresent(renderer_);
   text_.endFrame();
 }
@@ -427,6 +562,7 @@ PixelSize SdlRenderer::outputSize() const {
 Color SdlRenderer::readPixel(int x, int y) {
   PixelSize size = outputSize();
   if (x < 0 || y < 0 || x >= size.width || y >= size.height) return {0, 0, 0, 0};
+  clearUncovered(false);
   SDL_Rect rect{x, size.height - 1 - y, 1, 1};
   uint32_t pixel = 0;
   if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) return {0, 0, 0, 0};
@@ -434,6 +570,7 @@ Color SdlRenderer::readPixel(int x, int y) {
 }
 
 bool SdlRenderer::saveScreenshot(const std::string& path, std::string* error) {
+  clearUncovered(false);
   PixelSize size = outputSize();
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
   bool read = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;

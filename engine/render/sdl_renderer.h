@@ -43,7 +43,10 @@ class SdlRenderer final : public Renderer, private TextRasterizer {
   SDL_Texture* lookup(TextureRef texture) const;
   void submitSoftware(const SDL_Vertex* vertices, const int* indices, int indexCount);
   void findRectangles(const DrawList& list);
+  void findHiddenFeet(PixelSize screen);
+  void clearUncovered(bool knowsFeet);
   void fillVisible(size_t which, PixelSize screen);
+  void queueVisible(size_t which);
   static void boxPixels(float low, float high, int& first, int& count);
   void submitTexturedSoftware(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                               int indexCount);
@@ -54,6 +57,8 @@ class SdlRenderer final : public Renderer, private TextRasterizer {
 
   // Translucent rectangles at least this many pixels large are copied from a solid texture.
   static constexpr int kLargeFill = 64 * 64;
+  // On OpenGL, opaque triangles and rectangles at least this many pixels large are drawn unblended.
+  static constexpr float kUnblendedArea = 64 * 64;
   struct Glass {
     uint32_t rgb;
     PixelSize size;
@@ -64,21 +69,30 @@ class SdlRenderer final : public Renderer, private TextRasterizer {
   SDL_Surface* surface_;  // the offscreen target; null on a window
   bool software_ = false;  // SDL's own rasteriser, offscreen or on a window
   bool vsync_ = false;  // present() waits for the display's refresh
+  // On OpenGL the clear waits for the frame's first list, which says what of the screen it covers.
+  bool clearPending_ = false;
+  SDL_Color clear_{};
   std::vector<SDL_Texture*> textures_;  // by id - 1; null slots are free
   std::vector<uint32_t> freeIds_;
   std::vector<SDL_Vertex> scratch_;
   std::vector<SDL_Vertex> run_;  // the triangles of one untextured draw call, three corners each
   std::vector<Glass> glass_;  // solid textures of the colours of large translucent rectangles
-  // The software path's rectangle fills of the list being submitted, in drawing order.
+  // The upright rectangles of the list being submitted, in drawing order: filled only where nothing
+  // opaque drawn later covers them.
   struct Rectangle {
     const int* indices;  // its six in the list
-    SDL_Rect fill;
+    SDL_FRect box;
+    SDL_Rect fill;  // the pixels the software rasteriser gives it
     SDL_Color color;
+    float visibleBottom;  // rows from here down are hidden by later opaque rectangles standing on the screen's foot
   };
   std::vector<Rectangle> rectangles_;
   std::vector<size_t> covers_;  // those opaque and large enough to hide others, in drawing order
   size_t nextRectangle_ = 0;
   std::vector<SDL_Rect> pieces_;
+  std::vector<SDL_FRect> floatPieces_;
+  // Per pixel column, the top of what later opaque rectangles standing on the screen's foot cover.
+  std::vector<float> feet_;
   TextCache text_;
 };
 

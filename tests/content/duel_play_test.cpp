@@ -7,7 +7,9 @@
 #include "fighter/to_get_all_joints.h"
 #include "match/duel_end.h"
 #include "match/end_panels.h"
+#include "services/ads.h"
 #include "tests/support/duel_scene.h"
+#include "tests/support/house_ads_rig.h"
 #include "weapons/sword.h"
 
 namespace qv {
@@ -92,6 +94,42 @@ TEST(DuelPlay, AFallAfterTheFightIsDecidedChangesNothing) {
   EXPECT_EQ(duel.probe("endMessage")["text"], "You Win!");
   EXPECT_EQ(GameManager::instance->GaucheVictory, 1);
   EXPECT_EQ(GameManager::instance->DroiteVictory, 0);
+}
+
+// However the duel ends, the player first sees who won, the end message and the score, with the game
+// still running; the panel's interstitial comes only some time later. Blue's fall raises the lose panel
+// from the kill zone before the duel's end is counted: an ad at once would stop the game before it.
+TEST(DuelPlay, TheEndOfADuelIsSeenBeforeTheAdCardComes) {
+  struct Case {
+    const char* faller;
+    const char* message;
+    const char* panel;
+    const char* score;
+  };
+  for (const Case& c : {Case{"Perso", "You Lose!", "LosePanel", "0 - 1"}, Case{"Perso 2", "You Win!", "WinPanel", "1 - 0"}}) {
+    SCOPED_TRACE(c.faller);
+    test::HouseAds ads;
+    DuelPlay duel(swordDuel("duel", 1));
+    duel.fightFor(120);
+    for (GameObject* part : duel.object(c.faller).children())
+      if (Rigidbody2D* body = part->body()) part->setPosition(part->position() + Vec3{0, -8, 0}), body->setVelocity({});
+    DuelEnd& end = *duel.engine.findBehaviour<DuelEnd>();
+    for (int steps = 0; !end.ended && steps < 300; ++steps) duel.steps(1);
+    ASSERT_TRUE(end.ended) << "ad up: " << adOnScreen() << " steps " << duel.fightSteps();
+    EXPECT_EQ(duel.probe("endMessage")["text"], c.message);
+    EXPECT_TRUE(duel.object(c.panel).activeInHierarchy());
+    std::string score;
+    duel.object(c.panel).visit([&](GameObject& o) {
+      if (o.name() == "Score" && o.activeInHierarchy()) score = textOf(o);
+    });
+    EXPECT_EQ(score, c.score);
+    EXPECT_FALSE(adOnScreen()) << "an ad over the end before it is seen";
+    duel.steps(100);
+    EXPECT_FALSE(adOnScreen()) << "two seconds on";
+    EXPECT_GT(duel.engine.timeScale(), 0);
+    duel.steps(40);
+    EXPECT_TRUE(adOnScreen()) << "the panel's interstitial, in its own time";
+  }
 }
 
 TEST(DuelPlay, LevelNineComputerBeatsAnIdleBlueFighterAndTheReplayReloadsTheFight) {

@@ -79,7 +79,7 @@ TEST(Content, TheFightSceneHoldsEveryObjectTheGameLooksUpByName) {
   duel.steps(1);  // the set-up places the arena when it starts
   for (const char* name : {"Main Camera", "SoundEffect", "GameSetup", "Perso", "Perso 2", "Corps", "Corps 2", "Corps d",
                            "Corps 2 d", "Tete", "Tete (3)", "bout", "bout2", "bras 2", "main 2", "bras 2 (3)",
-                           "main 2d", "Left Joystick", "Right Joystick", "Arena 00"}) {
+                           "main 2d", "Left Joystick", "Right Joystick", arenaFor(test::kTestGroundMap).name}) {
     EXPECT_EQ(duel.engine.findAll(name).size(), 1u) << name;
   }
   EXPECT_EQ(duel.engine.targetFrameRate(), 60);

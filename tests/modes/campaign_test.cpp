@@ -13,6 +13,7 @@
 #include "core/game_manager.h"
 #include "core/life_bar.h"
 #include "core/visual_state.h"
+#include "core/visual_state.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/physics/physics.h"
@@ -22,6 +23,8 @@
 #include "fighter/ai_opponent.h"
 #include "fighter/colide_reset_jump.h"
 #include "fighter/joystick.h"
+#include "fighter/skinad.h"
+#include "fighter/to_get_all_joints.h"
 #include "match/game_begin_manager.h"
 #include "menu/level_screen.h"
 #include "modes/campaign_level.h"
@@ -230,13 +233,15 @@ TEST(CampaignLevels, AScriptedRunOfTheFirstLevelWinsAndNextPlaysTheSecond) {
   EXPECT_EQ(l.engine.settings().getInt("LevelUnlock2", 0), 1);
   EXPECT_EQ(LevelSelector::LevelselNum, 2);
   // The confetti at once, "LEVEL COMPLETE" a second later, and only then, in its own time, the ad card.
+  GameObject* card = l.named("LevelWinPanel")->findInChildren("AdCard");
+  ASSERT_NE(card, nullptr);
   EXPECT_TRUE(l.shown("Confetti"));
-  EXPECT_FALSE(l.shown("AdCard"));
+  EXPECT_FALSE(card->activeInHierarchy());
   l.steps(52);
   EXPECT_TRUE(l.shown("LEVEL COMPLETE"));
-  EXPECT_FALSE(l.shown("AdCard")) << "nothing covers the win while it is new";
+  EXPECT_FALSE(card->activeInHierarchy()) << "nothing covers the win while it is new";
   l.steps(76);
-  EXPECT_TRUE(l.shown("AdCard"));
+  EXPECT_TRUE(card->activeInHierarchy());
   l.named("LevelWinPanel")->get<LevelWinScript>()->nextBtn();
   l.engine.runFrame(0);
   l.steps(1);
@@ -319,6 +324,30 @@ TEST(CampaignLevels, TheFirstLevelEverPausesOnTheTutorialUntilItIsClosed) {
   EXPECT_EQ(demo.engine.timeScale(), 1);
   EXPECT_EQ(demo.engine.settings().getInt("Tutorial", 0), 0);
   setBlueAiLevel(0);
+}
+
+// The second player's partner comes with a colour of its own drawn, and its body keeps it once the
+// fight runs (it was painted over in Blue's), so the two players can tell their fighters apart; the
+// player's fighter keeps the menu's.
+TEST(CampaignLevels, TheCoOperativePartnerKeepsTheColourItDrew) {
+  Level l(Mode::CoopCampaign, 1);
+  l.steps(5);
+  GameObject* partner = l.named("PersoDouble");
+  ASSERT_TRUE(partner && partner->activeInHierarchy());
+  Color drawn = partner->get<ToGetAllJoints>()->skinColor2;
+  Color blue = GameManager::instance->skinColor;
+  int parts = 0;
+  for (GameObject* part : partner->children()) {
+    if (!part->get<skinad>()) continue;
+    ++parts;
+    EXPECT_EQ(tintColor(*part), drawn) << part->name();
+  }
+  EXPECT_GT(parts, 8);
+  for (GameObject* part : l.named("Perso")->children()) {
+    if (part->get<skinad>()) {
+      EXPECT_EQ(tintColor(*part), blue) << part->name();
+    }
+  }
 }
 
 // The co-operative goal wants both heads inside the line at once.

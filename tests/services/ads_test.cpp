@@ -15,6 +15,7 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "match/end_panels.h"
 #include "menu/skin_unlocks.h"
 #include "services/ads.h"
 #include "services/analytics.h"
@@ -22,6 +23,9 @@
 namespace qv {
 using test::HouseAds;
 using test::MenuRig;
+
+// The steps from a fight's end until its panel's tip card is surely up (the card waits on the panel).
+const int kStepsToEndCard = static_cast<int>(kEndPanelAdAfter / 0.02) + 5;
 
 // The Red side with a locked accessory (unlock number 6) on show, its lock icon up.
 void showLockedRedItem(MenuRig& m) {
@@ -254,7 +258,7 @@ TEST(Ads, TheEndOfAFightShowsATipBesideItsPanelsButtons) {
     duel.engine.input().setScreenSize(screen.x, screen.y);
     duel.fightFor(100);
     lifeBarOf(duel.engine, "Perso")->Hp = 0;
-    for (int i = 0; i < 5 && !ads.primary.card(); ++i) duel.steps(1);
+    for (int i = 0; i < kStepsToEndCard && !ads.primary.card(); ++i) duel.steps(1);
     ASSERT_TRUE(ads.primary.card()) << "a tip card with the end panel";
     EXPECT_EQ(reports.named("Ads_Interstitial"), std::vector<std::string>{"house"});
     EXPECT_EQ(duel.engine.timeScale(), 0);
@@ -323,7 +327,7 @@ TEST(Ads, KeysGoToTheAdWhileItIsUp) {
   test::DuelPlay duel(start);
   duel.fightFor(100);
   lifeBarOf(duel.engine, "Perso")->Hp = 0;
-  for (int i = 0; i < 5 && !ads.primary.card(); ++i) duel.steps(1);
+  for (int i = 0; i < kStepsToEndCard && !ads.primary.card(); ++i) duel.steps(1);
   ASSERT_TRUE(ads.primary.card());
   pressKey(duel.engine, Key::Back);
   duel.steps(2);

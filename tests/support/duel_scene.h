@@ -24,6 +24,7 @@
 #include "fighter/jambe.h"
 #include "fighter/joystick.h"
 #include "fighter/player_direction.h"
+#include "tests/support/test_ground.h"
 
 namespace qv::test {
 
@@ -50,17 +51,19 @@ inline uint64_t reachDuel(Engine& engine, const DuelSetup& setup) {
   return engine.stepCount();
 }
 
-// The plain field, so that play tests do not depend on the random map.
+// The rigs' wide flat ground (tests/support/test_ground.h), so that play tests do not depend on the
+// random map or on the game's arenas.
 inline QuickStart quickStart(const std::string& mode) {
   QuickStart start;
   start.start = mode;
-  start.map = 0;
+  start.map = kTestGroundMap;
   return start;
 }
 
 // The fight stepped by physics steps alone, for the fighter's own tests: both hold the sword, so the
 // fighter's own behaviour does not change with the weapons a random draw may give.
 struct Duel {
+  TestGround ground;
   Engine engine;
   uint64_t fightStart = 0;
 
@@ -89,6 +92,7 @@ struct Duel {
 
 // The fight run frame by frame with the trace probes, for the duel's play tests.
 struct DuelPlay {
+  TestGround ground;
   Engine engine;
   uint64_t fightStart = 0;
 

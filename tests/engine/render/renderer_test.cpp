@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "engine/render/picture.h"
@@ -229,6 +231,40 @@ TEST_F(OffscreenTest, ALaterOpaqueRectangleHidesWhatIsUnderItAndNothingElse) {
   EXPECT_COLOR(at(195, 75), kBackground);
 }
 
+// Hills behind nearer hills, translucent bands and blocks standing on the screen's foot: what a later
+// one hides is left out, and the frame is the one each shape drawn in full gives (each in a list of
+// its own, where nothing is left out).
+TEST_F(OffscreenTest, WhatLaterHillsAndBlocksHideGivesTheSameFrame) {
+  auto hill = [](float phase, float height) {
+    std::vector<Vec2> top;
+    for (int i = 0; i <= 24; ++i)
+      top.push_back({-10.0f + 9.0f * static_cast<float>(i), height + 25 * std::sin(0.3f * static_cast<float>(i) + phase)});
+    return top;
+  };
+  std::vector<Vec2> back = hill(0, 100), middle = hill(2, 60), front = hill(4, 35);
+  std::vector<std::function<void(DrawList&)>> shapes{
+      [&](DrawList& l) { l.ridge(Affine2::identity(), back, -30, kBlue); },
+      [&](DrawList& l) { l.rect(Affine2::identity(), {120, 40}, {70, 30}, kGreen); },  // above the foot
+      [&](DrawList& l) { l.rect(Affine2::identity(), {60, 20}, {130, 80}, kRed.withAlpha(0.4f)); },  // standing glass
+      [&](DrawList& l) { l.ridge(Affine2::identity(), middle, -30, kGreen.withAlpha(0.99f)); },  // hides nothing
+      [&](DrawList& l) { l.ridge(Affine2::identity(), front, -30, kRed); },
+      [&](DrawList& l) { l.rect(Affine2::identity(), {150.3f, 10}, {41.4f, 60.2f}, kBlue); },  // a standing block
+      [&](DrawList& l) { l.rect(Affine2::identity(), {20, 30}, {30, 20}, kGreen.withAlpha(0.5f)); },
+  };
+  for (const auto& shape : shapes) shape(list);
+  drawFrame();
+  std::vector<Color> together = pixels(*renderer);
+  renderer->beginFrame(kBackground);
+  for (const auto& shape : shapes) {
+    list.clear();
+    shape(list);
+    renderer->submit(list);
+  }
+  renderer->present();
+  EXPECT_EQ(differing(together, pixels(*renderer), 0.002f), 0);
+  EXPECT_COLOR(at(150, 5), kBlue);
+}
+
 // A rounded rectangle is sliced into triangles and an upright rectangle between its corners: at any
 // place and size, every pixel well inside it has its colour (no hairline where the pieces meet).
 TEST_F(OffscreenTest, RoundedRectanglesHaveNoSeamInside) {
@@ -337,6 +373,53 @@ TEST_F(OffscreenTest, TextShowsItsTintAndOpacityUprightAndTurned) {
       }
     EXPECT_EQ(offTint, 0);
     EXPECT_NEAR(strongest, 1, 0.05f);  // the stems of the H are solid: half way to red
+  }
+}
+
+// Text turned a quarter lies on an upright box, as unturned text does: it must still read turned, not
+// squeezed into that box. Each turned picture is held against the upright one turned about the centre.
+TEST_F(OffscreenTest, TextTurnedAQuarterIsTheUprightTextTurned) {
+  if (!fontsAvailable()) GTEST_SKIP() << "no system font";
+  const Vec2 centre{100, 75};
+  auto lit = [](Color c) { return c.r > 0.5f; };
+  list.text("Fq7", centre, 40, Color{1, 1, 1, 1}, {HAlign::Center, VAlign::Middle});
+  drawFrame();
+  std::vector<bool> upright(200 * 150);
+  for (int y = 0; y < 150; ++y)
+    for (int x = 0; x < 200; ++x) upright[static_cast<size_t>(y * 200 + x)] = lit(at(x, y));
+  auto uprightAt = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < 200 && y < 150 && upright[static_cast<size_t>(y * 200 + x)];
+  };
+  for (float rotation : {90.0f, -90.0f}) {
+    SCOPED_TRACE(rotation);
+    list.clear();
+    list.text("Fq7", centre, 40, Color{1, 1, 1, 1}, {HAlign::Center, VAlign::Middle}, rotation);
+    drawFrame();
+    std::vector<bool> turned(200 * 150);
+    int shown = 0;
+    for (int y = 0; y < 150; ++y)
+      for (int x = 0; x < 200; ++x) shown += turned[static_cast<size_t>(y * 200 + x)] = lit(at(x, y));
+    // The pixels unlike the upright picture turned back about the centre, at the best of a few whole
+    // pixel shifts (upright text lands on whole pixels, turned text where it falls).
+    int fewestUnlike = shown;
+    for (int sy = -2; sy <= 2; ++sy)
+      for (int sx = -2; sx <= 2; ++sx) {
+        int unlike = 0;
+        for (int y = 0; y < 150; ++y)
+          for (int x = 0; x < 200; ++x) {
+            int dx = x - static_cast<int>(centre.x), dy = y - static_cast<int>(centre.y);
+            int ux = static_cast<int>(centre.x) + (rotation > 0 ? dy : -dy) + sx;
+            int uy = static_cast<int>(centre.y) + (rotation > 0 ? -dx : dx) + sy;
+            // A pixel's worth of give for the glyphs' edges.
+            bool here = turned[static_cast<size_t>(y * 200 + x)], alike = false;
+            for (int oy = -1; oy <= 1 && !alike; ++oy)
+              for (int ox = -1; ox <= 1 && !alike; ++ox) alike = uprightAt(ux + ox, uy + oy) == here;
+            unlike += !alike;
+          }
+        fewestUnlike = std::min(fewestUnlike, unlike);
+      }
+    EXPECT_GT(shown, 200);
+    EXPECT_LT(fewestUnlike, shown / 20) << shown << " pixels lit";
   }
 }
 
