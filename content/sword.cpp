@@ -22,7 +22,7 @@ namespace {
 struct SwordTuning {
   float mass = 0.6f;
   float drag = 0.5f;
-  float speed2 = 30;
+  float speed2 = 40;
   // About 60 limb hits take a full life.
   HitTuning hits = weaponHits(1, "blade");
 };
