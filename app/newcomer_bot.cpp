@@ -1,5 +1,6 @@
 #include "app/newcomer_bot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/scenes.h"
@@ -20,7 +21,33 @@ Vec2 turned(Vec2 v, float radians) {
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
+float distanceTo(const GroundSpan& span, float x) { return x < span.left ? span.left - x : x > span.right ? x - span.right : 0; }
+
+// The stretch of ground under x, or the nearest one when x is over a drop.
+const GroundSpan& spanNear(std::span<const GroundSpan> ground, float x) {
+  return *std::min_element(ground.begin(), ground.end(), [x](const GroundSpan& a, const GroundSpan& b) {
+    return distanceTo(a, x) < distanceTo(b, x);
+  });
+}
+
 }  // namespace
+
+NewcomerBot::Intent NewcomerBot::intentFor(Vec2 self, Vec2 other, std::span<const GroundSpan> ground) {
+  Vec2 apart = other - self;
+  float ahead = apart.x > 0 ? 1.0f : -1.0f;
+  bool inReach = std::fabs(apart.x) <= kReach;
+  if (ground.empty()) return inReach ? Intent{Intent::Strike, apart.normalized()} : Intent{Intent::Approach, {ahead, 0}};
+  const GroundSpan& mine = spanNear(ground, self.x);
+  // The other fighter drops past the end of the ground: nothing is left to chase down there.
+  bool otherOverGround = std::any_of(ground.begin(), ground.end(), [&](const GroundSpan& s) { return distanceTo(s, other.x) == 0; });
+  if (other.y < kBelowGround || (!otherOverGround && other.y < self.y - 1)) {
+    float middle = (mine.left + mine.right) / 2;
+    return {Intent::StepBack, {self.x < middle ? 1.0f : -1.0f, 0}};
+  }
+  if (inReach) return {Intent::Strike, apart.normalized()};
+  float room = ahead > 0 ? mine.right - self.x : self.x - mine.left;
+  return room < kEdgeWary ? Intent{Intent::Wait, {}} : Intent{Intent::Approach, {ahead, 0}};
+}
 
 void NewcomerBot::touch(InputKind kind, Vec2 at, const Send& send) {
   InputEvent e;
@@ -32,32 +59,28 @@ void NewcomerBot::touch(InputKind kind, Vec2 at, const Send& send) {
 }
 
 void NewcomerBot::choose(const Seen& seen) {
-  Vec2 apart = seen.red - seen.blue;
-  float roll = random_.range(0.0f, 1.0f);
-  // It sees the end of the ground it stands on and does not walk on over it.
-  float ahead = apart.x > 0 ? 1.0f : -1.0f;
-  bool edgeAhead = false;
-  for (const GroundSpan& span : ground_)
-    if (seen.blue.x >= span.left && seen.blue.x <= span.right)
-      edgeAhead = (ahead > 0 ? span.right - seen.blue.x : seen.blue.x - span.left) < kEdgeWary;
-  if (roll < kHoldChance) {
+  Intent intent = intentFor(seen.blue, seen.red, ground_);
+  // In the thick of it there is no time to look away or to try the stick's long pushes.
+  float roll = intent.kind == Intent::Strike ? 1 : random_.range(0.0f, 1.0f);
+  if (intent.kind == Intent::StepBack) {
+    act_ = Act::Walk;
+    aim_ = intent.aim;
+    stepsLeft_ = random_.range(10, 20);
+  } else if (roll < kHoldChance) {
     act_ = Act::Hold;  // a long push up or down: the jump or the shield, found by chance
     aim_ = {0, random_.range(0, 2) == 0 ? 1.0f : -1.0f};
     stepsLeft_ = random_.range(50, 70);
-  } else if (roll < kHoldChance + kRestChance) {
-    act_ = Act::Rest;  // looks at the screen for a moment
+  } else if (roll < kHoldChance + kRestChance || intent.kind == Intent::Wait) {
+    act_ = Act::Rest;  // looks at the screen for a moment, or waits at the edge for the other to come
     stepsLeft_ = random_.range(10, 25);
-  } else if (std::fabs(apart.x) > kReach && edgeAhead) {
-    act_ = Act::Rest;  // waits at the edge for the other to come
-    stepsLeft_ = random_.range(10, 25);
-  } else if (std::fabs(apart.x) > kReach) {
+  } else if (intent.kind == Intent::Approach) {
     act_ = Act::Walk;
-    aim_ = {ahead, random_.range(-0.2f, 0.2f)};
+    aim_ = {intent.aim.x, random_.range(-0.2f, 0.2f)};
     stepsLeft_ = random_.range(15, 35);
   } else {
     act_ = Act::Flick;
     float miss = random_.range(0.0f, 1.0f) < kMissChance ? random_.range(-1.2f, 1.2f) : random_.range(-0.25f, 0.25f);
-    aim_ = turned(apart.normalized(), miss);
+    aim_ = turned(intent.aim, miss);
     stepsLeft_ = random_.range(4, 9);
   }
   aim_ = aim_.normalized();
@@ -71,9 +94,14 @@ void NewcomerBot::beforeStep(Engine& engine, const Send& send) {
   if (GameObject* hand = engine.find("bout"))
     if (auto* controller = hand->get<PlayerDirection>()) ground_ = controller->ground;
   seen_.push_back({blue->position().xy(), red->position().xy()});
-  if (seen_.size() <= kReactionSteps) return;
-  Seen late = seen_.front();
+  if (seen_.size() <= kReactionSteps + kMotionSteps) return;
+  // What the screen showed a reaction ago, carried on along the way each torso was then moving.
+  Seen before = seen_.front();
   seen_.pop_front();
+  Seen late = seen_[kMotionSteps - 1];
+  constexpr float kCarry = static_cast<float>(kReactionSteps) / kMotionSteps;
+  late.blue += (late.blue - before.blue) * kCarry;
+  late.red += (late.red - before.red) * kCarry;
 
   if (--stepsLeft_ > 0) {
     if (pressed_) touch(InputKind::Move, anchor_ + aim_ * (kDragOfScreen * static_cast<float>(Screen::height())), send);

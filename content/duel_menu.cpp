@@ -110,7 +110,10 @@ void onlineCard(Engine& engine, GameObject& selection) {
   panel.cornerRadius = 0.4f;
   card.add<SpriteRenderer>(panel, Vec2{5.6f, 3.6f}, Color{0.1f, 0.12f, 0.2f, 0.9f}).outline = {true, {1, 0.85f, 0.2f, 1}, 0.08f};
   menuCaption(engine, &card, "Title", {0, 0.8f}, "RANKED MATCH", 0.55f, {1, 0.85f, 0.2f, 1});
-  menuCaption(engine, &card, "Text", {0, -0.3f}, "a random opponent, a random arena", 0.26f);
+  // Two lines: grown on a small screen, one would pass the card's sides.
+  constexpr Vec2 kLineRoom{5.2f, 0.5f};
+  menuCaption(engine, &card, "Text", {0, -0.1f}, "a random opponent,", 0.3f, kWhite, kLineRoom);
+  menuCaption(engine, &card, "Text 2", {0, -0.6f}, "a random arena", 0.3f, kWhite, kLineRoom);
   card.setActive(false);
 }
 
@@ -200,16 +203,22 @@ GameObject& sidePanel(Engine& engine, const SideNames& side, SkinManager& skins)
   arrowButton(engine, &panel, side.colourDown, {-1.15f, kFeetY + 1.0f}, false, 0.6f);
   arrowButton(engine, &panel, side.colourUp, {1.15f, kFeetY + 1.0f}, true, 0.6f);
   constexpr Color kHint{0.15f, 0.15f, 0.25f, 1};
-  float hintX = side.red ? 1.15f : -1.15f;  // away from the lock icon
-  menuCaption(engine, &panel, "Hat Hint", {hintX, kHeadY + 0.62f}, "HAT", 0.2f, kHint);
-  menuCaption(engine, &panel, "Colour Hint", {hintX, kFeetY + 1.52f}, "COLOUR", 0.2f, kHint);
+  // Over the arrows away from the lock icon, from their edge by the figure outwards, so that grown on
+  // a small screen they keep off the figure; no higher than the gap over the arrows.
+  float hintX = side.red ? 0.85f : -0.85f;
+  TextAlign outwards{side.red ? HAlign::Left : HAlign::Right, VAlign::Middle};
+  constexpr Vec2 kHintRoom{0, 0.44f};
+  menuCaption(engine, &panel, "Hat Hint", {hintX, kHeadY + 0.62f}, "HAT", 0.2f, kHint, kHintRoom)
+      .get<TextLabel>()->align = outwards;
+  menuCaption(engine, &panel, "Colour Hint", {hintX, kFeetY + 1.52f}, "COLOUR", 0.2f, kHint, kHintRoom)
+      .get<TextLabel>()->align = outwards;
 
   constexpr float kWeaponRow = -2.35f;
   arrowButton(engine, &panel, side.weaponDown, {-1.15f, kWeaponRow}, false, 0.6f);
   arrowButton(engine, &panel, side.weaponUp, {1.15f, kWeaponRow}, true, 0.6f);
   weaponIcons(engine, panel, side, kWeaponRow);
-  GameObject& caption = menuCaption(engine, &panel, side.weaponText, {0, kWeaponRow - 0.6f}, "RANDOM", 0.28f);
-  (void)caption;
+  // Between the weapon row and the NEXT button.
+  menuCaption(engine, &panel, side.weaponText, {0, kWeaponRow - 0.6f}, "RANDOM", 0.28f, {1, 1, 1, 1}, {2.3f, 0.38f});
 
   GameObject& lock = lockIcon(engine, panel, side);
   if (side.red) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/accessory_art.h"
+#include "content/menu_parts.h"
 #include "content/ui_parts.h"
 #include "core/button_pulse.h"
 #include "core/game_manager.h"
@@ -49,6 +50,13 @@ GameObject& canvasRoot(Engine& engine, const char* name, int order) {
   canvas.referenceResolution = {1920, 1080};
   stretch(root);
   return root;
+}
+
+// Every text of a menu canvas keeps the least menu caption size on a narrow window, inside its rect.
+void readableTexts(GameObject& canvas) {
+  canvas.visit([](GameObject& o) {
+    if (auto* text = o.get<Text>()) text->minPixels = kMenuCaptionPixels;
+  });
 }
 
 // A full-screen dark page that stops touches reaching the menu under it.
@@ -125,6 +133,7 @@ void addTitleCanvas(Engine& engine) {
   privacyPanel(engine, canvas, title);
   // The title's buttons go with the title panel ("Titre"), which the scene names.
   canvas.add<removeQuitButton>();
+  readableTexts(canvas);
 }
 
 void addLevelCanvas(Engine& engine) {
@@ -144,10 +153,13 @@ void addLevelCanvas(Engine& engine) {
     GameObject& frame = engine.create("Frame", &button);
     stretch(frame);
     frame.add<Image>(Color{0.2f, 0.65f, 0.3f, 1}, rounded(24)).raycastTarget = false;
+    constexpr float kLockBand = 48;
     GameObject& lock = uiObject(engine, "Lock", &button, {1, 1}, {0.5f, 0.5f}, {-25, -25}, {46, 46});
     lock.add<Image>(kHighlight, rounded(8)).raycastTarget = false;
+    // Clear of the lock's band at the top (and as much at the bottom, to stay in the middle), so
+    // grown on a narrow window the caption keeps off the lock.
     GameObject& caption = engine.create("Caption", &button);
-    stretch(caption);
+    stretch(caption).sizeDelta.y = -2 * kLockBand;
     caption.add<Text>("LEVEL " + std::to_string(n), 30, Color{1, 1, 1, 1}).style = TextStyle::Bold;
     button.add<Button>([n] {
       if (gm()) levelChange(*gm(), n);
@@ -157,6 +169,7 @@ void addLevelCanvas(Engine& engine) {
   uiButton(engine, "Back", page, {0, -440}, {300, 100}, "BACK", kGreyButton, [] {
     for (GameObject* c : Engine::current()->findAll("LevelCanvas")) c->setActive(false);
   });
+  readableTexts(canvas);
   canvas.setActive(false);
   // The title's campaign buttons open this panel.
   for (Forpanel* opener : engine.findBehaviours<Forpanel>(true)) opener->mainPanel = &canvas;
@@ -188,8 +201,20 @@ GameObject& gridButton(Engine& engine, GameObject& grid, const std::string& name
   return button;
 }
 
+// The strip along a cell's bottom that says why it cannot be picked; the item's name keeps above it.
+constexpr float kStateStrip = 38;
+
+void nameAboveTheStrip(GameObject& button) {
+  GameObject* name = button.findInChildren("Caption");
+  auto* rect = name ? name->get<RectTransform>() : nullptr;
+  if (!rect) return;
+  rect->sizeDelta.y -= kStateStrip;
+  rect->anchoredPosition.y += kStateStrip / 2;
+}
+
 // A locked item's overlay: it catches the tap and starts a rewarded video that opens the item.
 void lockOverlay(Engine& engine, GameObject& button, const char* item, int key) {
+  nameAboveTheStrip(button);
   GameObject& overlay = engine.create("Locked", &button);
   stretch(overlay);
   overlay.add<Image>(Color{0, 0, 0, 0.6f}, rounded(18));
@@ -208,6 +233,7 @@ void lockOverlay(Engine& engine, GameObject& button, const char* item, int key) 
 
 // A weapon that is not built yet: shown, dimmed, and not to be picked (a fighter would hold nothing).
 void comingSoon(Engine& engine, GameObject& button) {
+  nameAboveTheStrip(button);
   GameObject& overlay = engine.create("Coming Soon", &button);
   stretch(overlay);
   overlay.add<Image>(Color{0, 0, 0, 0.6f}, rounded(18));
@@ -250,9 +276,10 @@ void addItemCanvas(Engine& engine) {
                                [s, i] { s->weapSel(i); });
     GameObject& caption = engine.create("Caption", &b);
     stretch(caption, 6);
-    const char* name = kWeapons[static_cast<size_t>(i)].weapon;
-    int size = std::string_view(name).size() > 12 ? 17 : 21;  // the long names stay inside their cell
-    caption.add<Text>(name, size, Color{1, 1, 1, 1}).style = TextStyle::Bold;
+    // A name of two words takes two lines, to stay inside its cell at the size of the others.
+    std::string name = kWeapons[static_cast<size_t>(i)].weapon;
+    if (size_t space = name.rfind(' '); space != std::string::npos) name[space] = '\n';
+    caption.add<Text>(name, 21, Color{1, 1, 1, 1}).style = TextStyle::Bold;
     if (!weaponBuilt(i + 1))
       comingSoon(engine, b);
     else if (i + 1 > kFreeWeapons)
@@ -281,6 +308,7 @@ void addItemCanvas(Engine& engine) {
   uiButton(engine, "DONE", page, {0, -470}, {320, 100}, "DONE", kGreenButton, [] {
     if (gm()) closeItemCanvas(*gm());
   });
+  readableTexts(canvas);
   canvas.setActive(false);
 }
 

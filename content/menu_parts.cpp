@@ -12,6 +12,10 @@ namespace qv {
 
 namespace {
 constexpr Color kEdge{0, 0, 0, 1};
+// How much of a button its caption may fill, and the height of each of a switch's two lines.
+constexpr float kCaptionWidthShare = 0.88f;
+constexpr float kCaptionHeightShare = 0.8f;
+constexpr float kSwitchLineRoom = 0.36f;
 }  // namespace
 
 GameObject& menuButton(Engine& engine, GameObject* parent, const char* name, const char* tag, Vec2 at, Vec2 size,
@@ -27,25 +31,33 @@ GameObject& menuButton(Engine& engine, GameObject* parent, const char* name, con
   sprite.outline = {true, kEdge, 0.06f};
   sprite.setOrderInLayer(1);
   if (caption && *caption) {
-    GameObject& label = menuCaption(engine, &o, "Label", {0, 0}, caption, captionHeight);
+    GameObject& label = menuCaption(engine, &o, "Label", {0, 0}, caption, captionHeight, {1, 1, 1, 1},
+                                    {size.x * kCaptionWidthShare, size.y * kCaptionHeightShare});
     label.get<TextLabel>()->setOrderInLayer(3);
   }
   return o;
 }
 
 GameObject& menuCaption(Engine& engine, GameObject* parent, const char* name, Vec2 at, const char* text, float height,
-                        Color color) {
+                        Color color, Vec2 room) {
   GameObject& o = engine.create(name, parent);
   o.setLocalPosition({at, -0.02f});
   auto& label = o.add<TextLabel>(text, height, color);
   label.style = TextStyle::Bold;
   label.setOrderInLayer(3);
+  label.minPixels = kMenuCaptionPixels;
+  label.room = room;
   return o;
 }
 
 GameObject& menuState(Engine& engine, GameObject& button, const char* name, const char* text, Color color, bool shown) {
-  if (GameObject* label = button.findInChildren("Label")) label->setLocalPosition({0, 0.13f, -0.02f});
-  GameObject& o = menuCaption(engine, &button, name, {0, -0.2f}, text, 0.24f, color);
+  auto* panel = button.get<SpriteRenderer>();
+  float width = (panel ? panel->size.x : 1) * kCaptionWidthShare;
+  if (GameObject* label = button.findInChildren("Label")) {
+    label->setLocalPosition({0, 0.13f, -0.02f});
+    label->get<TextLabel>()->room = {width, kSwitchLineRoom};
+  }
+  GameObject& o = menuCaption(engine, &button, name, {0, -0.2f}, text, 0.24f, color, {width, kSwitchLineRoom});
   o.setActive(shown);
   return o;
 }

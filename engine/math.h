@@ -73,16 +73,19 @@ inline float atan2Deg(float y, float x) { return std::atan2(y, x) * kDegPerRad; 
 // Wraps an angle in degrees to (-180, 180].
 inline float wrapAngle(float degrees) {
   if (degrees > -180.0f && degrees <= 180.0f) return degrees;  // the common case, without fmod
-  // Less than two turns (a spinning body): the remainder fmod gives, exact without it (Sterbenz).
+  // Many turns (a body that has spun for a whole fight): the remainder fmod gives, worked out in
+  // double. A float lies at least one of its own steps from a whole turn unless it is one, far more
+  // than the quotient's rounding in double, so the turns are counted right, and the remainder then
+  // has bits to spare.
   float a;
-  if (degrees >= 360.0f && degrees < 720.0f)
-    a = degrees - 360.0f;
-  else if (degrees < -360.0f && degrees > -720.0f)
-    a = degrees + 360.0f;
-  else if (degrees > -360.0f && degrees < 360.0f)
+  if (degrees > -360.0f && degrees < 360.0f) {
     a = degrees;
-  else
+  } else if (std::fabs(degrees) < 1.0e6f) {
+    double d = degrees, r = d - 360.0 * std::trunc(d / 360.0);
+    a = r == 0 ? std::copysign(0.0f, degrees) : static_cast<float>(r);
+  } else {
     a = std::fmod(degrees, 360.0f);
+  }
   if (a <= -180.0f) a += 360.0f;
   if (a > 180.0f) a -= 360.0f;
   return a;

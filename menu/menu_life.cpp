@@ -40,6 +40,7 @@ constexpr ModeButton kModeButtons[] = {
     {"OnlineMode", true, Mode::OnlineDuel, Mode::OnlineDuel},
     {"Fight", false, Mode::TerrainSurvival, Mode::TwoPlayerTerrainSurvival},
 };
+static_assert(std::size(kModeButtons) == MenuLife::kModeButtonCount);
 
 }  // namespace
 
@@ -86,15 +87,22 @@ void MenuLife::showHandedness(GameManager& gm) {
     if (auto* caption = button->getInChildren<Text>()) caption->text = gm.LeftUser ? "LEFTY" : "RIGHTY";
 }
 
+// One walk over the scene finds every mode button (a walk a button cost more than the rest of a
+// menu step); the rings are then set button by button, in the order the walk met them.
 void MenuLife::highlightMode() {
   GameManager& gm = *GameManager::instance;
-  for (const ModeButton& b : kModeButtons) {
+  for (auto& found : modeButtons_) found.clear();
+  engine().forEachObject([&](GameObject& o) {
+    for (size_t i = 0; i < std::size(kModeButtons); ++i) {
+      const ModeButton& b = kModeButtons[i];
+      if (b.byTag ? o.compareTag(b.key) : o.name() == b.key) modeButtons_[i].push_back(&o);
+    }
+  });
+  for (size_t i = 0; i < std::size(kModeButtons); ++i) {
+    const ModeButton& b = kModeButtons[i];
     bool chosen = gm.mode() == b.mode || gm.mode() == b.alsoMode;
-    engine().forEachObject([&](GameObject& o) {
-      bool match = b.byTag ? o.compareTag(b.key) : o.name() == b.key;
-      if (!match) return;
-      if (GameObject* ring = o.findInChildren("Chosen")) ring->setActive(chosen);
-    });
+    for (GameObject* o : modeButtons_[i])
+      if (GameObject* ring = o->findInChildren("Chosen")) ring->setActive(chosen);
   }
 }
 

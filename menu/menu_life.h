@@ -3,6 +3,7 @@
 // breathe and slides each panel in as it opens.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class MenuLife : public Behaviour {
  public:
   static constexpr float kSlideFrom = -12;      // world units left of the panel's place
   static constexpr double kSlideSeconds = 0.35;
+  static constexpr size_t kModeButtonCount = 4;  // the title's buttons that choose a mode
 
   const char* typeName() const override { return "MenuLife"; }
   void start() override;
@@ -37,6 +39,7 @@ class MenuLife : public Behaviour {
   void breathe();
 
   std::vector<std::string> shown_;
+  std::array<std::vector<GameObject*>, kModeButtonCount> modeButtons_;  // found this step, per button
   std::vector<Slide> slides_;
 };
 

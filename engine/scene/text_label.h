@@ -1,5 +1,6 @@
 // Text in the world: damage numbers, name tags, signs. Its height is in world units, so it zooms
-// with the camera and is the same size on every screen.
+// with the camera and is the same size on every screen. A label may ask for a least size on screen
+// (where the camera shows the world small, on a narrow window), growing as far as its room allows.
 #pragma once
 
 #include <string>
@@ -21,6 +22,14 @@ class TextLabel final : public Component, public Drawable, public Tinted {
   float height = 0.5f;
   TextAlign align{HAlign::Center, VAlign::Middle};
   TextStyle style = TextStyle::Regular;
+  // At least this many pixels high on screen, if the label fits its room so (0: no least size). It
+  // never draws smaller than `height`.
+  float minPixels = 0;
+  // The box about the label's position it may grow to fill, in its own units; a side of 0 is unbounded.
+  Vec2 room{};
+
+  // The height it draws at where one of its units is `pixelsPerUnit` pixels on screen.
+  float drawnHeight(float pixelsPerUnit) const;
 
   Color color() const override { return color_; }
   void setColor(Color color) override { color_ = color; }

@@ -22,6 +22,12 @@ class Text final : public Graphic {
   float fontSize;
   TextAlign align{HAlign::Center, VAlign::Middle};
   TextStyle style = TextStyle::Regular;
+  // At least this many pixels high on screen, as far as its lines fit their rect so (0: no least
+  // size): a canvas scaled down to a narrow window would shrink it past reading. Never under fontSize.
+  float minPixels = 0;
+
+  // The font size it draws at, in canvas units, in a rect of `rectSize` shown at `pixelsPerUnit`.
+  float drawnSize(Vec2 rectSize, float pixelsPerUnit) const;
 
   void draw(const UiDrawContext& context) const override;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "../support/menu_rig.h"
 #include "app/screen_rect.h"
@@ -10,6 +12,8 @@
 #include "core/fight_pause.h"
 #include "core/life_bar.h"
 #include "engine/scene/audio_source.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/text_label.h"
 #include "fighter/joystick.h"
 #include "menu/level_screen.h"
 #include "menu/menu_buttons.h"
@@ -312,6 +316,86 @@ TEST(SmallScreens, TheTitlesFitFollowsAResizedWindow) {
     Screen::setSize(size.width, size.height);
     menu.steps(1);
     EXPECT_EQ(title.matchWidthOrHeight, canvasMatchFor(size.width, size.height)) << size.width << "x" << size.height;
+  }
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// On a tall narrow window the menu is shown whole and small (its authored captions fell to 7 pixels
+// high): its captions and hints still come out at a readable size, whole on the screen and over no
+// button but their own, on every screen of the selection; on a usual screen they keep their size.
+TEST(MenuCaptions, ReadableOnATallScreenAndOverNoOtherButton) {
+  struct Screen {
+    const char* name;
+    std::vector<const char*> taps;
+    bool covered;  // a canvas page over the world's captions
+  };
+  const Screen screens[] = {{"title", {}, false},
+                            {"vs cpu", {"Player1"}, false},
+                            {"two players", {"Player2"}, false},
+                            {"online", {"OnlineMode"}, false},
+                            {"blue side", {"PLAY"}, false},
+                            {"weapons", {"Player1", "CUSTOMISE"}, true},
+                            {"levels", {"CAMPAIGN"}, true}};
+  for (ScreenSize size : {ScreenSize{600, 900}, ScreenSize{1280, 720}}) {
+    for (const Screen& screen : screens) {
+      SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " " + screen.name);
+      MenuRig menu(true, {}, size.width, size.height);
+      for (const char* name : screen.taps) ASSERT_TRUE(menu.tap(name)) << name;
+      menu.steps(30);  // whatever pops in is whole
+      Camera& camera = *Camera::main(menu.engine);
+      int captions = 0;
+      menu.engine.forEachObject([&](GameObject& o) {
+        const TextLabel* label = o.get<TextLabel>();
+        if (screen.covered || !label || !(label->minPixels > 0) || label->text.empty() || !o.activeInHierarchy()) return;
+        ++captions;
+        float perUnit = camera.pixelsPerUnit() * std::fabs(o.lossyScale().x);
+        float pixels = label->drawnHeight(perUnit) * perUnit;
+        // A switch's two lines and its name share a small button: they reach 10 pixels there.
+        EXPECT_GE(pixels, 9.5f) << o.path();
+        EXPECT_GE(pixels, label->height * perUnit - 0.01f) << o.path();
+        // Its box on the screen, as its alignment places it.
+        Vec2 box = measureText(label->text, pixels, label->style);
+        Vec3 at = camera.worldToScreen(o.position());
+        float left = at.x - (label->align.horizontal == HAlign::Left ? 0 : label->align.horizontal == HAlign::Center ? box.x / 2 : box.x);
+        ScreenRect text{{left, at.y - box.y / 2}, {left + box.x, at.y + box.y / 2}};
+        EXPECT_GE(text.min.x, 0) << o.path();
+        EXPECT_LE(text.max.x, static_cast<float>(size.width)) << o.path();
+        // Caps and digits fill less than the line's box: a few pixels of it may pass over a neighbour.
+        constexpr float kGive = 2;
+        menu.engine.forEachObject([&](GameObject& other) {
+          ScreenRect r;
+          bool button = other.get<Button>() || (other.get<Collider2D>() && !other.body());
+          if (!button || !other.activeInHierarchy() || o.isDescendantOf(&other) || !screenRectOf(menu.engine, other, r)) return;
+          bool overlaps = r.min.x + kGive < text.max.x && text.min.x + kGive < r.max.x && r.min.y + kGive < text.max.y &&
+                          text.min.y + kGive < r.max.y;
+          EXPECT_FALSE(overlaps) << o.path() << " over " << other.path();
+        });
+      });
+      // The canvases' texts: grown inside their own rects.
+      float smallest = 100;
+      std::string smallestPath;
+      menu.engine.forEachObject([&](GameObject& o) {
+        const Text* text = o.get<Text>();
+        ScreenRect r;
+        if (!text || text->text.empty() || !o.activeInHierarchy() || !screenRectOf(menu.engine, o, r)) return;
+        Canvas* canvas = nullptr;
+        for (GameObject* up = &o; up && !canvas; up = up->parent()) canvas = up->get<Canvas>();
+        if (!canvas || !(text->minPixels > 0)) return;
+        ++captions;
+        float scale = canvas->scaleFactor();
+        float pixels = text->drawnSize((r.max - r.min) / scale, scale) * scale;
+        if (pixels < smallest) smallest = pixels, smallestPath = o.path();
+      });
+      // Most reach the least size or fill their rect; the long one-word weapon names in the grid's
+      // narrow cells (nine a row) get to 7 pixels only (they were at 5).
+      EXPECT_GE(smallest, 6.5f) << smallestPath;
+      EXPECT_GT(captions, 3);
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene_renderer.h"
 #include "engine/scene/screen.h"
+#include "engine/scene/text_label.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -170,6 +171,45 @@ TEST_F(UiDrawing, LinesStackAsOneBlockPlacedByTheAlignment) {
     EXPECT_GT(upper, 0);
     EXPECT_EQ(outside, 0);
   }
+}
+
+// A least size on screen: the text grows to it where its room allows, as far as the room allows where
+// it does not, and never draws under its own size; without one it keeps its size.
+TEST(LeastTextSize, GrowsToItsLeastPixelsWithinItsRoom) {
+  if (!fontsAvailable()) GTEST_SKIP() << "no system font";
+  float wide = measureText("HAT", 13, TextStyle::Bold).x;  // pixels, at the least size
+  struct Case {
+    float perUnit;   // pixels a unit of the text's own
+    float least;     // minPixels
+    float roomWidth; // in the text's units; 0: unbounded (world labels)
+    float pixels;    // the height drawn, in pixels
+  };
+  const Case cases[] = {
+      {10, 13, 0, 13},                            // grows to the least size
+      {10, 13, wide / 10 / 2, 6.5f},              // as far as half the width it needs
+      {10, 13, wide / 10 / 4, 5},                 // never under its own size (0.5 a unit)
+      {40, 13, 0, 20},                            // already larger: kept
+      {10, 0, 0, 5},                              // no least size
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.perUnit) + " " + std::to_string(c.least) + " " + std::to_string(c.roomWidth));
+    TextLabel label("HAT", 0.5f);
+    label.style = TextStyle::Bold;
+    label.minPixels = c.least;
+    label.room = {c.roomWidth, 0};
+    EXPECT_NEAR(label.drawnHeight(c.perUnit) * c.perUnit, c.pixels, 0.05f);
+    // The same for a canvas text in a rect that high enough and that wide (its lines keep a tenth of
+    // the width free).
+    Text text("HAT", 0.5f);
+    text.style = TextStyle::Bold;
+    text.minPixels = c.least;
+    Vec2 rect{c.roomWidth > 0 ? c.roomWidth / 0.9f : 1000, 1000};
+    EXPECT_NEAR(text.drawnSize(rect, c.perUnit) * c.perUnit, c.pixels, 0.05f);
+  }
+  // Two lines need the height of two.
+  Text two("HAT\nHAT", 0.5f);
+  two.minPixels = 13;
+  EXPECT_NEAR(two.drawnSize({1000, 13 * Text::kLineSpacing / 10}, 10) * 10, 6.5f, 0.05f);
 }
 
 }  // namespace
