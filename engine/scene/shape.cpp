@@ -27,9 +27,11 @@ void icon(DrawList& list, const Affine2& xf, const Shape& shape, Vec2 size, Colo
       list.line(xf, {0, -h.y}, {0, h.y}, w, color);
       break;
     case ShapeKind::Arrow: {
-      list.line(xf, {-h.x, 0}, {h.x, 0}, w, color);
-      list.line(xf, {h.x - h.y, h.y}, {h.x, 0}, w, color);
-      list.line(xf, {h.x - h.y, -h.y}, {h.x, 0}, w, color);
+      // A solid head: two thick strokes meeting at the tip leave notches where their square ends cross.
+      float back = h.x - h.y - w * 0.5f;
+      const Vec2 head[] = {{h.x + w * 0.5f, 0}, {back, h.y + w * 0.5f}, {back, -h.y - w * 0.5f}};
+      list.line(xf, {-h.x, 0}, {back, 0}, w, color);
+      list.polygon(xf, head, color);
       break;
     }
     default:
