@@ -19,10 +19,11 @@ namespace {
 struct BootTuning {
   float mass = 1;
   HitTuning hits = weaponHits(8, "boot");
+  float kickSpeed = 2;  // the shoes' kicking speed: a boot slower than this hurts no one
   // The blast: its circle grows from this radius by as much again every step for its 10 steps.
-  float blastRadius = 0.15f;
+  float blastRadius = 0.25f;
   int blastSteps = 10;
-  float blastPush = 800;
+  float blastPush = 300;
   HitTuning blastHits = weaponHits(8, "blast");
 };
 
@@ -80,6 +81,11 @@ std::vector<GameObject*> buildBoot(const WeaponBuild& b) {
 
   auto& behaviour = addWeaponBehaviour<Boot>(b, kicker);
   behaviour.rb = kicker.body();
+  behaviour.hits = kicker.get<WeaponCollisionManager>();
+  behaviour.otherHits = other.get<WeaponCollisionManager>();
+  behaviour.otherBody = other.body();
+  behaviour.damage = tuning.hits.damage;
+  behaviour.kickSpeed = tuning.kickSpeed;
   for (auto [field, thigh] : {std::pair{&behaviour.vite, names.thigh1}, std::pair{&behaviour.vite2, names.thigh2}})
     if (GameObject* leg = b.root.findInChildren(thigh)) *field = leg->get<Jambe>();
   behaviour.YOYO = &addReadyTrail(b.engine, kicker, b.blue());

@@ -21,7 +21,7 @@ struct HammerTuning {
   float headMass = 0.8f;
   float drag = 0.5f;
   float maniment = 3000;
-  float speed2 = 6000;
+  float speed2 = 4500;  // at 6000 it won 65% of its fights without life bars on the narrower arenas
   HitTuning hits = weaponHits(2, "head");
   HitTuning handleHits = weaponHits(2, "handle");
 };

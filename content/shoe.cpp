@@ -18,7 +18,8 @@ namespace {
 struct ShoeTuning {
   float mass = 0.25f;
   float limit = 5;      // degrees the shoe turns on its shin
-  float kickSpeed = 2;  // a shoe slower than this hurts no one; at 4 the shoes rarely hurt at all
+  float kickSpeed = 3;  // a shoe slower than this hurts no one; at 4 the shoes rarely hurt at all, at 2 a shoe
+                        // knocked back by a blow kicked its attacker out of the fight
   HitTuning hits = weaponHits(11, "shoe");
 };
 

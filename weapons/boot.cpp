@@ -6,7 +6,9 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/audio_source.h"
 #include "engine/scene/particle_effect.h"
+#include "fighter/hit_resolution.h"
 #include "fighter/jambe.h"
+#include "weapons/kick_gate.h"
 #include "weapons/knock_back.h"
 
 namespace qv {
@@ -20,6 +22,8 @@ void Boot::start() {
 }
 
 void Boot::fixedUpdate() {
+  gateKick(hits.get(), rb.get(), damage, kickSpeed);
+  gateKick(otherHits.get(), otherBody.get(), damage, kickSpeed);
   tickThrust(*this);
   if (thrustAim(*this, takeAim(*this, *this))) {
     GoOn = false;

@@ -1,6 +1,7 @@
 // The boot: worn on the shin, moved only by the fighter's legs. Its power hit kicks the leg upwards,
 // and the first thing the boot touches after a kick sets off a blast. A trail behind the boot turns to
 // the side's ready colour when the next kick is ready; a push around the boot shoves the other fighter.
+// Both boots hurt only while they kick (weapons/kick_gate.h).
 #pragma once
 
 #include <string>
@@ -15,6 +16,7 @@ class GameObject;
 class ParticleEffect;
 class PointEffector2D;
 class Rigidbody2D;
+class WeaponCollisionManager;
 
 class Boot : public Weapon, public ThrustFrame {
  public:
@@ -39,6 +41,11 @@ class Boot : public Weapon, public ThrustFrame {
   bool GoOn = false;  // a kick is on and its first contact explodes
   Ref<PointEffector2D> KnockBack;
   Ref<CircleCollider2D> KnockBackTaille;
+  // Each boot's hit resolver and body, gated to kicking speed.
+  Ref<WeaponCollisionManager> hits, otherHits;
+  Ref<Rigidbody2D> otherBody;
+  float damage = 0.025f;
+  float kickSpeed = 2;  // units per second
   std::string PowerAbility = "whoosh";
   std::string PowerAbilityExplosion = "boom";
 

@@ -1,15 +1,11 @@
 #include "weapons/shoe_kick.h"
 
 #include "engine/object.h"
-#include "engine/physics/physics.h"
 #include "fighter/hit_resolution.h"
+#include "weapons/kick_gate.h"
 
 namespace qv {
 
-void ShoeKick::fixedUpdate() {
-  Rigidbody2D* body = object().body();
-  if (!hits || !body) return;
-  hits->DAMAGE = body->velocity().sqrLength() >= kickSpeed * kickSpeed ? damage : 0;
-}
+void ShoeKick::fixedUpdate() { gateKick(hits.get(), object().body(), damage, kickSpeed); }
 
 }  // namespace qv

@@ -1,6 +1,4 @@
-// The shoes have no power hit; a shoe hurts only when it kicks. A fighter walking into a shoe that
-// stands still takes nothing: the shoe's hit resolver gets its damage only while the shoe moves at
-// kicking speed.
+// The shoes have no power hit; a shoe hurts only when it kicks (weapons/kick_gate.h).
 #pragma once
 
 #include "weapons/weapon_frame.h"

@@ -4,6 +4,7 @@
 #include "core/layers.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/particle_effect.h"
+#include "fighter/hit_resolution.h"
 #include "fighter/jambe.h"
 #include "tests/support/weapon_rig.h"
 #include "weapons/boot.h"
@@ -72,6 +73,20 @@ TEST(Boot, AKickThatTouchesNothingUntilTheBootIsReadyExplodesNowhere) {
   EXPECT_EQ(boot.TrailYOYO->trailColor(), ready::colour(true));
   rig.touch();
   EXPECT_FALSE(rig.blast().activeSelf());
+}
+
+// Either boot hurts while it kicks and not while it stands still: a fighter walking into a boot at
+// rest takes nothing.
+TEST(Boot, EachBootHurtsOnlyAtKickingSpeed) {
+  for (float speed : {0.0f, 10.0f}) {
+    BootRig rig;
+    ASSERT_GT(rig.boot.damage, 0);
+    for (GameObject* boot : rig.objects) boot->body()->setVelocity({0, speed});
+    rig.m.steps(1);
+    for (GameObject* boot : rig.objects)
+      EXPECT_FLOAT_EQ(boot->get<WeaponCollisionManager>()->DAMAGE, speed > 0 ? rig.boot.damage : 0)
+          << boot->name() << " at " << speed;
+  }
 }
 
 }  // namespace
