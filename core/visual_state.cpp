@@ -11,18 +11,18 @@ namespace qv {
 
 Tinted* tintOf(const GameObject& object) {
   for (auto& c : object.components())
-    if (auto* t = dynamic_cast<Tinted*>(c.get())) return t;
+    if (auto* t = c->tinted()) return t;
   return nullptr;
 }
 
 void setTint(GameObject& object, Color color) {
   for (auto& c : object.components())
-    if (auto* t = dynamic_cast<Tinted*>(c.get())) t->setColor(color);
+    if (auto* t = c->tinted()) t->setColor(color);
 }
 
 void setTintAlpha(GameObject& object, float alpha) {
   for (auto& c : object.components())
-    if (auto* t = dynamic_cast<Tinted*>(c.get())) t->setAlpha(alpha);
+    if (auto* t = c->tinted()) t->setAlpha(alpha);
 }
 
 Color tintColor(const GameObject& object) {

@@ -27,6 +27,7 @@ class Engine;
 class GameObject;
 class Collider2D;
 class Rigidbody2D;
+class Tinted;
 
 // What a contact callback learns about the other party.
 struct Collision {
@@ -47,6 +48,9 @@ class Component : public Handled {
   uint64_t serial() const { return serial_; }
   // A number for the component's class, given when it is attached to an object (0 before).
   uint32_t classNumber() const { return classNumber_; }
+  // Its colour, for those that have one (sprites, labels, UI images and texts); null otherwise. Fades
+  // and bars recolour every step: cheaper than a cross cast each time.
+  virtual Tinted* tinted() { return nullptr; }
 
  protected:
   Component() = default;

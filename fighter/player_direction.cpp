@@ -28,7 +28,7 @@ constexpr float kShieldWear = 1.4f;
 
 void tint(GameObject& object, Color color) {
   for (auto& c : object.components())
-    if (auto* t = dynamic_cast<Tinted*>(c.get())) t->setColor(color);
+    if (auto* t = c->tinted()) t->setColor(color);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ void ToGetAllJoints::clrChange(int player1Skin) {
 void ToGetAllJoints::paintBody(Color color) {
   skinColor2 = color;
   for (auto& sprite : bodySprite)
-    if (auto* tinted = dynamic_cast<Tinted*>(sprite.get())) tinted->setColor(color);
+    if (Tinted* tinted = sprite ? sprite->tinted() : nullptr) tinted->setColor(color);
 }
 
 void ToGetAllJoints::SkinEnemiesChange(int num) {

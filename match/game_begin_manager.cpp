@@ -25,7 +25,7 @@ const bool kResetRegistered = (Engine::registerStaticReset([] { GameBeginManager
 
 void paint(GameObject& object, Color color) {
   for (auto& c : object.components())
-    if (auto* tinted = dynamic_cast<Tinted*>(c.get())) tinted->setColor(color);
+    if (auto* tinted = c->tinted()) tinted->setColor(color);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ class SpriteRenderer final : public Component, public Drawable, public Tinted {
   bool flipX = false, flipY = false;
   Outline outline;
 
+  Tinted* tinted() override { return this; }
   Color color() const override { return color_; }
   void setColor(Color color) override { color_ = color; }
 

@@ -31,6 +31,7 @@ class TextLabel final : public Component, public Drawable, public Tinted {
   // The height it draws at where one of its units is `pixelsPerUnit` pixels on screen.
   float drawnHeight(float pixelsPerUnit) const;
 
+  Tinted* tinted() override { return this; }
   Color color() const override { return color_; }
   void setColor(Color color) override { color_ = color; }
 

@@ -22,6 +22,7 @@ struct UiDrawContext {
 
 class Graphic : public Component, public Tinted {
  public:
+  Tinted* tinted() override { return this; }
   Color color() const override { return color_; }
   void setColor(Color color) override { color_ = color; }
 
