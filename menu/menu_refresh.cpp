@@ -122,6 +122,9 @@ void forfixedUpdate(GameManager& gm) {
   bool bothRandom = gm.weaponB == 0 && gm.weaponR == 0 && !rules.onSurvivalTerrain();
   showNamed(engine, "randomSame On", bothRandom && gm.RandomSameWeapon);
   showNamed(engine, "randomSame Off", bothRandom && !gm.RandomSameWeapon);
+  // Where the switch changes nothing (a chosen weapon, the survival's own enemies) its button goes too,
+  // so no tap lands on a switch that shows no state and does nothing.
+  showNamed(engine, "randomSame Button", bothRandom);
 
   drawOutlinePreview(engine, "Outline Bleu", gm.Outline1, gm.skinColor);
   drawOutlinePreview(engine, "Outline Rouge", gm.Outline2, gm.skinColor2);

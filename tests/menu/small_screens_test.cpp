@@ -217,6 +217,24 @@ TEST(MenuSwitches, TheHandAndSoundSwitchesShowTheirState) {
   EXPECT_NE(menu.shownObject("randomSame On") != nullptr, before);
 }
 
+// SAME ? is offered only where it can act: both weapons random, outside the terrain survival.
+TEST(MenuSwitches, SameWeaponSwitchIsShownOnlyWhereItActs) {
+  test::MenuRig duel;
+  duel.tap("Player1");
+  EXPECT_TRUE(duel.shownObject("randomSame Button"));
+  duel.gm().setWeaponB(3);
+  duel.gm().ResetMenuScreen = true;
+  duel.steps(2);
+  EXPECT_FALSE(duel.shownObject("randomSame Button")) << "a chosen weapon leaves nothing to match";
+
+  test::MenuRig survival;
+  survival.tap("Fight");
+  ASSERT_TRUE(survival.shownObject("MapSelection"));
+  EXPECT_FALSE(survival.shownObject("randomSame Button"));
+  EXPECT_FALSE(survival.tap("randomSame Button"));
+  EXPECT_FALSE(survival.gm().RandomSameWeapon);
+}
+
 }  // namespace
 }  // namespace qv
 
