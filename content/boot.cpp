@@ -19,8 +19,10 @@ namespace {
 struct BootTuning {
   float mass = 1;
   HitTuning hits = weaponHits(8, "boot");
-  float kickSpeed = 2;  // the shoes' kicking speed: a boot slower than this hurts no one
-  // The blast: its circle grows from this radius by as much again every step for its 10 steps.
+  float kickSpeed = 2;  // a boot slower than this hurts no one
+  // The blast: its circle grows from this radius by as much again every step for its 10 steps, to 2.5,
+  // past the boot's own push ring (1.61) that keeps the other fighter away. Its push made no difference
+  // without life bars (about 65% at 800 and at 300), so it is the softer one.
   float blastRadius = 0.25f;
   int blastSteps = 10;
   float blastPush = 300;
