@@ -273,9 +273,11 @@ DuelHud buildDuelHud(Engine& engine, GameObject* parent, GameObject& camera) {
   GameObject& tutorial = uiObject(engine, "TutorialPanel", &canvasObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1300, 420});
   tutorial.add<Image>(kPanel, rounded(30));
   // One line each: a label does not wrap.
-  uiLabel(engine, "Text", &tutorial, {0.5f, 0.5f}, {0, 125}, {1240, 60}, "Drag the stick to move and aim.", 40);
-  uiLabel(engine, "Text 2", &tutorial, {0.5f, 0.5f}, {0, 60}, {1240, 60}, "Push and let go to fire your weapon's power.", 34);
-  uiLabel(engine, "Text 3", &tutorial, {0.5f, 0.5f}, {0, 10}, {1240, 60}, "Hold up to jump, down to shield.", 34);
+  uiLabel(engine, "Text", &tutorial, {0.5f, 0.5f}, {0, 145}, {1240, 60}, "Drag the stick to move and aim.", 40);
+  uiLabel(engine, "Text 2", &tutorial, {0.5f, 0.5f}, {0, 85}, {1240, 60}, "Push and let go to fire your weapon's power.", 34);
+  uiLabel(engine, "Text 3", &tutorial, {0.5f, 0.5f}, {0, 35}, {1240, 60}, "Hold up to jump, down to shield.", 34);
+  // Only a level shows this panel: it says where the level ends, which nothing else on screen does.
+  uiLabel(engine, "Text 4", &tutorial, {0.5f, 0.5f}, {0, -15}, {1240, 60}, "Run right to the flag to win the level.", 34);
   Ref<CanvasSetting> settingsRef = &settings;
   uiButton(engine, "Close", tutorial, {0, -120}, kButtonSize, "OK", {0.2f, 0.65f, 0.25f, 1}, [settingsRef] { settingsRef->panelofftut(); });
   tutorial.setActive(false);
