@@ -204,17 +204,38 @@ GameObject& gridButton(Engine& engine, GameObject& grid, const std::string& name
 // The strip along a cell's bottom that says why it cannot be picked; the item's name keeps above it.
 constexpr float kStateStrip = 38;
 
-void nameAboveTheStrip(GameObject& button) {
-  GameObject* name = button.findInChildren("Caption");
-  auto* rect = name ? name->get<RectTransform>() : nullptr;
+// On the strip's words: while they show, the item's name keeps above them; once the item opens and the
+// strip goes, the name is back in the middle of its cell like every open item's.
+class NameAboveStrip final : public Behaviour {
+ public:
+  const char* typeName() const override { return "NameAboveStrip"; }
+  void onEnable() override { place(true); }
+  void onDisable() override { place(false); }
+
+  Ref<RectTransform> name;
+  Vec2 centred{}, centredSize{};
+
+ private:
+  void place(bool raised) {
+    if (!name) return;
+    name->anchoredPosition = centred + Vec2{0, raised ? kStateStrip / 2 : 0};
+    name->sizeDelta = centredSize - Vec2{0, raised ? kStateStrip : 0};
+  }
+};
+
+void nameAboveTheStrip(GameObject& button, GameObject& strip) {
+  RectTransform* rect = nullptr;
+  for (GameObject* child : button.children())
+    if (child->name() == "Caption") rect = child->get<RectTransform>();
   if (!rect) return;
-  rect->sizeDelta.y -= kStateStrip;
-  rect->anchoredPosition.y += kStateStrip / 2;
+  auto& keeper = strip.add<NameAboveStrip>();
+  keeper.name = rect;
+  keeper.centred = rect->anchoredPosition;
+  keeper.centredSize = rect->sizeDelta;
 }
 
 // A locked item's overlay: it catches the tap and starts a rewarded video that opens the item.
 void lockOverlay(Engine& engine, GameObject& button, const char* item, int key) {
-  nameAboveTheStrip(button);
   GameObject& overlay = engine.create("Locked", &button);
   stretch(overlay);
   overlay.add<Image>(Color{0, 0, 0, 0.6f}, rounded(18));
@@ -229,17 +250,18 @@ void lockOverlay(Engine& engine, GameObject& button, const char* item, int key) 
   });
   GameObject& caption = uiObject(engine, "Caption", &overlay, {0.5f, 0}, {0.5f, 0}, {0, 8}, {170, 30});
   caption.add<Text>("LOCKED", 20, kHighlight).style = TextStyle::Bold;
+  nameAboveTheStrip(button, caption);
 }
 
 // A weapon that is not built yet: shown, dimmed, and not to be picked (a fighter would hold nothing).
 void comingSoon(Engine& engine, GameObject& button) {
-  nameAboveTheStrip(button);
   GameObject& overlay = engine.create("Coming Soon", &button);
   stretch(overlay);
   overlay.add<Image>(Color{0, 0, 0, 0.6f}, rounded(18));
   overlay.add<Button>([] {});
   GameObject& caption = uiObject(engine, "Caption", &overlay, {0.5f, 0}, {0.5f, 0}, {0, 8}, {170, 30});
   caption.add<Text>("SOON", 20, Color{0.8f, 0.8f, 0.85f, 1}).style = TextStyle::Bold;
+  nameAboveTheStrip(button, caption);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../support/menu_rig.h"
 #include "core/loadout.h"
 #include "menu/item_screen.h"
 #include "menu/skin_unlocks.h"
+#include "engine/ui/rect_transform.h"
 
 namespace qv {
 namespace {
@@ -12,7 +15,7 @@ using test::MenuRig;
 
 struct ItemScreen : MenuRig {
   CharacterItemSelScript* screen = nullptr;
-  ItemScreen() {
+  explicit ItemScreen(std::function<void(Settings&)> stored = {}) : MenuRig(true, std::move(stored)) {
     tap("Player1");
     tap("CUSTOMISE");
     screen = engine.findBehaviour<CharacterItemSelScript>();
@@ -77,6 +80,10 @@ TEST(ItemScreen, LockedItemsWaitForTheirUnlock) {
   ASSERT_TRUE(weaponBuilt(22));
   auto* lock = shield.findInChildren("Locked")->get<UnlockCharacterItems>();
   ASSERT_TRUE(lock->locked());
+  // The name sits where an open item's does (weapon 1's), raised over the LOCKED strip only while locked.
+  auto nameOf = [](GameObject& cell) { return cell.findInChildren("Caption")->get<RectTransform>(); };
+  RectTransform* openName = nameOf(*weapons.child(0));
+  EXPECT_GT(nameOf(shield)->anchoredPosition.y, openName->anchoredPosition.y);
   EXPECT_FALSE(shield.get<Button>()->interactable);
   GameObject& overlay = *shield.findInChildren("Locked");
   overlay.get<Button>()->click();
@@ -86,6 +93,18 @@ TEST(ItemScreen, LockedItemsWaitForTheirUnlock) {
   EXPECT_EQ(s.engine.settings().getInt("Itemsweapon22"), 1);
   EXPECT_TRUE(shield.get<Button>()->interactable);
   EXPECT_FALSE(overlay.findInChildren("Caption")->activeInHierarchy()) << "an open cell no longer says LOCKED";
+  EXPECT_EQ(nameOf(shield)->anchoredPosition.y, openName->anchoredPosition.y) << "the open name is back in the middle";
+  EXPECT_EQ(nameOf(shield)->sizeDelta.y, openName->sizeDelta.y);
+}
+
+// An item opened on an earlier run has its name in the middle of its cell, as every open item has.
+TEST(ItemScreen, AnItemOpenedBeforeShowsItsNameCentred) {
+  ItemScreen s([](Settings& stored) { stored.setInt("Itemsweapon22", 1); });
+  GameObject& weapons = s.grid("Weapons");
+  auto nameOf = [](GameObject& cell) { return cell.findInChildren("Caption")->get<RectTransform>(); };
+  EXPECT_EQ(nameOf(*weapons.child(21))->anchoredPosition.y, nameOf(*weapons.child(0))->anchoredPosition.y);
+  EXPECT_GT(nameOf(*weapons.child(22))->anchoredPosition.y, nameOf(*weapons.child(0))->anchoredPosition.y)
+      << "weapon 23 is still locked";
 }
 
 // Every loadout weapon can be picked; an extra not built yet is shown but cannot be: a fighter would
