@@ -117,6 +117,44 @@ void HouseAdService::closeCard() {
   tell(cardFormat_, AdEvent::Closed);
 }
 
+namespace {
+
+// What is left of a card that went by itself: unseen, it stops taps until its time is up.
+class TapGuard final : public Behaviour {
+ public:
+  const char* typeName() const override { return "TapGuard"; }
+  void update() override {
+    left -= engine().unscaledDeltaTime();
+    if (left <= 0) engine().destroy(&object());
+  }
+  float left = HouseAdService::kTapGuardSeconds;
+};
+
+}  // namespace
+
+void HouseAdService::closeCardByItself() {
+  if (!card_) return;
+  GameObject& guard = *card_;
+  guard.setName("Ad Tap Guard");
+  guard.visit([](GameObject& o) {
+    for (auto& c : o.components()) {
+      if (auto* image = dynamic_cast<Image*>(c.get())) {
+        image->setColor({0, 0, 0, 0});
+        image->outline.on = false;
+      } else if (auto* graphic = dynamic_cast<Graphic*>(c.get())) {
+        graphic->shown = false;
+      } else if (auto* button = dynamic_cast<Button*>(c.get())) {
+        button->interactable = false;
+      } else if (auto* card = dynamic_cast<HouseAdCard*>(c.get())) {
+        card->service = nullptr;
+      }
+    }
+  });
+  guard.add<TapGuard>();
+  card_.reset();
+  tell(cardFormat_, AdEvent::Closed);
+}
+
 void HouseAdService::buildCard(AdFormat format) {
   GameObject& root = overlayCanvas(host_->engine(), "Ad Card", *host_);
   card_ = &root;
@@ -204,7 +242,7 @@ void HouseAdCard::update() {
   if (!service) return;
   if (!counting) {
     closeIn -= engine().unscaledDeltaTime();
-    if (closeIn <= 0) service->closeCard();
+    if (closeIn <= 0) service->closeCardByItself();
     return;
   }
   secondsLeft -= engine().unscaledDeltaTime();

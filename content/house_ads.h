@@ -31,6 +31,8 @@ class HouseAdService : public AdService {
   // How long a card left alone stays: a tip, and a reward card once its count is over.
   static constexpr float kTipSeconds = 8;
   static constexpr float kAfterRewardSeconds = 4;
+  // After a card goes by itself, a tap aimed at its button lands on nothing for this long.
+  static constexpr float kTapGuardSeconds = 0.5f;
 
   explicit HouseAdService(std::string name = "Quorvane house ads") : name_(std::move(name)) {}
 
@@ -52,6 +54,9 @@ class HouseAdService : public AdService {
   // Called by the card.
   void countdownOver();
   void closeCard();
+  // Its time is up: the card goes, but where it was takes taps for a moment, so a finger on its way to
+  // CONTINUE or CLOSE does not press what was under it.
+  void closeCardByItself();
 
  private:
   static size_t index(AdFormat format) { return static_cast<size_t>(format); }

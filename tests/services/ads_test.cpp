@@ -102,6 +102,38 @@ TEST(Ads, AnItemOverlayOpensWhenItsCardIsWatched) {
   EXPECT_EQ(m.engine.settings().getInt(lock->storedKey()), 1);
 }
 
+// A card that goes by itself does not hand the tap aimed at its button to what was under it: the next
+// locked cell does not start a card of its own until the moment has passed.
+TEST(Ads, ATapAsACardGoesByItselfPressesNothingUnderIt) {
+  HouseAds ads;
+  MenuRig m;
+  m.engine.input().setScreenSize(1920, 1080);
+  m.tap("Player1");
+  m.tap("CUSTOMISE");
+  std::vector<GameObject*> locks;
+  for (GameObject* o : m.engine.findAll("Locked"))
+    if (o->activeInHierarchy()) locks.push_back(o);
+  ASSERT_GE(locks.size(), 2u);
+  locks[0]->get<Button>()->click();
+  ASSERT_TRUE(ads.primary.card());
+  int steps = 0;
+  while (ads.primary.card() && steps++ < 600) m.steps(1);
+  ASSERT_FALSE(ads.primary.card()) << "the card left alone went";
+  ScreenRect cell;
+  ASSERT_TRUE(screenRectOf(m.engine, *locks[1], cell));
+  auto tapCell = [&] {
+    m.engine.input().pointerDown(4, cell.centre());
+    m.steps(1);
+    m.engine.input().pointerUp(4, cell.centre());
+    m.steps(1);
+  };
+  tapCell();
+  EXPECT_FALSE(ads.primary.card()) << "the tap meant for CONTINUE opened another card";
+  m.steps(static_cast<int>(HouseAdService::kTapGuardSeconds / 0.02f) + 2);
+  tapCell();
+  EXPECT_TRUE(ads.primary.card()) << "a tap a moment later reaches the cell";
+}
+
 // A network the test drives: it loads only when told to, and speaks from a thread of its own.
 class FakeNetwork : public AdService {
  public:
