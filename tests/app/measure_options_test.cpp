@@ -4,16 +4,12 @@
 #include <functional>
 
 #include "app/options.h"
+#include "tests/support/parse_options.h"
 
 namespace qv {
 namespace {
 
-ParseResult parseArgs(std::vector<std::string> args) {
-  args.insert(args.begin(), "quorvane");
-  std::vector<const char*> argv;
-  for (const std::string& arg : args) argv.push_back(arg.c_str());
-  return parseOptions(static_cast<int>(argv.size()), argv.data());
-}
+ParseResult parseArgs(std::vector<std::string> args) { return test::parseCommandLine(std::move(args)); }
 
 TEST(MeasureOptions, GoodCommandLines) {
   struct Case {

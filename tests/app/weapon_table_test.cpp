@@ -10,16 +10,12 @@
 #include "binary_support.h"
 #include "core/arena_table.h"
 #include "engine/render/picture.h"
+#include "tests/support/parse_options.h"
 
 namespace qv {
 namespace {
 
-ParseResult parse(std::vector<std::string> args) {
-  args.insert(args.begin(), "quorvane");
-  std::vector<const char*> argv;
-  for (const std::string& arg : args) argv.push_back(arg.c_str());
-  return parseOptions(static_cast<int>(argv.size()), argv.data());
-}
+ParseResult parse(std::vector<std::string> args) { return test::parseCommandLine(std::move(args)); }
 
 TEST(WeaponTable, CommandLinesForTheWholeTableAndForSomeRows) {
   struct Case {
