@@ -124,6 +124,19 @@ void buildIdentityBar(Engine& engine) {
   script.player = &buildPortraitImage(engine, &identity, {-230, 0}, 90);
   script.playrName = &uiLabel(engine, "Name", &identity, {1, 0.5f}, {-90, 0}, {170, 60}, "", 34);
   script.bar1 = &identity;
+  // The fight's own corner buttons are hidden online; this is the way back to the menu, in their corner.
+  // It sits on the sticks' canvas, above their touch layer, so a tap on it reaches it and not a stick,
+  // and it goes with the sticks when the fight ends (the end panels have their own HOME).
+  auto sticks = engine.findAll("JoystickCanvas");
+  if (sticks.empty()) return;
+  Ref<ScriptForBar> ref = &script;
+  GameObject& home = uiButton(engine, "OnlineHome", *sticks.front(), {}, {150, 90}, "HOME", {0.3f, 0.3f, 0.38f, 1},
+                              [ref] { ref->homeBtn(); }, 34);
+  auto& rect = *home.get<RectTransform>();
+  rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
+  rect.anchoredPosition = {30, -30};
+  home.setActive(false);
+  script.homeBtnz = &home;
 }
 
 }  // namespace

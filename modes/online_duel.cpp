@@ -124,6 +124,7 @@ void ScriptForBar::onEnable() {
       if (playrName) setText(*playrName, asset._PlayerName[i]);
     }
     hideCornerButtons();
+    showActive(homeBtnz.get(), true);
   } else {
     showActive(bar1.get(), false);
     showActive(bar2.get(), false);

@@ -3,11 +3,13 @@
 #include <set>
 
 #include "../support/menu_rig.h"
+#include "app/screen_rect.h"
 #include "core/fight_pause.h"
 #include "core/visual_state.h"
 #include "core/weapon_manager.h"
 #include "core/weapon_skin_selection.h"
 #include "engine/input/device_input.h"
+#include "engine/input/touch_input.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/events.h"
 #include "engine/ui/event_system.h"
@@ -71,8 +73,15 @@ TEST(OnlineDuel, OverlaySearchesRevealsAndBothFightersWaitForIt) {
   EXPECT_FALSE(fight.gm().homebtn->activeSelf());
   EXPECT_LT(WeaponSkinSelection::randomWeapon, 30) << "never the electric axe";
 
-  fight.gm().StartHomeTransition();
-  EXPECT_TRUE(fight.runUntilScene("Menu"));
+  // With the fight's corner buttons gone, the bar's own HOME is the way back on a touch screen.
+  GameObject& home = fight.object("OnlineHome");
+  ASSERT_TRUE(home.activeInHierarchy());
+  ScreenRect rect;
+  ASSERT_TRUE(screenRectOf(fight.engine, home, rect));
+  fight.engine.input().pointerDown(3, rect.centre());
+  fight.engine.runFrame(0.02);
+  fight.engine.input().pointerUp(3, rect.centre());
+  EXPECT_TRUE(fight.runUntilScene("Menu")) << "a tap on HOME went to the stick under it";
   fight.steps(1);
   EXPECT_TRUE(fight.gm().soundbtn->activeSelf()) << "the sound button comes back after the fight";
 }
@@ -145,6 +154,7 @@ TEST(OnlineDuel, OtherFightsNeverShowTheOverlay) {
   EXPECT_FALSE(menu.object("OnlineOverlay").activeSelf());
   EXPECT_TRUE(menu.object("HUD").activeSelf());
   EXPECT_FALSE(menu.object("OnlineBar").findInChildren("Identity")->activeSelf());
+  EXPECT_FALSE(menu.object("OnlineHome").activeSelf()) << "the fight's own < leaves other fights";
   EXPECT_TRUE(menu.gm().soundbtn->activeSelf());
 }
 
