@@ -44,15 +44,16 @@ GameObject& introCard(Engine& engine, GameObject& overlay, const char* name, flo
                       GameObject** hidden = nullptr) {
   GameObject& card = uiObject(engine, name, &overlay, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, -40}, {420, 520});
   card.add<Image>(kCard, rounded(30)).outline = {true, side, 6};
-  GameObject& stick = uiObject(engine, "Stick", &card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {110, 210});
-  stick.add<Image>(Color{1, 1, 1, 1}, rounded(50)).raycastTarget = false;
-  auto& selection = card.add<WeaponSkinSelection>();
-  selection.stickMan = &stick;
   GameObject* choices = &card;
   if (hidden) {
     choices = *hidden = &engine.create("Revealed", &card);
     stretch(**hidden);
   }
+  // The figure in the side's drawn colour: the opponent's too is part of what the search reveals.
+  GameObject& stick = uiObject(engine, "Stick", choices, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {110, 210});
+  stick.add<Image>(Color{1, 1, 1, 1}, rounded(50)).raycastTarget = false;
+  auto& selection = card.add<WeaponSkinSelection>();
+  selection.stickMan = &stick;
   cardChoices(engine, *choices, selection);
   return card;
 }
@@ -99,7 +100,8 @@ void buildOverlay(Engine& engine) {
   online.circle = &spinner;
   online.findopText = &uiLabel(engine, "Finding", &overlay, {0.5f, 0}, {0, 90}, {1000, 70}, "Finding opponent...", 48);
 
-  GameObject& question = uiLabel(engine, "QuestionMark", &enemyCard, {0.5f, 1}, {0, -70}, {120, 100}, "?", 90);
+  // Where the opponent's figure will stand once it is found.
+  GameObject& question = uiLabel(engine, "QuestionMark", &enemyCard, {0.5f, 0.5f}, {0, 60}, {200, 210}, "?", 150);
   online.questionMark = &question;
   GameObject& enemy = uiObject(engine, "EnemyPlayer", revealed, {0.5f, 1}, {0.5f, 1}, {0, -10}, {400, 150});
   online.flagImage = &buildFlagImage(engine, &enemy, {-120, -60}, {120, 80});

@@ -57,7 +57,7 @@ TEST(OnlineDuel, OverlaySearchesRevealsAndBothFightersWaitForIt) {
   fight.steps(5 * 50 - 10);
   EXPECT_FALSE(fight.object("EnemyPlayer").activeInHierarchy()) << "still searching";
   fight.object("PlayerEnemy").visit([](GameObject& o) {
-    EXPECT_FALSE((o.name() == "Weapon" || o.name() == "Accessory") && o.activeInHierarchy())
+    EXPECT_FALSE((o.name() == "Weapon" || o.name() == "Accessory" || o.name() == "Stick") && o.activeInHierarchy())
         << "the opponent's loadout shows before it is found";
   });
   fight.steps(20);
